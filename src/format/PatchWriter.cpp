@@ -1,0 +1,120 @@
+#include "format/PatchWriter.h"
+
+#include "format/Bytes.h"
+#include "format/Diagnostics.h"
+
+#include <QSaveFile>
+
+namespace {
+
+bool coherent(const SPresetFile& presets)
+{
+    const qsizetype n = presets.headerPatchDescs.size();
+    if (presets.headerDesc.size < 12 || n == 0 || presets.patches.size() != n || presets.userIRs.size() != n) {
+        return false;
+    }
+    if (n > static_cast<qsizetype>(SPresetFile::kMaxPatches)) {
+        return false;
+    }
+    // Fixed-width fields must hold exactly their width, and each block's size field must match
+    // the bytes written after it: a file that lies about its sizes is unreadable on the device.
+    const SHeaderDesc& h = presets.headerDesc;
+    if (h.tsrp.size() != 4 || h.pm0.size() != 5 || h.filler.size() != 16) {
+        return false;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const SPatch& p = presets.patches[i];
+        if (p.mrap.size() != 4 || p.size <= SPatch::kFixedSize ||
+            static_cast<qint64>(p.data.size()) != static_cast<qint64>(p.size) - SPatch::kFixedSize) {
+            return false;
+        }
+        const SUserIR& ir = presets.userIRs[i];
+        if (ir.size != 0 && (ir.risu.size() != 4 || static_cast<qint64>(ir.data.size()) != ir.size)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> PatchWriter::encodePatches(const SPresetFile& presets)
+{
+    if (!coherent(presets)) {
+        Diagnostics::line("Incoherent presets to be encoded");
+        return std::nullopt;
+    }
+    const SHeaderDesc& h = presets.headerDesc;
+    const qsizetype n = presets.headerPatchDescs.size();
+
+    qint64 total = SHeaderDesc::kLength + SHeaderPatchDesc::kLength * n + 3;
+    for (qsizetype i = 0; i < n; ++i) {
+        total += presets.patches[i].length + (presets.userIRs[i].size ? presets.userIRs[i].length : 0);
+    }
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(total));
+
+    out.append(h.tsrp);
+    Bytes::appendU32(out, h.size);
+    out.append(h.pm0);
+    Bytes::appendU8(out, h.sep);
+    Bytes::appendU16(out, static_cast<quint16>(n));
+    out.append(h.filler);
+
+    for (const SHeaderPatchDesc& entry : presets.headerPatchDescs) {
+        Bytes::appendU32(out, entry.offset);
+        Bytes::appendU32(out, entry.size);
+    }
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const SPatch& p = presets.patches[i];
+        out.append(p.mrap);
+        Bytes::appendU32(out, p.size);
+        Bytes::appendU8(out, p.sep);
+        Bytes::appendU16(out, static_cast<quint16>(i));
+        Bytes::appendU8(out, p.sep2);
+        const QByteArray name = SPatch::nameField(p.name);
+        out.append(name);
+        out.append(SPatch::kNameFieldLength - name.size(), '\0');
+        out.append(p.data);
+
+        const SUserIR& ir = presets.userIRs[i];
+        if (ir.size != 0) {
+            out.append(ir.risu);
+            Bytes::appendU32(out, ir.size);
+            if (ir.size >= 4) {
+                Bytes::appendU32(out, static_cast<quint32>(i));
+                out.append(ir.data.constData() + 4, ir.data.size() - 4);
+            } else {
+                // Too short to hold an IR number: written as read, so whatever was read can be
+                // written back.
+                out.append(ir.data);
+            }
+        }
+    }
+
+    Bytes::appendU8(out, presets.tailBit);
+    Bytes::appendU16(out, calcChecksum(out));
+    return out;
+}
+
+quint16 PatchWriter::calcChecksum(const QByteArray& data)
+{
+    quint64 sum = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        sum += bytes[i];
+    }
+    const unsigned s = static_cast<unsigned>(sum & 0xFF);
+    return static_cast<quint16>((s >> 4) | ((s & 0x0F) << 8));
+}
+
+bool PatchWriter::writeFile(const QString& filename, const QByteArray& data)
+{
+    QSaveFile file(filename);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        Diagnostics::line("File write error");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "format/SPresetFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Lays records out as the bytes of a preset file. Stateless.
+class PatchWriter
+{
+public:
+    // Renumbers what it writes (pos and IR number become the block's index), writes the real
+    // directory count, and appends the tail byte and the checksum.
+    static std::optional<QByteArray> encodePatches(const SPresetFile& presets);
+
+    // Sum of the bytes modulo 256, high nibble in the first stored byte, low nibble in the second.
+    static quint16 calcChecksum(const QByteArray& data);
+
+    // Writes the bytes through a temporary file renamed into place: a failed write never leaves
+    // a half-written file under the name asked for.
+    static bool writeFile(const QString& filename, const QByteArray& data);
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "format/SHeaderDesc.h"
+#include "format/SPatch.h"
+#include "format/SUserIR.h"
+#include "library/PatchId.h"
+
+#include <QDateTime>
+#include <QString>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+
+// One patch as the program knows it: what the player keeps about it and the raw blocks that let
+// it be written into a preset file again. A plain value.
+struct RavloPatch
+{
+    PatchId id = 0;
+    QString name;
+    bool hasUserIR = false;
+    QString comment;
+    QString version = QStringLiteral("!NONE");
+    // Seconds since 2001-01-01 00:00:00 UTC. Kept as the number itself, not as a QDateTime, so a
+    // date read from a document is written back exactly (QDateTime keeps only milliseconds).
+    double date = 0;
+    bool guitar = false;
+    bool bass = false;
+    bool clean = false;
+    bool crunch = false;
+    bool drive = false;
+    bool higain = false;
+    bool rythm = false;
+    bool solo = false;
+    bool empty = false;
+    std::optional<SPatch> patchData;
+    std::optional<SUserIR> userIRData;
+    std::optional<SHeaderDesc> headerData;
+
+    RavloPatch() = default;
+    // A patch without blocks (the library's placeholder, the filter's conditions): random id.
+    RavloPatch(const QString& name, bool userIR);
+    // A patch of a parsed preset file; its id is the fingerprint of its blocks.
+    RavloPatch(const SPatch& patch, const SUserIR& userIR, const SHeaderDesc& headerData);
+    // A copy under a new name. With both blocks the copy's id and block name follow the new
+    // name; without them the copy keeps the old name and gets a random id.
+    RavloPatch(const RavloPatch& from, const QString& name);
+
+    RavloPatch(const RavloPatch&) = default;
+    RavloPatch(RavloPatch&&) = default;
+    RavloPatch& operator=(const RavloPatch&) = default;
+    RavloPatch& operator=(RavloPatch&&) = default;
+
+    // Equality of what the user sees and edits: id, empty and the raw blocks take no part.
+    bool operator==(const RavloPatch& other) const;
+
+    QDateTime dateTime() const;
+    void setDateTime(const QDateTime& when);
+    static double nowSeconds();
+    static double secondsFrom(const QDateTime& when);
+
+    static quint64 staticSimpleHash(const std::optional<SPatch>& patch, const std::optional<SUserIR>& userIR,
+                                    const std::optional<QString>& overrideName);
+    static quint64 staticSimpleHash(const std::optional<RavloPatch>& patch,
+                                    const std::optional<QString>& overrideName);
+    // The fingerprint with the name left out: the same sound under any name.
+    quint64 contentHash() const { return staticSimpleHash(patchData, userIRData, QString()); }
+
+    // Throws nlohmann::json::exception when a member is missing or of the wrong type.
+    static RavloPatch fromJson(const nlohmann::json& object);
+    nlohmann::json toJson() const;
+};
