@@ -1,0 +1,22 @@
+#pragma once
+
+#include "library/PatchId.h"
+
+#include <QList>
+
+struct BankNumber;
+
+// What a patch detail pane asks of the pane that hosts it. The library pane answers with the
+// library, the content and the storage.
+class LibraryCallbacks
+{
+public:
+    virtual ~LibraryCallbacks() = default;
+
+    // The patch with this id was edited: carry it into the content and schedule a save.
+    virtual void changed(PatchId id) = 0;
+    // The content positions that hold this patch, whatever its name, in content order.
+    virtual QList<BankNumber> inContentPatch(PatchId pid) = 0;
+    virtual void setDefaultPatch(PatchId id) = 0;
+    virtual bool isDefaultPatch(PatchId id) = 0;
+};
