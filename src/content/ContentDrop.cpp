@@ -1,0 +1,30 @@
+#include "content/ContentDrop.h"
+
+#include "content/RavloContent.h"
+#include "library/RavloLibrary.h"
+
+ContentDrop::ContentDrop(RavloLibrary& library, RavloContent& content)
+    : m_library(library), m_content(content)
+{}
+
+void ContentDrop::dropDest(PatchId id, qint64 location)
+{
+    if (m_library.isMultiSel()) {
+        // The dropped item plays no part: the checked patches fill the slots from the drop on.
+        qint64 position = location;
+        const qint64 contentSlots = static_cast<qint64>(m_content.ravloContentPatchList().size());
+        for (const RavloPatch& patch : m_library.getMultiSelection()) {
+            if (position >= 0 && position < contentSlots) {
+                m_content.setPatch(patch, position);
+                ++position;
+            }
+        }
+        m_library.setIsMultiSel(false);
+    } else {
+        const PatchLookup found = m_library.getPatchFromId(id);
+        if (found.patch && !found.patch->empty) {
+            m_content.setPatch(*found.patch, location);
+        }
+    }
+    m_content.checkVersions();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The modal open and save dialogs. The user interface implements them with QFileDialog (single
+// file, no directories, any file type); tests use a fake. nullopt means the user cancelled.
+class FileDialogs
+{
+public:
+    virtual ~FileDialogs() = default;
+
+    virtual std::optional<QString> openFile(const QString& title) = 0;
+    virtual std::optional<QString> saveFile(const QString& title, const QString& suggestedName) = 0;
+};

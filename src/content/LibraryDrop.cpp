@@ -1,0 +1,44 @@
+#include "content/LibraryDrop.h"
+
+#include "content/RavloContent.h"
+#include "format/Diagnostics.h"
+#include "library/LibraryStorage.h"
+#include "library/RavloLibrary.h"
+
+LibraryDrop::LibraryDrop(RavloLibrary& library, RavloContent& content, LibraryStorage& storage)
+    : m_library(library), m_content(content), m_storage(storage)
+{}
+
+void LibraryDrop::drop(const QList<TransferablePatch>& items, qint64 location)
+{
+    if (items.size() == 1 && items.first().origin == TransferablePatch::kOriginLibrary) {
+        const PatchLookup found = m_library.getPatchFromId(items.first().id);
+        if (!found.index) {
+            return;
+        }
+        m_library.actionMove({*found.index}, static_cast<qsizetype>(location));
+        m_library.saveOrder();
+        m_storage.delayedSave(m_library);
+        return;
+    }
+
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        const TransferablePatch& item = items[k];
+        if (!item.cid) {
+            continue;
+        }
+        const std::optional<RavloContentPatch> slot = m_content.getContentPatchFromId(*item.cid);
+        if (!slot) {
+            continue;
+        }
+        RavloPatch copy = slot->patch;
+        copy.date = RavloPatch::nowSeconds();
+        m_library.append(copy, false, false, -1, std::nullopt);
+        m_library.saveOrder();
+        m_storage.delayedSave(m_library);
+        if (k == 0) {
+            Diagnostics::line(QStringLiteral("Select ") + QString::number(copy.id));
+            m_library.setSelection(copy.id);
+        }
+    }
+}

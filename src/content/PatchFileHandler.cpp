@@ -1,0 +1,136 @@
+#include "content/PatchFileHandler.h"
+
+#include "content/ExportHeader.h"
+#include "content/FileDialogs.h"
+#include "content/RavloContent.h"
+#include "format/Diagnostics.h"
+#include "format/PatchWriter.h"
+#include "library/RavloPatch.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+// Assembles, encodes and writes; each step prints its own line when it fails.
+bool writePresets(const QString& filename, const SHeaderDesc& header, const QList<SPatch>& patches,
+                  const QList<SUserIR>& userIRs)
+{
+    const std::optional<SPresetFile> presets = SPresetFile::fromRecords(header, patches, userIRs);
+    if (!presets) {
+        return false;
+    }
+    const std::optional<QByteArray> bytes = PatchWriter::encodePatches(*presets);
+    if (!bytes) {
+        return false;
+    }
+    return PatchWriter::writeFile(filename, *bytes);
+}
+
+bool complete(const RavloPatch& patch)
+{
+    return patch.headerData && patch.patchData && patch.userIRData;
+}
+
+} // namespace
+
+QString PatchFileHandler::lastPathComponent(const QString& path)
+{
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/'))) {
+        trimmed.chop(1);
+    }
+    const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 || trimmed.size() == 1 ? trimmed : trimmed.mid(slash + 1);
+}
+
+std::optional<QByteArray> PatchFileHandler::readFile(const QString& filename)
+{
+    QFile file(filename);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Diagnostics::line(QStringLiteral("Could not open ") +
+                          QUrl::fromLocalFile(QFileInfo(filename).absoluteFilePath()).toString());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Diagnostics::line(QStringLiteral("Could not open ") +
+                          QUrl::fromLocalFile(QFileInfo(filename).absoluteFilePath()).toString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<SPresetFile> PatchFileHandler::open(const QString& filename)
+{
+    const std::optional<QByteArray> bytes = readFile(filename);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return SPresetFile::fromData(*bytes);
+}
+
+std::optional<SPresetFile> PatchFileHandler::open(const RavloContent& /*ravloContent*/, FileDialogs& dialogs)
+{
+    const std::optional<QString> chosen = dialogs.openFile(QStringLiteral("Open patches list"));
+    if (!chosen || chosen->isEmpty()) {
+        return std::nullopt;
+    }
+    return open(*chosen);
+}
+
+bool PatchFileHandler::save(const RavloContent& ravloContent, const std::optional<QString>& fileName,
+                            FileDialogs& dialogs)
+{
+    const QList<RavloContentPatch>& contentSlots = ravloContent.ravloContentPatchList();
+    if (contentSlots.isEmpty() || !contentSlots.first().patch.headerData) {
+        Diagnostics::line("Cannot save empty RavloContent");
+        return false;
+    }
+    const QString suggested = lastPathComponent(fileName.value_or(QStringLiteral("patches.prst")));
+    const std::optional<QString> chosen = dialogs.saveFile(QStringLiteral("Save patches list"), suggested);
+    if (!chosen || chosen->isEmpty()) {
+        return false;
+    }
+
+    SHeaderDesc header = exportHeader(*contentSlots.first().patch.headerData,
+                                      static_cast<quint16>(std::min<qsizetype>(contentSlots.size(), 0xFFFF)));
+    if (ravloContent.inverseTailBit()) {
+        header.tailBit = static_cast<quint8>(~header.tailBit);
+    }
+
+    // The block lists leave out missing records slot by slot. A slot with a patch block but no IR
+    // record (or the reverse) would pair the blocks of different slots while the counts still
+    // agree: refuse it as the writer refuses lists that do not fit.
+    for (const RavloContentPatch& slot : contentSlots) {
+        if (slot.patch.patchData.has_value() != slot.patch.userIRData.has_value()) {
+            Diagnostics::line("Incoherent presets to be created");
+            return false;
+        }
+    }
+    const auto [patches, userIRs] = ravloContent.getPatchesAndUserIRs();
+    return writePresets(*chosen, header, patches, userIRs);
+}
+
+bool PatchFileHandler::save(const RavloPatch& patch, FileDialogs& dialogs)
+{
+    if (!complete(patch)) {
+        Diagnostics::line("Cannot save empty RavloPatch");
+        return false;
+    }
+    const std::optional<QString> chosen = dialogs.saveFile(
+        QStringLiteral("Save patch"), lastPathComponent(patch.name + QStringLiteral(".prst")));
+    if (!chosen || chosen->isEmpty()) {
+        return false;
+    }
+    return writePresets(*chosen, exportHeader(*patch.headerData, 1), {*patch.patchData}, {*patch.userIRData});
+}
+
+bool PatchFileHandler::save(const RavloPatch& patch, const QString& filename)
+{
+    if (!complete(patch)) {
+        return false;
+    }
+    return writePresets(filename, *patch.headerData, {*patch.patchData}, {*patch.userIRData});
+}
