@@ -1,7 +1,74 @@
+// ravlo-prst: the command-line companion of Ravlo Library Manager, a thin front end over the same
+// format, library, content and storage layers as the application.
+#include "cli/CliCommand.h"
+#include "cli/CommandArguments.h"
+#include "cli/Console.h"
+#include "cli/ExtractCommand.h"
+#include "cli/InfoCommand.h"
+#include "cli/RewriteCommand.h"
+#include "cli/VerifyCommand.h"
+
 #include <QCoreApplication>
+
+namespace {
+
+// The commands. To add one: write src/cli/<Name>Command.{h,cpp} with
+// `int run<Name>Command(CommandArguments&)`, include its header above and add its line here.
+const CliCommand kCommands[] = {
+    {QStringLiteral("info"), QStringLiteral("[--json] FILE"), QStringLiteral("Describe a preset file"),
+     runInfoCommand},
+    {QStringLiteral("verify"), QStringLiteral("FILE"),
+     QStringLiteral("Check that a preset file reads and that its checksum is right"), runVerifyCommand},
+    {QStringLiteral("rewrite"), QStringLiteral("IN OUT"),
+     QStringLiteral("Write a preset file again through the writer"), runRewriteCommand},
+    {QStringLiteral("extract"), QStringLiteral("IN INDEX OUT"),
+     QStringLiteral("Write one patch of a preset file (INDEX from 0) as a one-patch file"),
+     runExtractCommand},
+};
+
+QString usage()
+{
+    QString text =
+        QStringLiteral("Usage: ravlo-prst COMMAND [ARGUMENTS]\n"
+                       "Reads and writes the .prst preset files of a Ravlo multi-effects device.\n\n"
+                       "Commands:\n");
+    for (const CliCommand& command : kCommands) {
+        text += QStringLiteral("  %1 %2\n      %3\n").arg(command.name, command.synopsis, command.summary);
+    }
+    text += QStringLiteral("\n'ravlo-prst COMMAND --help' describes a command's options.\n"
+                           "Exit status: 0 success, 1 input refused or output not written, 2 usage error.\n");
+    return text;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    return 2;
+    QCoreApplication::setApplicationName(QStringLiteral("ravlo-prst"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RAVLO_VERSION));
+
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty()) {
+        Console::err(usage());
+        return ExitUsage;
+    }
+    const QString& name = arguments.constFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        Console::out(usage());
+        return ExitSuccess;
+    }
+    if (name == QLatin1String("--version")) {
+        Console::out(QStringLiteral("ravlo-prst %1\n").arg(QCoreApplication::applicationVersion()));
+        return ExitSuccess;
+    }
+    for (const CliCommand& command : kCommands) {
+        if (command.name == name) {
+            CommandArguments commandArguments(command, arguments.mid(1));
+            return command.run(commandArguments);
+        }
+    }
+    Console::err(
+        QStringLiteral("ravlo-prst: unknown command '%1'\n\n%2").arg(Console::printable(name), usage()));
+    return ExitUsage;
 }

@@ -1,0 +1,40 @@
+#include "cli/Console.h"
+
+#include <cstdio>
+
+namespace {
+void write(std::FILE* stream, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stream);
+    std::fflush(stream);
+}
+} // namespace
+
+namespace Console {
+
+void out(const QString& text)
+{
+    write(stdout, text);
+}
+
+void err(const QString& text)
+{
+    write(stderr, text);
+}
+
+QString printable(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control) {
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+} // namespace Console

@@ -1,0 +1,7 @@
+#pragma once
+
+class CommandArguments;
+
+// ravlo-prst extract IN INDEX OUT: writes patch INDEX (from 0) of IN as a one-patch file, with the
+// header a one-patch export writes.
+int runExtractCommand(CommandArguments& arguments);

@@ -1,0 +1,31 @@
+#include "cli/RewriteCommand.h"
+
+#include "cli/CommandArguments.h"
+#include "cli/PresetInput.h"
+#include "format/PatchWriter.h"
+
+int runRewriteCommand(CommandArguments& arguments)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The preset file to read."));
+    parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The preset file to write."));
+    if (const auto exit = arguments.parse(parser, 2, 2)) {
+        return *exit;
+    }
+    const QStringList paths = parser.positionalArguments();
+    const auto file = PresetInput::readPresetFile(paths[0]);
+    if (!file) {
+        return ExitRefused;
+    }
+    SHeaderDesc header = file->headerDesc;
+    header.tailBit = file->tailBit; // the reader's header always says 0xFF; keep the file's own
+    const auto assembled = SPresetFile::fromRecords(header, file->patches, file->userIRs);
+    if (!assembled) {
+        return ExitRefused;
+    }
+    const auto bytes = PatchWriter::encodePatches(*assembled);
+    if (!bytes || !PatchWriter::writeFile(paths[1], *bytes)) {
+        return ExitRefused;
+    }
+    return ExitSuccess;
+}

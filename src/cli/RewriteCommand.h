@@ -1,0 +1,7 @@
+#pragma once
+
+class CommandArguments;
+
+// ravlo-prst rewrite IN OUT: reads IN and writes it back through the writer (renumbered, directory,
+// size and checksum recomputed, IN's tail byte kept).
+int runRewriteCommand(CommandArguments& arguments);

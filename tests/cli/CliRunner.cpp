@@ -1,0 +1,32 @@
+#include "CliRunner.h"
+
+QString CliResult::describe() const
+{
+    return QStringLiteral("exit %1%2\n--- stdout\n%3--- stderr\n%4")
+        .arg(exitCode)
+        .arg(crashed ? QStringLiteral(" (crashed)") : QString())
+        .arg(QString::fromUtf8(out), QString::fromUtf8(err));
+}
+
+CliResult runCli(const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(RAVLO_PRST_PATH));
+    process.setArguments(arguments);
+    process.start();
+    CliResult result;
+    result.started = process.waitForStarted();
+    if (!result.started) {
+        return result;
+    }
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
