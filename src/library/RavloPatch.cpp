@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QTimeZone>
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -15,7 +16,9 @@ constexpr qint64 kReferenceMSecs = 978307200000LL;
 
 QString versionFrom(const SHeaderDesc& header)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // All five bytes count, a leading byte order mark included.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(header.pm0);
     if (decoder.hasError()) {
         return QStringLiteral("xxxxx");
@@ -56,14 +59,13 @@ PatchId randomPatchId()
 
 RavloPatch::RavloPatch(const QString& name_, bool userIR)
     : id(randomPatchId()), name(name_), hasUserIR(userIR), date(nowSeconds())
-{
-}
+{}
 
 RavloPatch::RavloPatch(const SPatch& patch, const SUserIR& userIR, const SHeaderDesc& header)
     : id(staticSimpleHash(patch, userIR, std::nullopt)), name(patch.name), hasUserIR(userIR.size != 0),
-      version(versionFrom(header)), date(nowSeconds()), patchData(patch), userIRData(userIR), headerData(header)
-{
-}
+      version(versionFrom(header)), date(nowSeconds()), patchData(patch), userIRData(userIR),
+      headerData(header)
+{}
 
 RavloPatch::RavloPatch(const RavloPatch& from, const QString& newName) : RavloPatch(from)
 {
@@ -79,8 +81,8 @@ RavloPatch::RavloPatch(const RavloPatch& from, const QString& newName) : RavloPa
 bool RavloPatch::operator==(const RavloPatch& o) const
 {
     return hasUserIR == o.hasUserIR && name == o.name && comment == o.comment && version == o.version &&
-           guitar == o.guitar && bass == o.bass && clean == o.clean && crunch == o.crunch && drive == o.drive &&
-           higain == o.higain && rythm == o.rythm && solo == o.solo && date == o.date;
+           guitar == o.guitar && bass == o.bass && clean == o.clean && crunch == o.crunch &&
+           drive == o.drive && higain == o.higain && rythm == o.rythm && solo == o.solo && date == o.date;
 }
 
 QDateTime RavloPatch::dateTime() const
@@ -170,7 +172,8 @@ json RavloPatch::toJson() const
         {"hasUserIR", hasUserIR},
         {"comment", comment.toStdString()},
         {"version", version.toStdString()},
-        {"date", date},
+        // A number that JSON cannot hold would be written as null and make the library unreadable.
+        {"date", std::isfinite(date) ? date : 0.0},
         {"guitar", guitar},
         {"bass", bass},
         {"clean", clean},

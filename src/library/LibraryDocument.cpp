@@ -1,0 +1,76 @@
+#include "library/LibraryDocument.h"
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+qsizetype LibraryDocument::count() const
+{
+    if (patches.size() == 1 && patches.front().empty) {
+        return 0;
+    }
+    return patches.size();
+}
+
+LibraryDocument LibraryDocument::fromJson(const json& document)
+{
+    if (!document.is_object()) {
+        throw json::type_error::create(302, "library document is not an object", &document);
+    }
+    const json& patches = document.at("patches");
+    if (!patches.is_array()) {
+        throw json::type_error::create(302, "member \"patches\" is not an array", &patches);
+    }
+    LibraryDocument result;
+    result.patches.reserve(static_cast<qsizetype>(patches.size()));
+    for (const json& object : patches) {
+        result.patches.append(RavloPatch::fromJson(object));
+    }
+    // A default patch that cannot be read is dropped rather than losing the whole library.
+    const auto defaultPatch = document.find("defaultPatch");
+    if (defaultPatch != document.end() && defaultPatch->is_number_unsigned()) {
+        result.defaultPatch = defaultPatch->get<PatchId>();
+    }
+    return result;
+}
+
+LibraryDocument LibraryDocument::fromJsonText(const QByteArray& text)
+{
+    return fromJson(json::parse(text.constData(), text.constData() + text.size()));
+}
+
+std::optional<LibraryDocument> LibraryDocument::read(const QByteArray& text, std::string* error)
+{
+    try {
+        return fromJsonText(text);
+    } catch (const json::exception& e) {
+        if (error) {
+            *error = e.what();
+        }
+        return std::nullopt;
+    }
+}
+
+json LibraryDocument::toJson() const
+{
+    json array = json::array();
+    array.get_ref<json::array_t&>().reserve(static_cast<size_t>(patches.size()));
+    for (const RavloPatch& patch : patches) {
+        array.push_back(patch.toJson());
+    }
+    json document = json::object();
+    document["patches"] = std::move(array);
+    if (defaultPatch) {
+        document["defaultPatch"] = *defaultPatch;
+    } else {
+        document["defaultPatch"] = nullptr;
+    }
+    return document;
+}
+
+QByteArray LibraryDocument::toJsonText() const
+{
+    // Texts come from QString and are valid UTF-8; replacing keeps the writer from ever throwing.
+    const std::string text = toJson().dump(-1, ' ', false, json::error_handler_t::replace);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "library/PatchId.h"
+#include "library/RavloPatch.h"
+
+#include <QByteArray>
+#include <QList>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+
+// The values of the library that go to disk, as a plain value: the storage takes one on the main
+// thread and writes it on its worker. The patches keep their blocks in memory; the JSON document
+// ("ravlolibrary.json") holds only their descriptive fields.
+struct LibraryDocument
+{
+    QList<RavloPatch> patches;
+    std::optional<PatchId> defaultPatch;
+
+    // The library's count() rule: a lone empty patch counts as no patch.
+    qsizetype count() const;
+
+    // Reads the document's top level. "patches" is required and every element must be a valid
+    // patch object; "defaultPatch" is absent when missing, null or not an unsigned 64-bit integer.
+    // Throws nlohmann::json::exception when the document is unreadable.
+    static LibraryDocument fromJson(const nlohmann::json& document);
+    // Parses the text, then as fromJson. Throws nlohmann::json::exception.
+    static LibraryDocument fromJsonText(const QByteArray& text);
+    // As fromJsonText, without throwing: nothing on failure, with the reason in `error` if given.
+    static std::optional<LibraryDocument> read(const QByteArray& text, std::string* error = nullptr);
+
+    nlohmann::json toJson() const;
+    // The compact document text (no indentation), UTF-8.
+    QByteArray toJsonText() const;
+
+    bool operator==(const LibraryDocument&) const = default;
+};

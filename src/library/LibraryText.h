@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The text rules of the library: Unicode's full lower-case mapping for searching, and name order by
+// code points after canonical composition.
+namespace LibraryText {
+
+// Unicode's full, context-free lower-case mapping (U+0130 becomes "i" + U+0307).
+inline QString lowerCase(const QString& text)
+{
+    return text.toLower();
+}
+
+// The key names sort by: lower-cased, NFC, as code points. Comparing keys with < compares code
+// point by code point, which UTF-16 order does not (surrogates sort below U+E000..U+FFFF there).
+std::u32string nameSortKey(const QString& name);
+
+} // namespace LibraryText

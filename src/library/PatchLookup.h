@@ -1,0 +1,13 @@
+#pragma once
+
+#include "library/RavloPatch.h"
+
+#include <QtGlobal>
+#include <optional>
+
+// Where a patch id was found in the library, and a copy of that patch; both absent when not found.
+struct PatchLookup
+{
+    std::optional<qsizetype> index;
+    std::optional<RavloPatch> patch;
+};

@@ -1,0 +1,622 @@
+#include "library/RavloLibrary.h"
+
+#include "format/Diagnostics.h"
+#include "library/LibraryStorage.h"
+#include "library/LibraryText.h"
+
+#include <QSet>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+RavloPatch makeEmptyPatch()
+{
+    RavloPatch patch(QStringLiteral("Empty library"), false);
+    patch.empty = true;
+    return patch;
+}
+
+qsizetype countEmpty(const QList<RavloPatch>& patches)
+{
+    return std::count_if(patches.cbegin(), patches.cend(), [](const RavloPatch& p) { return p.empty; });
+}
+
+QList<RavloPatch> permuted(const QList<RavloPatch>& patches, const std::vector<qsizetype>& positions)
+{
+    QList<RavloPatch> out;
+    out.reserve(patches.size());
+    for (qsizetype i : positions) {
+        out.append(patches.at(i));
+    }
+    return out;
+}
+
+int decimalDigits(quint64 n)
+{
+    int d = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++d;
+    }
+    return d;
+}
+
+} // namespace
+
+RavloLibrary::RavloLibrary(QObject* parent) : QObject(parent), m_orderSynced(0)
+{
+    manageDummy();
+    saveOrder();
+}
+
+RavloLibrary::RavloLibrary(const QList<RavloPatch>& patches, std::optional<PatchId> defaultPatch,
+                           QObject* parent)
+    : QObject(parent), m_patches(patches), m_defaultPatch(defaultPatch), m_emptyCount(countEmpty(patches)),
+      m_orderSynced(0)
+{}
+
+RavloLibrary::RavloLibrary(const LibraryDocument& document, QObject* parent)
+    : RavloLibrary(document.patches, document.defaultPatch, parent)
+{}
+
+RavloLibrary::~RavloLibrary() = default;
+
+std::unique_ptr<RavloLibrary> RavloLibrary::fromDocument(const LibraryDocument& document)
+{
+    return std::make_unique<RavloLibrary>(document);
+}
+
+RavloLibrary& RavloLibrary::currentInstance()
+{
+    static RavloLibrary instance;
+    return instance;
+}
+
+void RavloLibrary::replaceWith(RavloLibrary&& loaded)
+{
+    if (&loaded == this) {
+        return;
+    }
+    m_patches = std::move(loaded.m_patches);
+    m_order = std::move(loaded.m_order);
+    m_selection = loaded.m_selection;
+    m_isMultiSel = loaded.m_isMultiSel;
+    m_multiSelections = std::move(loaded.m_multiSelections);
+    m_deleteConfirm = loaded.m_deleteConfirm;
+    m_inverseSort = loaded.m_inverseSort;
+    m_defaultPatch = loaded.m_defaultPatch;
+    m_index = std::move(loaded.m_index);
+    m_indexValid = loaded.m_indexValid;
+    m_emptyCount = loaded.m_emptyCount;
+    m_orderSynced = loaded.m_orderSynced;
+    // Leave the source a consistent (empty) library.
+    loaded.m_patches.clear();
+    loaded.m_order.clear();
+    loaded.m_index.clear();
+    loaded.m_indexValid = false;
+    loaded.m_emptyCount = 0;
+    loaded.m_orderSynced = 0;
+    emitAll();
+}
+
+void RavloLibrary::replaceWith(const LibraryDocument& document)
+{
+    RavloLibrary loaded(document);
+    replaceWith(std::move(loaded));
+}
+
+LibraryDocument RavloLibrary::document() const
+{
+    return LibraryDocument{m_patches, m_defaultPatch};
+}
+
+void RavloLibrary::emitAll()
+{
+    emit libraryReset();
+    emit patchesChanged();
+    emit orderChanged();
+    emit selectionChanged();
+    emit isMultiSelChanged();
+    emit multiSelectionChanged();
+    emit deleteConfirmChanged();
+    emit inverseSortChanged();
+    emit defaultPatchChanged();
+}
+
+// ---- properties
+
+void RavloLibrary::setPatches(const QList<RavloPatch>& patches)
+{
+    m_patches = patches;
+    patchesReplaced();
+    emit patchesChanged();
+}
+
+void RavloLibrary::patchesReplaced()
+{
+    m_emptyCount = countEmpty(m_patches);
+    m_indexValid = false;
+    m_orderSynced = -1;
+}
+
+void RavloLibrary::setOrder(const QList<PatchId>& order)
+{
+    m_order = order;
+    m_orderSynced = -1;
+    emit orderChanged();
+}
+
+void RavloLibrary::setSelection(std::optional<PatchId> selection)
+{
+    if (m_selection != selection) {
+        m_selection = selection;
+        emit selectionChanged();
+    }
+}
+
+void RavloLibrary::setIsMultiSel(bool isMultiSel)
+{
+    if (m_isMultiSel != isMultiSel) {
+        m_isMultiSel = isMultiSel;
+        emit isMultiSelChanged();
+    }
+}
+
+void RavloLibrary::setMultiSelections(const MultiSelections& multiSelections)
+{
+    if (!(m_multiSelections == multiSelections)) {
+        m_multiSelections = multiSelections;
+        emit multiSelectionChanged();
+    }
+}
+
+void RavloLibrary::setMultiSelection(PatchId id, bool checked)
+{
+    if (m_multiSelections.value(id) != checked) {
+        m_multiSelections.set(id, checked);
+        emit multiSelectionChanged();
+    }
+}
+
+void RavloLibrary::setDeleteConfirm(bool deleteConfirm)
+{
+    if (m_deleteConfirm != deleteConfirm) {
+        m_deleteConfirm = deleteConfirm;
+        emit deleteConfirmChanged();
+    }
+}
+
+// ---- queries
+
+void RavloLibrary::rebuildIndex() const
+{
+    m_index.clear();
+    m_index.reserve(m_patches.size());
+    // From the back, so the first position of a repeated id is the one that stays.
+    for (qsizetype i = m_patches.size() - 1; i >= 0; --i) {
+        m_index.insert(m_patches.at(i).id, i);
+    }
+    m_indexValid = true;
+}
+
+std::optional<qsizetype> RavloLibrary::indexOf(PatchId id) const
+{
+    if (!m_indexValid) {
+        rebuildIndex();
+    }
+    const auto it = m_index.constFind(id);
+    if (it == m_index.constEnd()) {
+        return std::nullopt;
+    }
+    return it.value();
+}
+
+PatchLookup RavloLibrary::getPatchFromId(std::optional<PatchId> id) const
+{
+    if (!id) {
+        return {};
+    }
+    const std::optional<qsizetype> index = indexOf(*id);
+    if (!index) {
+        return {};
+    }
+    return PatchLookup{index, m_patches.at(*index)};
+}
+
+qsizetype RavloLibrary::count() const
+{
+    if (m_patches.size() == 1 && m_patches.front().empty) {
+        return 0;
+    }
+    return m_patches.size();
+}
+
+QList<RavloPatch> RavloLibrary::getMultiSelection() const
+{
+    std::vector<qsizetype> positions;
+    for (auto it = m_multiSelections.multiSelections.constBegin();
+         it != m_multiSelections.multiSelections.constEnd(); ++it) {
+        if (it.value()) {
+            if (const std::optional<qsizetype> index = indexOf(it.key())) {
+                positions.push_back(*index);
+            }
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    return permuted(m_patches, positions);
+}
+
+MultiSelections RavloLibrary::findSimilarPatches(std::optional<PatchId> id) const
+{
+    if (!id) {
+        return {};
+    }
+    return findSimilarPatches(*id);
+}
+
+MultiSelections RavloLibrary::findSimilarPatches(PatchId id) const
+{
+    MultiSelections result;
+    const std::optional<qsizetype> index = indexOf(id);
+    if (!index || m_patches.at(*index).empty) {
+        return result;
+    }
+    // A patch without a patch block has no fingerprint (a fresh random value stands for it), so
+    // it matches nothing; testing for the block saves drawing those random values.
+    const RavloPatch& reference = m_patches.at(*index);
+    const bool hasReference = reference.patchData.has_value();
+    const quint64 referenceHash = hasReference ? reference.contentHash() : 0;
+    result.multiSelections.reserve(m_patches.size());
+    for (const RavloPatch& patch : m_patches) {
+        if (patch.empty) {
+            continue;
+        }
+        const bool similar = hasReference && patch.patchData && patch.contentHash() == referenceHash;
+        result.multiSelections.insert(patch.id, similar);
+    }
+    return result;
+}
+
+// ---- changes
+
+void RavloLibrary::insertPatch(qsizetype position, const RavloPatch& patch)
+{
+    const qsizetype size = m_patches.size();
+    if (position >= size) {
+        m_patches.append(patch);
+        if (m_indexValid && !m_index.contains(patch.id)) {
+            m_index.insert(patch.id, size);
+        }
+    } else {
+        m_patches.insert(position, patch);
+        m_indexValid = false;
+        if (position < m_orderSynced) {
+            m_orderSynced = -1;
+        }
+    }
+    if (patch.empty) {
+        ++m_emptyCount;
+    }
+}
+
+void RavloLibrary::removePatchAt(qsizetype position)
+{
+    const qsizetype last = m_patches.size() - 1;
+    const RavloPatch& patch = m_patches.at(position);
+    if (patch.empty) {
+        --m_emptyCount;
+    }
+    if (position == last && m_indexValid) {
+        // Nothing shifts; only the entry of this very position goes.
+        const auto it = m_index.constFind(patch.id);
+        if (it != m_index.constEnd() && it.value() == position) {
+            m_index.remove(patch.id);
+        }
+    } else {
+        m_indexValid = false;
+    }
+    if (position < m_orderSynced) {
+        m_orderSynced = -1;
+    }
+    m_patches.removeAt(position);
+}
+
+void RavloLibrary::manageDummy()
+{
+    const bool wasMultiSel = m_isMultiSel;
+    bool changed = false;
+    if (m_patches.isEmpty()) {
+        insertPatch(0, makeEmptyPatch());
+        m_isMultiSel = false;
+        changed = true;
+    } else if (m_patches.size() >= 2 && m_emptyCount > 0) {
+        // Removing them one at a time from the front leaves what one pass leaves.
+        const auto first =
+            std::find_if(m_patches.cbegin(), m_patches.cend(), [](const RavloPatch& p) { return p.empty; });
+        const qsizetype firstPosition = first - m_patches.cbegin();
+        m_patches.removeIf([](const RavloPatch& p) { return p.empty; });
+        m_emptyCount = 0;
+        if (firstPosition == m_patches.size() && m_indexValid) {
+            // Only trailing placeholders went: earlier positions did not move.
+            rebuildIndex();
+        } else {
+            m_indexValid = false;
+        }
+        if (firstPosition < m_orderSynced) {
+            m_orderSynced = -1;
+        }
+        changed = true;
+    }
+    if (changed) {
+        emit patchesChanged();
+    }
+    if (wasMultiSel != m_isMultiSel) {
+        emit isMultiSelChanged();
+    }
+}
+
+void RavloLibrary::saveOrder()
+{
+    if (count() == 0) {
+        return;
+    }
+    const qsizetype size = m_patches.size();
+    if (m_orderSynced >= 0 && m_orderSynced <= size && m_order.size() == m_orderSynced) {
+        if (m_orderSynced == size) {
+            return;
+        }
+        m_order.reserve(size);
+        for (qsizetype i = m_orderSynced; i < size; ++i) {
+            m_order.append(m_patches.at(i).id);
+        }
+    } else {
+        QList<PatchId> order;
+        order.reserve(size);
+        for (const RavloPatch& patch : m_patches) {
+            order.append(patch.id);
+        }
+        m_orderSynced = size;
+        if (order == m_order) {
+            return;
+        }
+        m_order = std::move(order);
+    }
+    m_orderSynced = size;
+    emit orderChanged();
+}
+
+void RavloLibrary::sort()
+{
+    const qsizetype size = m_patches.size();
+    std::vector<qsizetype> positions(static_cast<size_t>(size));
+    std::iota(positions.begin(), positions.end(), 0);
+    if (m_inverseSort == TripleBool::tripleNeutral) {
+        QHash<PatchId, qsizetype> firstInOrder;
+        firstInOrder.reserve(m_order.size());
+        for (qsizetype i = m_order.size() - 1; i >= 0; --i) {
+            firstInOrder.insert(m_order.at(i), i);
+        }
+        std::vector<qsizetype> rank(static_cast<size_t>(size));
+        for (qsizetype i = 0; i < size; ++i) {
+            rank[static_cast<size_t>(i)] = firstInOrder.value(m_patches.at(i).id, size);
+        }
+        std::stable_sort(positions.begin(), positions.end(), [&rank](qsizetype a, qsizetype b) {
+            return rank[static_cast<size_t>(a)] < rank[static_cast<size_t>(b)];
+        });
+    } else {
+        std::vector<std::u32string> keys(static_cast<size_t>(size));
+        for (qsizetype i = 0; i < size; ++i) {
+            keys[static_cast<size_t>(i)] = LibraryText::nameSortKey(m_patches.at(i).name);
+        }
+        const bool descending = m_inverseSort == TripleBool::tripleTrue;
+        std::stable_sort(positions.begin(), positions.end(), [&keys, descending](qsizetype a, qsizetype b) {
+            const std::u32string& ka = keys[static_cast<size_t>(a)];
+            const std::u32string& kb = keys[static_cast<size_t>(b)];
+            return descending ? kb < ka : ka < kb;
+        });
+    }
+    if (!std::is_sorted(positions.begin(), positions.end())) {
+        m_patches = permuted(m_patches, positions);
+        m_indexValid = false;
+        m_orderSynced = -1;
+    }
+    switch (m_inverseSort) {
+    case TripleBool::tripleFalse:
+        m_inverseSort = TripleBool::tripleNeutral;
+        break;
+    case TripleBool::tripleNeutral:
+        m_inverseSort = TripleBool::tripleTrue;
+        break;
+    case TripleBool::tripleTrue:
+        m_inverseSort = TripleBool::tripleFalse;
+        break;
+    }
+    emit patchesChanged();
+    emit inverseSortChanged();
+}
+
+QString RavloLibrary::findNewNameForDuplicate(const QString& fromname) const
+{
+    QSet<QString> taken;
+    taken.reserve(m_patches.size());
+    for (const RavloPatch& patch : m_patches) {
+        taken.insert(patch.name);
+    }
+    // Cut at user-perceived characters: boundaries[k] is where the k-th character ends.
+    QList<qsizetype> boundaries{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, fromname);
+    for (qsizetype b = finder.toNextBoundary(); b != -1 && b <= fromname.size();
+         b = finder.toNextBoundary()) {
+        if (b > boundaries.back()) {
+            boundaries.append(b);
+        }
+    }
+    const qsizetype characters = boundaries.size() - 1;
+    for (quint64 n = 1;; ++n) {
+        const qsizetype keep = std::max<qsizetype>(15 - decimalDigits(n), 0);
+        const QString prefix = keep >= characters ? fromname : fromname.left(boundaries.at(keep));
+        const QString candidate = prefix + QLatin1Char('-') + QString::number(n);
+        if (!taken.contains(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+void RavloLibrary::append(const RavloPatch& patch, bool duplicate, bool replace, qint64 location,
+                          std::optional<PatchId> synonymId)
+{
+    // Any negative position means the end, as -1 does: it cannot name a place in the list.
+    const qsizetype libraryCount = count();
+    const qsizetype position = (location < 0 || location > libraryCount) ? libraryCount : location;
+    const std::optional<qsizetype> found = indexOf(synonymId.value_or(patch.id));
+    bool listChanged = false;
+    if (found) {
+        RavloPatch& existing = m_patches[*found];
+        if (duplicate && !existing.empty) {
+            const QString name = findNewNameForDuplicate(existing.name);
+            insertPatch(m_patches.size(), RavloPatch(patch, name));
+            listChanged = true;
+        } else if (replace && !existing.empty) {
+            existing.patchData = patch.patchData;
+            existing.userIRData = patch.userIRData;
+            existing.headerData = patch.headerData;
+            emit patchChanged(*found);
+        }
+    } else {
+        insertPatch(position, patch);
+        listChanged = true;
+    }
+    if (listChanged) {
+        emit patchesChanged();
+    }
+    manageDummy();
+    saveOrder();
+}
+
+void RavloLibrary::append(const SPresetFile& presets, bool replace, std::optional<PatchId> synonymId)
+{
+    if (presets.patches.isEmpty() || presets.patches.size() != presets.userIRs.size()) {
+        Diagnostics::line("Nothing to put into library");
+        return;
+    }
+    for (qsizetype i = 0; i < presets.patches.size(); ++i) {
+        append(RavloPatch(presets.patches.at(i), presets.userIRs.at(i), presets.headerDesc), false, replace,
+               -1, synonymId);
+    }
+}
+
+void RavloLibrary::duplicateSelection(std::optional<PatchId> id, LibraryStorage& storage)
+{
+    if (!id) {
+        return;
+    }
+    const std::optional<qsizetype> index = indexOf(*id);
+    if (!index) {
+        return;
+    }
+    const RavloPatch patch = m_patches.at(*index);
+    append(patch, true, false, -1, std::nullopt);
+    storage.delayedSave(*this);
+}
+
+void RavloLibrary::deletePatch(PatchId id, LibraryStorage& storage)
+{
+    if (const std::optional<qsizetype> index = indexOf(id)) {
+        removePatchAt(*index);
+        emit patchesChanged();
+    }
+    if (isDefaultPatch(id)) {
+        m_defaultPatch.reset();
+        emit defaultPatchChanged();
+    }
+    storage.remove(id);
+    storage.save(*this);
+    setMultiSelection(id, false);
+    manageDummy();
+    saveOrder();
+}
+
+void RavloLibrary::setDefaultPatch(std::optional<PatchId> id, LibraryStorage& storage)
+{
+    if (!id) {
+        return;
+    }
+    const std::optional<qsizetype> index = indexOf(*id);
+    if (!index || m_patches.at(*index).empty) {
+        return;
+    }
+    if (m_defaultPatch != id) {
+        m_defaultPatch = id;
+        emit defaultPatchChanged();
+    }
+    storage.delayedSave(*this);
+}
+
+void RavloLibrary::actionMove(const QList<qsizetype>& from, qsizetype to)
+{
+    const qsizetype size = m_patches.size();
+    std::vector<qsizetype> moving;
+    for (qsizetype p : from) {
+        if (p >= 0 && p < size) {
+            moving.push_back(p);
+        }
+    }
+    std::sort(moving.begin(), moving.end());
+    moving.erase(std::unique(moving.begin(), moving.end()), moving.end());
+    if (moving.empty()) {
+        return;
+    }
+    const qsizetype destination = std::clamp<qsizetype>(to, 0, size);
+    std::vector<bool> isMoving(static_cast<size_t>(size), false);
+    for (qsizetype p : moving) {
+        isMoving[static_cast<size_t>(p)] = true;
+    }
+    std::vector<qsizetype> positions;
+    positions.reserve(static_cast<size_t>(size));
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i == destination) {
+            positions.insert(positions.end(), moving.begin(), moving.end());
+        }
+        if (i < size && !isMoving[static_cast<size_t>(i)]) {
+            positions.push_back(i);
+        }
+    }
+    if (std::is_sorted(positions.begin(), positions.end())) {
+        return;
+    }
+    m_patches = permuted(m_patches, positions);
+    m_indexValid = false;
+    m_orderSynced = -1;
+    emit patchesChanged();
+}
+
+void RavloLibrary::setPatch(qsizetype index, const RavloPatch& patch)
+{
+    if (index < 0 || index >= m_patches.size()) {
+        return;
+    }
+    RavloPatch& slot = m_patches[index];
+    m_emptyCount += (patch.empty ? 1 : 0) - (slot.empty ? 1 : 0);
+    if (slot.id != patch.id) {
+        m_indexValid = false;
+        if (index < m_orderSynced) {
+            m_orderSynced = -1;
+        }
+    }
+    slot = patch;
+    emit patchChanged(index);
+}
+
+bool RavloLibrary::updatePatch(const RavloPatch& patch)
+{
+    const std::optional<qsizetype> index = indexOf(patch.id);
+    if (!index) {
+        return false;
+    }
+    setPatch(*index, patch);
+    return true;
+}

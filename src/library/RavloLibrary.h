@@ -1,0 +1,154 @@
+#pragma once
+
+#include "format/SPresetFile.h"
+#include "library/LibraryDocument.h"
+#include "library/MultiSelections.h"
+#include "library/PatchId.h"
+#include "library/PatchLookup.h"
+#include "library/RavloPatch.h"
+#include "library/TripleBool.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class LibraryStorage;
+
+// The player's collection of patches: an ordered list plus the state the library pane works on
+// (selection, multi-selection, delete confirmation, sort direction) and the default patch. When it
+// holds nothing it holds one placeholder, the empty patch, which count() hides.
+//
+// Ids are not unique by force: every lookup gives the first patch with the id. An index of first
+// positions is kept beside the list so lookups do not scan.
+class RavloLibrary : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A library holding only the empty patch, with an empty saved order.
+    explicit RavloLibrary(QObject* parent = nullptr);
+    // Exactly these patches and default patch (no empty patch added or removed), empty saved order.
+    RavloLibrary(const QList<RavloPatch>& patches, std::optional<PatchId> defaultPatch,
+                 QObject* parent = nullptr);
+    explicit RavloLibrary(const LibraryDocument& document, QObject* parent = nullptr);
+    ~RavloLibrary() override;
+
+    static std::unique_ptr<RavloLibrary> fromDocument(const LibraryDocument& document);
+
+    // The library every window and command uses. Created holding only the empty patch; a library
+    // read from disk is taken over with replaceWith(), so references stay valid.
+    static RavloLibrary& currentInstance();
+
+    // Takes over every value of `loaded` (patches, order, selections, flags, default patch), then
+    // emits libraryReset() followed by every property's change signal.
+    void replaceWith(RavloLibrary&& loaded);
+    // As if built from the document: no empty patch added, empty saved order, initial selections.
+    void replaceWith(const LibraryDocument& document);
+
+    // The values to write, as a snapshot copy (cheap: the list is shared until changed).
+    LibraryDocument document() const;
+    QByteArray toJsonText() const { return document().toJsonText(); }
+
+    // Properties.
+    const QList<RavloPatch>& patches() const { return m_patches; }
+    void setPatches(const QList<RavloPatch>& patches);
+    const QList<PatchId>& order() const { return m_order; }
+    void setOrder(const QList<PatchId>& order);
+    std::optional<PatchId> selection() const { return m_selection; }
+    void setSelection(std::optional<PatchId> selection);
+    bool isMultiSel() const { return m_isMultiSel; }
+    void setIsMultiSel(bool isMultiSel);
+    const MultiSelections& multiSelections() const { return m_multiSelections; }
+    void setMultiSelections(const MultiSelections& multiSelections);
+    // Writes one flag of the multi-selection map.
+    void setMultiSelection(PatchId id, bool checked);
+    bool deleteConfirm() const { return m_deleteConfirm; }
+    void setDeleteConfirm(bool deleteConfirm);
+    TripleBool inverseSort() const { return m_inverseSort; }
+    std::optional<PatchId> defaultPatch() const { return m_defaultPatch; }
+    std::optional<PatchId> getDefaultPatch() const { return m_defaultPatch; }
+    bool isDefaultPatch(PatchId id) const { return m_defaultPatch && *m_defaultPatch == id; }
+
+    // Queries.
+    PatchLookup getPatchFromId(std::optional<PatchId> id) const;
+    // Position of the first patch with the id, without copying it.
+    std::optional<qsizetype> indexOf(PatchId id) const;
+    // 0 for a library holding only the empty patch, else the number of patches.
+    qsizetype count() const;
+    // The flagged patches that are in the library, in library order.
+    QList<RavloPatch> getMultiSelection() const;
+    // Every non-empty patch's id, flagged true when its blocks equal the id's patch's blocks
+    // whatever the names; an empty map when the id is unknown or names the empty patch.
+    MultiSelections findSimilarPatches(PatchId id) const;
+    MultiSelections findSimilarPatches(std::optional<PatchId> id) const;
+
+    // Changes.
+    // Adds a patch, or (when its id, or `synonymId`, is present) duplicates it under a new name at
+    // the end, or takes over its blocks, or does nothing. `location` -1 or past count() means the end.
+    void append(const RavloPatch& patch, bool duplicate, bool replace, qint64 location,
+                std::optional<PatchId> synonymId);
+    // Appends every patch of a parsed preset file; prints "Nothing to put into library" and changes
+    // nothing when it has no patch or unequal numbers of patch and IR blocks.
+    void append(const SPresetFile& presets, bool replace, std::optional<PatchId> synonymId);
+    void duplicateSelection(std::optional<PatchId> id, LibraryStorage& storage);
+    // Removes the patch and its files, saves at once, unchecks it, and keeps the empty patch.
+    void deletePatch(PatchId id, LibraryStorage& storage);
+    // Sets the default patch to a present, non-empty patch and schedules a save.
+    void setDefaultPatch(std::optional<PatchId> id, LibraryStorage& storage);
+    // Records the ids of the patches as the saved order (unless the library is empty).
+    void saveOrder();
+    // One step of the cycle: by name A to Z, the saved order, by name Z to A.
+    void sort();
+    // Keeps exactly one empty patch in an empty list and none in a list of two or more.
+    void manageDummy();
+    // Moves the patches at `from` so they end up before the patch that stood at `to` (the number of
+    // patches moves them to the end), keeping their relative order. Positions out of range are
+    // ignored. Does not save the order.
+    void actionMove(const QList<qsizetype>& from, qsizetype to);
+    // Replaces the patch at a position (an in-place edit); nothing for a position out of range.
+    void setPatch(qsizetype index, const RavloPatch& patch);
+    // Replaces the first patch with the same id; false when there is none.
+    bool updatePatch(const RavloPatch& patch);
+
+signals:
+    void patchesChanged();
+    void patchChanged(qsizetype index);
+    void orderChanged();
+    void selectionChanged();
+    void isMultiSelChanged();
+    void multiSelectionChanged();
+    void deleteConfirmChanged();
+    void inverseSortChanged();
+    void defaultPatchChanged();
+    void libraryReset();
+
+private:
+    QString findNewNameForDuplicate(const QString& fromname) const;
+    void insertPatch(qsizetype position, const RavloPatch& patch);
+    void removePatchAt(qsizetype position);
+    void patchesReplaced();
+    void rebuildIndex() const;
+    void emitAll();
+
+    QList<RavloPatch> m_patches;
+    QList<PatchId> m_order;
+    std::optional<PatchId> m_selection;
+    bool m_isMultiSel = false;
+    MultiSelections m_multiSelections;
+    bool m_deleteConfirm = false;
+    TripleBool m_inverseSort = TripleBool::tripleFalse;
+    std::optional<PatchId> m_defaultPatch;
+
+    // First position of each id; rebuilt lazily after a change that shifts positions.
+    mutable QHash<PatchId, qsizetype> m_index;
+    mutable bool m_indexValid = false;
+    // Number of patches whose empty flag is set, so keeping the placeholder needs no scan.
+    qsizetype m_emptyCount = 0;
+    // When >= 0: `order` is exactly the ids of the first that many patches, so saving the order after
+    // appends at the end only adds the new ids. -1 when unknown.
+    qsizetype m_orderSynced = -1;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QHashFunctions>
+
+// What the library's next sort does: A to Z, back to the saved order, Z to A. Never stored.
+enum class TripleBool
+{
+    tripleFalse,
+    tripleNeutral,
+    tripleTrue,
+};
+
+inline size_t qHash(TripleBool value, size_t seed = 0) noexcept
+{
+    return qHash(static_cast<int>(value), seed);
+}
