@@ -1,0 +1,113 @@
+#include "ui/platform/ColorSchemes.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+ColorSchemes::ColorSchemes()
+{
+    // Captured before anything of ours touches the application, so System can go back to it.
+    if (QStyle* style = QApplication::style()) {
+        m_systemStyle = style->name();
+    }
+    m_systemPalette = QApplication::palette();
+}
+
+ColorSchemes& ColorSchemes::instance()
+{
+    static ColorSchemes* schemes = new ColorSchemes(); // lives as long as the application
+    return *schemes;
+}
+
+void ColorSchemes::apply(std::optional<Appearance> appearance)
+{
+    instance().applyNow(appearance);
+}
+
+void ColorSchemes::applyNow(std::optional<Appearance> appearance)
+{
+    m_current = appearance;
+    if (!appearance) {
+        if (!m_systemStyle.isEmpty()) {
+            QApplication::setStyle(QStyleFactory::create(m_systemStyle));
+        }
+        QApplication::setPalette(m_systemPalette);
+    } else {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(*appearance == Appearance::dark ? darkPalette() : lightPalette());
+    }
+    emit changed(isDark());
+}
+
+std::optional<Appearance> ColorSchemes::current()
+{
+    return instance().m_current;
+}
+
+bool ColorSchemes::isDark()
+{
+    const ColorSchemes& s = instance();
+    if (s.m_current) {
+        return *s.m_current == Appearance::dark;
+    }
+    const QPalette& p = s.m_systemPalette;
+    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
+}
+
+QPalette ColorSchemes::lightPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0xf2, 0xf2, 0xf4));
+    p.setColor(QPalette::WindowText, QColor(0x1d, 0x1d, 0x1f));
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(0xf5, 0xf5, 0xf7));
+    p.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xe6));
+    p.setColor(QPalette::ToolTipText, QColor(0x1d, 0x1d, 0x1f));
+    p.setColor(QPalette::PlaceholderText, QColor(0x8a, 0x8a, 0x8e));
+    p.setColor(QPalette::Text, QColor(0x1d, 0x1d, 0x1f));
+    p.setColor(QPalette::Button, QColor(0xe8, 0xe8, 0xec));
+    p.setColor(QPalette::ButtonText, QColor(0x1d, 0x1d, 0x1f));
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Midlight, QColor(0xe0, 0xe0, 0xe4));
+    p.setColor(QPalette::Mid, QColor(0xb8, 0xb8, 0xbe));
+    p.setColor(QPalette::Dark, QColor(0x9a, 0x9a, 0xa0));
+    p.setColor(QPalette::Shadow, QColor(0x50, 0x50, 0x55));
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x7a, 0xd8));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0x00, 0x5f, 0xb8));
+    p.setColor(QPalette::LinkVisited, QColor(0x6a, 0x3d, 0xa8));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Disabled, role, QColor(0xa0, 0xa0, 0xa6));
+    }
+    return p;
+}
+
+QPalette ColorSchemes::darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2e));
+    p.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xea));
+    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
+    p.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x29));
+    p.setColor(QPalette::ToolTipBase, QColor(0x3a, 0x3a, 0x3e));
+    p.setColor(QPalette::ToolTipText, QColor(0xe8, 0xe8, 0xea));
+    p.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x86));
+    p.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xea));
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3e));
+    p.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xea));
+    p.setColor(QPalette::BrightText, QColor(0xff, 0x6b, 0x6b));
+    p.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4f));
+    p.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x45));
+    p.setColor(QPalette::Mid, QColor(0x33, 0x33, 0x37));
+    p.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x1a));
+    p.setColor(QPalette::Shadow, QColor(0x0c, 0x0c, 0x0d));
+    p.setColor(QPalette::Highlight, QColor(0x2f, 0x6f, 0xc4));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0x5a, 0xa2, 0xf0));
+    p.setColor(QPalette::LinkVisited, QColor(0xa4, 0x84, 0xe0));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Disabled, role, QColor(0x6e, 0x6e, 0x74));
+    }
+    return p;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/FileDialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The open and save dialogs as QFileDialog: one file, no directories, any file type, modal to the
+// window they are opened for.
+class QtFileDialogs : public FileDialogs
+{
+public:
+    explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+
+    std::optional<QString> openFile(const QString& title) override;
+    std::optional<QString> saveFile(const QString& title, const QString& suggestedName) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};

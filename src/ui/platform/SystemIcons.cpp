@@ -1,0 +1,157 @@
+#include "ui/platform/SystemIcons.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <array>
+
+static void initPlatformResources()
+{
+    Q_INIT_RESOURCE(platform_icons);
+}
+
+namespace {
+
+struct Symbol
+{
+    const char* name;
+    const char* theme; // empty: no theme icon fits, the bundled drawing is the icon
+};
+
+constexpr std::array<Symbol, 15> kSymbols{{
+    {"speaker.circle", ""},
+    {"questionmark.circle", ""},
+    {"trash", "edit-delete"},
+    {"doc.on.doc", "edit-copy"},
+    {"arrow.up", "arrow-up"},
+    {"arrow.right", "arrow-right"},
+    {"arrow.down", "arrow-down"},
+    {"circle", ""},
+    {"circle.badge.checkmark", ""},
+    {"checkmark.circle.fill", ""},
+    {"doc", "document-new"},
+    {"arrow.up.square", ""},
+    {"arrow.down.square", ""},
+    {"delete.left", "edit-clear-locationbar-rtl"},
+    {"line.3.horizontal.decrease.circle", "view-filter"},
+}};
+
+const Symbol* find(const QString& name)
+{
+    for (const Symbol& s : kSymbols) {
+        if (name == QLatin1String(s.name)) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+QString bundledPath(const QString& symbol)
+{
+    return QStringLiteral(":/ravlo/icons/%1.svg").arg(symbol);
+}
+
+} // namespace
+
+void SystemIcons::setUp()
+{
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    initPlatformResources();
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& dir :
+         {QStringLiteral("/usr/share/icons"), QStringLiteral("/usr/local/share/icons")}) {
+        if (!paths.contains(dir) && QDir(dir).exists()) {
+            paths << dir;
+        }
+    }
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    // "hicolor" is what Qt reports when the desktop names no theme; it holds no action icons.
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QLatin1String("hicolor")) {
+        QIcon::setThemeName(QStringLiteral("breeze"));
+    }
+}
+
+QStringList SystemIcons::symbolNames()
+{
+    QStringList out;
+    for (const Symbol& s : kSymbols) {
+        out << QString::fromLatin1(s.name);
+    }
+    return out;
+}
+
+QString SystemIcons::themeName(const QString& symbol)
+{
+    const Symbol* s = find(symbol);
+    return s ? QString::fromLatin1(s->theme) : QString();
+}
+
+QIcon SystemIcons::icon(const QString& symbol)
+{
+    setUp();
+    const Symbol* s = find(symbol);
+    if (!s) {
+        return {};
+    }
+    const QString theme = QString::fromLatin1(s->theme);
+    if (!theme.isEmpty() && QIcon::hasThemeIcon(theme)) {
+        QIcon fromTheme = QIcon::fromTheme(theme);
+        if (!fromTheme.isNull() && !fromTheme.availableSizes().isEmpty()) {
+            return fromTheme;
+        }
+    }
+    return QIcon(bundledPath(symbol));
+}
+
+QPixmap SystemIcons::pixmap(const QString& symbol, const QColor& color, int size, qreal devicePixelRatio)
+{
+    static QHash<QString, QPixmap> cache;
+    const int device = qMax(1, qRound(size * devicePixelRatio));
+    const QString key = QStringLiteral("%1|%2|%3").arg(symbol).arg(color.rgba(), 0, 16).arg(device);
+    if (auto it = cache.constFind(key); it != cache.constEnd()) {
+        return *it;
+    }
+    const QIcon base = icon(symbol);
+    if (base.isNull()) {
+        return {};
+    }
+    QPixmap shape = base.pixmap(QSize(device, device));
+    if (shape.size() != QSize(device, device)) {
+        shape = shape.scaled(device, device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap out(device, device);
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        p.drawPixmap((device - shape.width()) / 2, (device - shape.height()) / 2, shape);
+        // Keeps the symbol's shape (its alpha) and replaces its colours by ours.
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(out.rect(), color);
+    }
+    out.setDevicePixelRatio(devicePixelRatio);
+    cache.insert(key, out);
+    return out;
+}
+
+QIcon SystemIcons::tinted(const QString& symbol, const QColor& color)
+{
+    if (!find(symbol)) {
+        return {};
+    }
+    QColor faded = color;
+    faded.setAlphaF(color.alphaF() * 0.45);
+    QIcon out;
+    for (int size : {16, 20, 24, 32, 48}) {
+        out.addPixmap(pixmap(symbol, color, size), QIcon::Normal);
+        out.addPixmap(pixmap(symbol, color, size), QIcon::Active);
+        out.addPixmap(pixmap(symbol, faded, size), QIcon::Disabled);
+    }
+    return out;
+}
