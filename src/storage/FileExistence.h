@@ -1,0 +1,9 @@
+#pragma once
+
+// What stands at a path.
+enum class FileExistence
+{
+    none,
+    file,
+    directory,
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "storage/FileExistence.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct RavloPatch;
+
+// The file-system operations the library storage uses, behind one interface so tests can make any
+// one of them fail. Paths are absolute local paths. Every write replaces its file atomically
+// (a temporary file renamed into place): a failed or interrupted write leaves the old file whole.
+class FileSystem
+{
+public:
+    virtual ~FileSystem() = default;
+
+    virtual FileExistence existence(const QString& path) = 0;
+    // Creates the directory and its missing parents.
+    virtual bool createDirectory(const QString& path) = 0;
+    virtual bool writeFile(const QString& path, const QByteArray& data) = 0;
+    // Writes a patch as a one-patch preset file with its own header.
+    virtual bool writePatchFile(const RavloPatch& patch, const QString& path) = 0;
+    virtual std::optional<QByteArray> readFile(const QString& path) = 0;
+    virtual bool removeFile(const QString& path) = 0;
+    // Renames an entry; fails when something already stands at the destination.
+    virtual bool moveFile(const QString& from, const QString& to) = 0;
+    // The names of the entries directly inside the directory (files, directories, hidden ones),
+    // in name order; nothing when it cannot be listed.
+    virtual std::optional<QStringList> listDirectory(const QString& directory) = 0;
+
+protected:
+    FileSystem() = default;
+    FileSystem(const FileSystem&) = default;
+    FileSystem& operator=(const FileSystem&) = default;
+};

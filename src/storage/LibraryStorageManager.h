@@ -1,0 +1,149 @@
+#pragma once
+
+#include "library/LibraryDocument.h"
+#include "library/LibraryStorage.h"
+#include "library/PatchId.h"
+#include "storage/FileExistence.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class FileSystem;
+class FolderRevealer;
+class LibraryDirectoryAccess;
+class LibraryManagerPreferences;
+class RavloLibrary;
+class SerialWorker;
+
+// Keeps the library in its directory: "ravlolibrary.json" with every patch's descriptive fields,
+// plus one preset file per patch holding its blocks. One instance lives for the whole run, on the
+// main thread.
+//
+// Saves never overlap: a delayed save writes a snapshot of the library taken on the main thread,
+// on one background worker; every other disk operation (an immediate save, a removal, a load)
+// first waits for the write in flight. Failures raise writeError / readError, which stay set until
+// the library pane clears them.
+class LibraryStorageManager : public QObject, public LibraryStorage
+{
+    Q_OBJECT
+    Q_PROPERTY(QString libDirectory READ libDirectory CONSTANT)
+    Q_PROPERTY(bool waitingToSave READ waitingToSave NOTIFY waitingToSaveChanged)
+    Q_PROPERTY(bool writeError READ writeError WRITE setWriteError NOTIFY writeErrorChanged)
+    Q_PROPERTY(bool readError READ readError WRITE setReadError NOTIFY readErrorChanged)
+
+public:
+    static inline const QString kDocumentName = QStringLiteral("ravlolibrary.json");
+    static inline const QString kTestFileName = QStringLiteral("testfile.txt");
+    static inline const QByteArray kTestFileText = QByteArrayLiteral("Test file that can be removed");
+    // A patch's file name, including the temporary suffix of an atomic write, stays within the
+    // file-system limit of 255 bytes per name.
+    static constexpr int kMaxFileNameBytes = 255;
+    static constexpr std::chrono::milliseconds kDefaultSavePeriod{1000};
+
+    // init(): the shared preferences and the process's file system; makes sure the directory
+    // exists (creating it and testing that it can be written when it is missing).
+    explicit LibraryStorageManager(QObject* parent = nullptr);
+    // The same with given preferences and file system (both must outlive the storage).
+    LibraryStorageManager(LibraryManagerPreferences& prefs, FileSystem& fileManager,
+                          QObject* parent = nullptr);
+    // Writes any pending save first.
+    ~LibraryStorageManager() override;
+
+    QString libDirectory() const { return m_libDirectory; }
+    LibraryManagerPreferences& prefs() const { return m_prefs; }
+    FileSystem& fileManager() const { return m_fileManager; }
+
+    bool waitingToSave() const { return m_waitingToSave; }
+    bool waitMore() const { return m_waitMore; }
+    bool writeError() const { return m_writeError; }
+    bool readError() const { return m_readError; }
+    // The library pane clears the flags when the user closes their alert; the one-patch export
+    // sets writeError when it fails.
+    void setWriteError(bool writeError);
+    void setReadError(bool readError);
+
+    // existence(atUrl:)
+    FileExistence existence(const QString& path) const;
+
+    // "lib-" + name with "/" as "$" + "." + id + ".prst". A name too long for the file system is cut
+    // at a character boundary; the "." + id + ".prst" end is always kept whole.
+    static QString patchFileName(PatchId patchID, const QString& patchName);
+    // The id a file name carries at its end (".<id>.prst", id in decimal without leading zeros).
+    static std::optional<PatchId> patchIdOfFileName(const QString& fileName);
+
+    // The entries of the library directory that are files of the patch: their name ends with
+    // ".<id>.prst". Raises writeError and gives nothing when the directory cannot be listed.
+    QStringList getPathsForPatchID(PatchId patchID);
+    // Moves the patch's files to the name the patch has now.
+    void renameIfNeeded(PatchId patchID, const QString& patchName);
+
+    // LibraryStorage
+    void remove(PatchId patchID) override;
+    void save(const RavloLibrary& library) override;
+    void delayedSave(const RavloLibrary& library) override;
+
+    // The same for a snapshot of a library (the command-line companion saves these).
+    void save(const LibraryDocument& library);
+    void delayedSave(const LibraryDocument& library);
+
+    // The steps of a save, each synchronous.
+    void encodeLibrary(const LibraryDocument& library);
+    // (all written, files written by this save)
+    std::pair<bool, int> savePatches(const LibraryDocument& library);
+
+    // Reads the directory back; nothing when there is no library to load (the library in use then
+    // stays). Pending saves are written first, so the result is never older than memory.
+    std::unique_ptr<RavloLibrary> decodeLibrary();
+    // (all loaded, files loaded): restores every patch's blocks from its file.
+    std::pair<bool, int> loadPatches(RavloLibrary& library);
+
+    // Shows the library directory in the file browser; false without a revealer or on failure.
+    bool openLibraryInFinder();
+    void setFolderRevealer(FolderRevealer* revealer) { m_revealer = revealer; }
+
+    // Writes a delayed save that is still waiting now, and waits until no save is running. The
+    // application calls it before it quits.
+    void waitForPendingSaves();
+    void flush() { waitForPendingSaves(); }
+
+    // The wait of the delayed save (one second): a save starts one to two periods after the last
+    // change. Tests shorten it.
+    void setSavePeriod(std::chrono::milliseconds period);
+
+    void createDirectoryLibrary();
+    void testWrite();
+
+signals:
+    void waitingToSaveChanged();
+    void writeErrorChanged();
+    void readErrorChanged();
+    // A delayed save has been written (whatever its outcome).
+    void delayedSaveFinished();
+
+private:
+    void onTick();
+    void startWaiting();
+    void finishDelayedSave(bool writeFailed);
+    void waitForWorker();
+    void setWaitingToSave(bool waiting);
+
+    LibraryManagerPreferences& m_prefs;
+    FileSystem& m_fileManager;
+    QString m_libDirectory;
+    std::unique_ptr<LibraryDirectoryAccess> m_access;
+    std::unique_ptr<SerialWorker> m_worker;
+    FolderRevealer* m_revealer = nullptr;
+    QTimer m_tick;
+    bool m_waitingToSave = false;
+    bool m_waitMore = false;
+    bool m_saving = false;
+    std::optional<LibraryDocument> m_libraryToSave;
+    bool m_writeError = false;
+    bool m_readError = false;
+};

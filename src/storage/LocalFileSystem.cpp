@@ -1,0 +1,89 @@
+#include "storage/LocalFileSystem.h"
+
+#include "content/PatchFileHandler.h"
+#include "library/RavloPatch.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+LocalFileSystem& LocalFileSystem::shared()
+{
+    static LocalFileSystem fileSystem;
+    return fileSystem;
+}
+
+FileExistence LocalFileSystem::existence(const QString& path)
+{
+    const QFileInfo info(path);
+    // A dangling symbolic link still occupies the name.
+    if (!info.exists() && !info.isSymLink()) {
+        return FileExistence::none;
+    }
+    return info.isDir() ? FileExistence::directory : FileExistence::file;
+}
+
+bool LocalFileSystem::createDirectory(const QString& path)
+{
+    return QDir().mkpath(path) && QFileInfo(path).isDir();
+}
+
+bool LocalFileSystem::writeFile(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool LocalFileSystem::writePatchFile(const RavloPatch& patch, const QString& path)
+{
+    return PatchFileHandler::save(patch, path);
+}
+
+std::optional<QByteArray> LocalFileSystem::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return data;
+}
+
+bool LocalFileSystem::removeFile(const QString& path)
+{
+    return QFile::remove(path);
+}
+
+bool LocalFileSystem::moveFile(const QString& from, const QString& to)
+{
+    // QFile::rename never replaces an existing destination.
+    return QFile::rename(from, to);
+}
+
+std::optional<QStringList> LocalFileSystem::listDirectory(const QString& directory)
+{
+    const QFileInfo info(directory);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        return std::nullopt;
+    }
+    QStringList names;
+    QDirIterator it(directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        names.append(it.fileName());
+    }
+    names.sort();
+    return names;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "storage/FileSystem.h"
+
+// The process's file system through Qt: QSaveFile for every write, QDir for listings.
+class LocalFileSystem final : public FileSystem
+{
+public:
+    // The one instance the storage uses unless it is given another.
+    static LocalFileSystem& shared();
+
+    FileExistence existence(const QString& path) override;
+    bool createDirectory(const QString& path) override;
+    bool writeFile(const QString& path, const QByteArray& data) override;
+    bool writePatchFile(const RavloPatch& patch, const QString& path) override;
+    std::optional<QByteArray> readFile(const QString& path) override;
+    bool removeFile(const QString& path) override;
+    bool moveFile(const QString& from, const QString& to) override;
+    std::optional<QStringList> listDirectory(const QString& directory) override;
+};
