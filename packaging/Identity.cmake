@@ -1,0 +1,6 @@
+# The names under which the desktop knows the application. Included by the packaging rules and by
+# the tests of the installed tree, so both always agree.
+set(RAVLO_APP_ID "io.github.ravlo.LibraryManager")
+set(RAVLO_PACKAGE_NAME "ravlo-library-manager")
+set(RAVLO_MIME_TYPE "application/x-ravlo-preset")
+set(RAVLO_ICON_SIZES 16 22 24 32 48 64 128 256)
