@@ -1,10 +1,9 @@
 #pragma once
 
+#include "content/BankNumber.h"
 #include "library/PatchId.h"
 
 #include <QList>
-
-struct BankNumber;
 
 // What a patch detail pane asks of the pane that hosts it. The library pane answers with the
 // library, the content and the storage.
@@ -19,4 +18,9 @@ public:
     virtual QList<BankNumber> inContentPatch(PatchId pid) = 0;
     virtual void setDefaultPatch(PatchId id) = 0;
     virtual bool isDefaultPatch(PatchId id) = 0;
+
+protected:
+    LibraryCallbacks() = default;
+    LibraryCallbacks(const LibraryCallbacks&) = default;
+    LibraryCallbacks& operator=(const LibraryCallbacks&) = default;
 };

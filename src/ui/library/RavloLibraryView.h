@@ -3,14 +3,20 @@
 #include "ui/detail/LibraryCallbacks.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
 
+class FlagAlert;
+class LibraryListModel;
 class LibraryStorageManager;
 class LibraryViewFilter;
+class LibraryViewFilterView;
+class QListView;
 class RavloContent;
 class RavloLibrary;
+class RavloPatchDetailView;
 struct TransferablePatch;
 
 // The centre of a main window: the filter bar, the count line, the library list beside the detail
@@ -50,10 +56,42 @@ public:
 
     LibraryViewFilter& filter();
 
+    static QString countText(qint64 shown, qint64 total);
+    static QString placeholderText(qsizetype libraryCount);
+    static QString deleteTitle(bool multiSelection, qsizetype checked);
+
+    // The parts, for the window's wiring and for tests.
+    QListView* listView() const;
+    LibraryListModel* listModel() const;
+    LibraryViewFilterView* filterView() const;
+    // The detail pane while a patch is selected, else nullptr.
+    RavloPatchDetailView* detailView() const;
+    // The placeholder text while no patch is selected, else empty.
+    QString detailPlaceholder() const;
+    QString countLine() const;
+    // The delete confirmation while it shows, else nullptr.
+    FlagAlert* deleteConfirmation() const;
+    FlagAlert* readErrorAlert() const;
+    FlagAlert* writeErrorAlert() const;
+
 signals:
     void statusMessage(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void deleteFromId(PatchId id);
+    void listSelectionChanged();
+    void syncSelectionToList();
+    void scrollToSelection();
+    void showDetail();
+    void refreshDetail();
+    void updateCountLine();
+    void updateActions();
+    void syncDeleteConfirmation();
+    void restyle();
+
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };

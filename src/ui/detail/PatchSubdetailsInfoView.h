@@ -1,0 +1,53 @@
+#pragma once
+
+#include "content/BankNumber.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+
+// The information block under a patch's name: stock or user IR, the name as the device shows it,
+// the import date, and the content positions that hold the patch as a strip of badges.
+class PatchSubdetailsInfoView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PatchSubdetailsInfoView(QWidget* parent = nullptr);
+
+    void setValues(const QString& name, bool userIR, const QDateTime& date,
+                   const QList<BankNumber>& bankNums);
+    // The same in two steps, so a caller can leave the positions alone while only the name moves.
+    void setPatchValues(const QString& name, bool userIR, const QDateTime& date);
+    void setPositions(const QList<BankNumber>& bankNums);
+
+    // The texts as shown, for the pane's readers and tests.
+    QString irText() const;
+    QString ravloNameText() const;
+    QString importedText() const;
+    QString usedInText() const;
+    QStringList positionBadges() const;
+    bool userIRMarked() const { return m_userIR; }
+
+    static QString usedInLine(qsizetype positions);
+    static QString positionBadge(const BankNumber& position);
+    static QString ravloNameLine(const QString& name);
+    static QString importedLine(const QDateTime& date);
+
+private:
+    void restyle();
+
+    bool m_userIR = false;
+    QLabel* m_irIcon = nullptr;
+    QLabel* m_irText = nullptr;
+    QLabel* m_ravloName = nullptr;
+    QLabel* m_imported = nullptr;
+    QLabel* m_usedIn = nullptr;
+    QWidget* m_strip = nullptr;
+    QHBoxLayout* m_stripLayout = nullptr;
+    QList<QLabel*> m_badges;
+};

@@ -1,0 +1,281 @@
+#include "ui/detail/RavloPatchDetailView.h"
+
+#include "library/RavloLibrary.h"
+#include "ui/detail/LibraryCallbacks.h"
+#include "ui/detail/PatchSubdetailsInfoView.h"
+#include "ui/platform/ColorSchemes.h"
+#include "ui/platform/NamedColors.h"
+#include "ui/platform/PVersionView.h"
+#include "ui/platform/ProminentButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* footnoteLabel(const QString& objectName)
+{
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* rowLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setFixedWidth(70);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+const QList<RavloPatchDetailView::Flag>& RavloPatchDetailView::flags()
+{
+    static const QList<Flag> all = {
+        {QStringLiteral("Guitar"), NamedColors::instrument, &RavloPatch::guitar},
+        {QStringLiteral("Bass"), NamedColors::instrument, &RavloPatch::bass},
+        {QStringLiteral("Rythm"), NamedColors::usage, &RavloPatch::rythm},
+        {QStringLiteral("Solo"), NamedColors::usage, &RavloPatch::solo},
+        {QStringLiteral("Clean"), NamedColors::style, &RavloPatch::clean},
+        {QStringLiteral("Crunch"), NamedColors::style, &RavloPatch::crunch},
+        {QStringLiteral("Drive"), NamedColors::style, &RavloPatch::drive},
+        {QStringLiteral("Higain"), NamedColors::style, &RavloPatch::higain},
+    };
+    return all;
+}
+
+QString RavloPatchDetailView::nothingInLibraryText()
+{
+    return QStringLiteral(
+        "Nothing in library. Import a preset file (.prst) into the left section of the window, "
+        "then drag patches into the library in the center of the window.");
+}
+
+QString RavloPatchDetailView::defaultHintText()
+{
+    return QStringLiteral("Set as default patch to fill your Ravlo Content when starting new presets file");
+}
+
+QString RavloPatchDetailView::versionText(const RavloPatch& patch)
+{
+    return QStringLiteral("Version: ") + patch.version;
+}
+
+QString RavloPatchDetailView::sizesText(const RavloPatch& patch)
+{
+    const quint32 patchSize = patch.patchData ? patch.patchData->size : 0;
+    const quint32 irSize = patch.userIRData ? patch.userIRData->size : 0;
+    return QStringLiteral("Patch & IR: %1 - %2").arg(patchSize).arg(irSize);
+}
+
+QString RavloPatchDetailView::tailBitText(const RavloPatch& patch)
+{
+    const unsigned tail = patch.headerData ? patch.headerData->tailBit : 255u;
+    return QStringLiteral("Tailbit: %1").arg(tail);
+}
+
+QString RavloPatchDetailView::idText(const RavloPatch& patch)
+{
+    return QStringLiteral("Id: %1").arg(patch.id);
+}
+
+RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, LibraryCallbacks& cb,
+                                           QWidget* parent)
+    : QWidget(parent), m_library(library), m_id(id), m_cb(cb)
+{
+    m_pages = new QStackedLayout(this);
+
+    m_nothing = new QLabel(nothingInLibraryText());
+    m_nothing->setObjectName(QStringLiteral("nothingInLibrary"));
+    m_nothing->setWordWrap(true);
+    m_nothing->setAlignment(Qt::AlignCenter);
+    m_pages->addWidget(m_nothing);
+
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setAlignment(Qt::AlignTop);
+
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("nameField"));
+    QFont title = m_name->font();
+    title.setPointSizeF(title.pointSizeF() * 1.6);
+    title.setBold(true);
+    m_name->setFont(title);
+    connect(m_name, &QLineEdit::textEdited, this,
+            [this](const QString& text) { edit([&text](RavloPatch& p) { p.name = text; }); });
+    column->addWidget(m_name);
+
+    m_info = new PatchSubdetailsInfoView;
+    m_info->setObjectName(QStringLiteral("subdetails"));
+    column->addWidget(m_info);
+
+    const QList<Flag>& all = flags();
+    QHBoxLayout* rows[2] = {new QHBoxLayout, new QHBoxLayout};
+    rows[0]->addWidget(rowLabel(QStringLiteral("Usage: ")));
+    rows[1]->addWidget(rowLabel(QStringLiteral("Style: ")));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        auto* button = new ProminentButton(all[i].title, QString());
+        button->setObjectName(QStringLiteral("flag") + all[i].title);
+        const auto field = all[i].field;
+        connect(button, &QPushButton::clicked, this,
+                [this, field] { edit([field](RavloPatch& p) { p.*field = !(p.*field); }); });
+        rows[i < 4 ? 0 : 1]->addWidget(button);
+        m_flagButtons << button;
+    }
+    rows[0]->addStretch(1);
+    rows[1]->addStretch(1);
+    column->addLayout(rows[0]);
+    column->addLayout(rows[1]);
+    column->addWidget(new QLabel(QString()));
+
+    auto* commentLabel = new QLabel(QStringLiteral("Comment:"));
+    column->addWidget(commentLabel);
+    m_comment = new QPlainTextEdit;
+    m_comment->setObjectName(QStringLiteral("commentEditor"));
+    m_comment->setTabChangesFocus(true);
+    connect(m_comment, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_refreshing) {
+            return;
+        }
+        const QString text = m_comment->toPlainText();
+        edit([&text](RavloPatch& p) { p.comment = text; });
+    });
+    column->addWidget(m_comment, 1);
+
+    auto* defaultRow = new QHBoxLayout;
+    m_default = new QPushButton(QStringLiteral("Default"));
+    m_default->setObjectName(QStringLiteral("defaultButton"));
+    m_default->setCursor(Qt::PointingHandCursor);
+    connect(m_default, &QPushButton::clicked, this, [this] { m_cb.setDefaultPatch(m_id); });
+    defaultRow->addWidget(m_default);
+    auto* hint = footnoteLabel(QStringLiteral("defaultHint"));
+    hint->setText(defaultHintText());
+    hint->setWordWrap(true);
+    defaultRow->addWidget(hint, 1);
+    column->addLayout(defaultRow);
+
+    auto* versionRow = new QHBoxLayout;
+    m_versionBadge = new PVersionView;
+    versionRow->addWidget(m_versionBadge);
+    m_version = footnoteLabel(QStringLiteral("versionText"));
+    m_sizes = footnoteLabel(QStringLiteral("sizesText"));
+    m_tailBit = footnoteLabel(QStringLiteral("tailBitText"));
+    m_idLabel = footnoteLabel(QStringLiteral("idText"));
+    m_idLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QLabel* label : {m_version, m_sizes, m_tailBit, m_idLabel}) {
+        versionRow->addWidget(label, 1);
+    }
+    column->addLayout(versionRow);
+    m_pages->addWidget(page);
+
+    connect(&m_library, &RavloLibrary::patchChanged, this, [this](qsizetype changed) {
+        if (index() == changed) {
+            refresh();
+        }
+    });
+    connect(&m_library, &RavloLibrary::patchesChanged, this, &RavloPatchDetailView::refresh);
+    connect(&m_library, &RavloLibrary::libraryReset, this, &RavloPatchDetailView::refresh);
+    connect(&m_library, &RavloLibrary::defaultPatchChanged, this, &RavloPatchDetailView::refresh);
+    connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, &RavloPatchDetailView::refresh);
+    refresh();
+}
+
+std::optional<qsizetype> RavloPatchDetailView::index() const
+{
+    return m_library.indexOf(m_id);
+}
+
+void RavloPatchDetailView::refresh()
+{
+    const std::optional<qsizetype> at = index();
+    if (!at || m_library.patches().at(*at).empty) {
+        m_pages->setCurrentIndex(0);
+        return;
+    }
+    const RavloPatch& patch = m_library.patches().at(*at);
+    m_refreshing = true;
+    m_pages->setCurrentIndex(1);
+    if (m_name->text() != patch.name) {
+        m_name->setText(patch.name);
+    }
+    m_name->setPlaceholderText(patch.name);
+
+    const QList<BankNumber> positions = m_cb.inContentPatch(m_id);
+    QList<std::pair<qint64, qint64>> shown;
+    for (const BankNumber& position : positions) {
+        shown.append({position.bank, position.number});
+    }
+    // The strip holds one widget per position: rebuild it only when the positions moved, not on
+    // every keystroke in the name.
+    m_info->setPatchValues(patch.name, patch.hasUserIR, patch.dateTime());
+    if (!m_positionsShown || shown != m_shownPositions) {
+        m_info->setPositions(positions);
+    }
+    m_shownPositions = shown;
+    m_positionsShown = true;
+
+    const QList<Flag>& all = flags();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        m_flagButtons[i]->setTintName(patch.*(all[i].field) ? all[i].setTint : NamedColors::button);
+    }
+    if (m_comment->toPlainText() != patch.comment) {
+        m_comment->setPlainText(patch.comment);
+    }
+    styleDefaultButton(m_cb.isDefaultPatch(m_id));
+    m_versionBadge->setVersion(patch.version);
+    m_version->setText(versionText(patch));
+    m_sizes->setText(sizesText(patch));
+    m_tailBit->setText(tailBitText(patch));
+    m_idLabel->setText(idText(patch));
+    m_refreshing = false;
+}
+
+void RavloPatchDetailView::edit(const std::function<void(RavloPatch&)>& change)
+{
+    if (m_refreshing) {
+        return;
+    }
+    const std::optional<qsizetype> at = index();
+    if (!at) {
+        return;
+    }
+    const RavloPatch& before = m_library.patches().at(*at);
+    if (before.empty) {
+        return;
+    }
+    RavloPatch after = before;
+    change(after);
+    if (after == before) {
+        return;
+    }
+    // The block travels into exported files: its name follows the name the player gave.
+    if (after.patchData && after.patchData->name != after.name) {
+        after.patchData->name = after.name;
+    }
+    m_library.setPatch(*at, after);
+    m_cb.changed(m_id);
+}
+
+void RavloPatchDetailView::styleDefaultButton(bool isDefault)
+{
+    // White when this is not the default patch: the title then needs a dark colour to be read.
+    const QColor tint = isDefault ? NamedColors::color(NamedColors::accent) : QColor(Qt::white);
+    const QColor text = isDefault ? QColor(Qt::white) : QColor(0x1d, 0x1d, 0x1f);
+    m_default->setProperty("tintName", isDefault ? NamedColors::accent : QStringLiteral("white"));
+    m_default->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                       " border-radius: 6px; padding: 5px 12px; }"
+                       " QPushButton:pressed { background-color: %4; }")
+            .arg(tint.name(), text.name(), tint.darker(115).name(), tint.darker(110).name()));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "library/PatchId.h"
+#include "library/RavloPatch.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class LibraryCallbacks;
+class PatchSubdetailsInfoView;
+class ProminentButton;
+class PVersionView;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedLayout;
+class RavloLibrary;
+
+// The right-hand column of the library pane: the selected library patch, edited in place in the
+// library. After every edit the host is told through its callbacks, which carry the patch into the
+// content and schedule the save. Nothing is kept here: every refresh reads the library and asks the
+// host again, so positions and the default marker follow changes made elsewhere.
+class RavloPatchDetailView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    RavloPatchDetailView(RavloLibrary& library, PatchId id, LibraryCallbacks& cb, QWidget* parent = nullptr);
+
+    PatchId patchId() const { return m_id; }
+    // Reads the patch and the host's answers again.
+    void refresh();
+
+    static QString nothingInLibraryText();
+    static QString defaultHintText();
+    static QString versionText(const RavloPatch& patch);
+    static QString sizesText(const RavloPatch& patch);
+    static QString tailBitText(const RavloPatch& patch);
+    static QString idText(const RavloPatch& patch);
+
+    // The flag buttons in their order on screen, with the flag each one flips.
+    struct Flag
+    {
+        QString title;
+        QString setTint;
+        bool RavloPatch::*field;
+    };
+    static const QList<Flag>& flags();
+
+private:
+    std::optional<qsizetype> index() const;
+    // Applies one change to the library's patch; a change that leaves the patch equal does nothing.
+    void edit(const std::function<void(RavloPatch&)>& change);
+    void styleDefaultButton(bool isDefault);
+
+    RavloLibrary& m_library;
+    PatchId m_id;
+    LibraryCallbacks& m_cb;
+    bool m_refreshing = false;
+    QList<std::pair<qint64, qint64>> m_shownPositions;
+    bool m_positionsShown = false;
+
+    QStackedLayout* m_pages = nullptr;
+    QLabel* m_nothing = nullptr;
+    QLineEdit* m_name = nullptr;
+    PatchSubdetailsInfoView* m_info = nullptr;
+    QList<ProminentButton*> m_flagButtons;
+    QPlainTextEdit* m_comment = nullptr;
+    QPushButton* m_default = nullptr;
+    PVersionView* m_versionBadge = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_sizes = nullptr;
+    QLabel* m_tailBit = nullptr;
+    QLabel* m_idLabel = nullptr;
+};

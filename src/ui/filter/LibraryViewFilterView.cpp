@@ -1,0 +1,152 @@
+#include "ui/filter/LibraryViewFilterView.h"
+
+#include "library/LibraryViewFilter.h"
+#include "ui/platform/NamedColors.h"
+#include "ui/platform/ProminentButton.h"
+#include "ui/platform/SystemIcons.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* divider(int maxHeight)
+{
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    line->setMaximumHeight(maxHeight);
+    return line;
+}
+
+QLabel* boxedLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setFixedWidth(60);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+const QList<LibraryViewFilterView::Flag>& LibraryViewFilterView::flags()
+{
+    static const QList<Flag> all = {
+        {QStringLiteral("Guitar"), &RavloPatch::guitar},     {QStringLiteral("Bass"), &RavloPatch::bass},
+        {QStringLiteral("Rythm"), &RavloPatch::rythm},       {QStringLiteral("Solo"), &RavloPatch::solo},
+        {QStringLiteral("User IR"), &RavloPatch::hasUserIR}, {QStringLiteral("Clean"), &RavloPatch::clean},
+        {QStringLiteral("Crunch"), &RavloPatch::crunch},     {QStringLiteral("Drive"), &RavloPatch::drive},
+        {QStringLiteral("Higain"), &RavloPatch::higain},
+    };
+    return all;
+}
+
+LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, LibraryViewFilter& filter,
+                                             QWidget* parent)
+    : QWidget(parent), m_filter(filter)
+{
+    auto* bar = new QHBoxLayout(this);
+    bar->setContentsMargins(4, 4, 4, 4);
+
+    auto* title = new QHBoxLayout;
+    title->setSpacing(4);
+    auto* icon = new QLabel;
+    icon->setPixmap(SystemIcons::icon(QStringLiteral("line.3.horizontal.decrease.circle")).pixmap(16, 16));
+    title->addWidget(icon);
+    title->addWidget(new QLabel(QStringLiteral("Filter")));
+    bar->addLayout(title);
+    bar->addWidget(divider(dividerh1));
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    const auto textRow = [texts](const QString& label, const QString& objectName) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(boxedLabel(label));
+        auto* field = new QLineEdit;
+        field->setObjectName(objectName);
+        field->setFixedWidth(180);
+        field->setClearButtonEnabled(true);
+        row->addWidget(field);
+        row->addStretch(1);
+        texts->addLayout(row);
+        return field;
+    };
+    m_name = textRow(QStringLiteral("Name"), QStringLiteral("filterName"));
+    m_comment = textRow(QStringLiteral("Comment"), QStringLiteral("filterComment"));
+    connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_filter.filterPatch.name == text) {
+            return;
+        }
+        m_filter.filterPatch.name = text;
+        m_name->setPlaceholderText(text);
+        emit filterChanged();
+    });
+    connect(m_comment, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_filter.filterPatch.comment == text) {
+            return;
+        }
+        m_filter.filterPatch.comment = text;
+        m_comment->setPlaceholderText(text);
+        emit filterChanged();
+    });
+    bar->addLayout(texts);
+    bar->addWidget(divider(dividerh1));
+
+    auto* flagRows = new QVBoxLayout;
+    flagRows->setSpacing(4);
+    auto* first = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    const QList<Flag>& all = flags();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        auto* button = new ProminentButton(all[i].title, QString());
+        button->setObjectName(QStringLiteral("filterFlag") + QString(all[i].title).remove(QLatin1Char(' ')));
+        const auto field = all[i].field;
+        connect(button, &QPushButton::clicked, this, [this, field] { flip(field); });
+        m_buttons << button;
+        if (i < 5) {
+            first->addWidget(button);
+            if (i == 1 || i == 3) {
+                first->addWidget(divider(dividerh2));
+            }
+        } else {
+            second->addWidget(button);
+        }
+    }
+    first->addStretch(1);
+    second->addStretch(1);
+    flagRows->addLayout(first);
+    flagRows->addLayout(second);
+    bar->addLayout(flagRows, 1);
+
+    refresh();
+}
+
+void LibraryViewFilterView::flip(bool RavloPatch::*field)
+{
+    RavloPatch criteria = m_filter.filterPatch;
+    criteria.*field = !(criteria.*field);
+    m_filter.filterPatch = criteria;
+    refresh();
+    emit filterChanged();
+}
+
+void LibraryViewFilterView::refresh()
+{
+    const RavloPatch& criteria = m_filter.filterPatch;
+    if (m_name->text() != criteria.name) {
+        m_name->setText(criteria.name);
+    }
+    if (m_comment->text() != criteria.comment) {
+        m_comment->setText(criteria.comment);
+    }
+    m_name->setPlaceholderText(criteria.name);
+    m_comment->setPlaceholderText(criteria.comment);
+    const QList<Flag>& all = flags();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        m_buttons[i]->setTintName(criteria.*(all[i].field) ? NamedColors::accent : NamedColors::button);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "library/RavloPatch.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class LibraryViewFilter;
+class ProminentButton;
+class QLineEdit;
+
+// The bar above the library list: a name text, a comment text and nine flag buttons that edit the
+// library pane's filter in place. Every keystroke and every press is one change of the filter,
+// announced by filterChanged().
+class LibraryViewFilterView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LibraryViewFilterView(int dividerh1, int dividerh2, LibraryViewFilter& filter, QWidget* parent = nullptr);
+
+    // Shows the filter as it stands (after a change made elsewhere).
+    void refresh();
+
+    struct Flag
+    {
+        QString title;
+        bool RavloPatch::*field;
+    };
+    // The flag buttons in their order on screen: first row, then second row.
+    static const QList<Flag>& flags();
+
+signals:
+    void filterChanged();
+
+private:
+    void flip(bool RavloPatch::*field);
+
+    LibraryViewFilter& m_filter;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_comment = nullptr;
+    QList<ProminentButton*> m_buttons;
+};

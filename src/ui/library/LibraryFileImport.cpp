@@ -1,0 +1,77 @@
+#include "ui/library/LibraryFileImport.h"
+
+#include "format/Diagnostics.h"
+#include "format/SPresetFile.h"
+#include "library/LibraryStorage.h"
+#include "library/RavloLibrary.h"
+
+#include <QFile>
+
+LibraryFileImport::LibraryFileImport(RavloLibrary& library, LibraryStorage& storage)
+    : m_library(library), m_storage(storage)
+{}
+
+LibraryFileImport::Result LibraryFileImport::importFiles(const QStringList& paths, const Progress& progress)
+{
+    Result result;
+    QList<SPresetFile> files;
+    int total = 0;
+    for (const QString& path : paths) {
+        QFile file(path);
+        std::optional<SPresetFile> parsed;
+        if (file.open(QIODevice::ReadOnly)) {
+            parsed = SPresetFile::fromData(file.readAll());
+        }
+        if (!parsed || parsed->patches.isEmpty() || parsed->patches.size() != parsed->userIRs.size()) {
+            result.unreadable << path;
+            continue;
+        }
+        total += int(parsed->patches.size());
+        files << *parsed;
+    }
+
+    int done = 0;
+    for (const SPresetFile& file : std::as_const(files)) {
+        for (qsizetype i = 0; i < file.patches.size() && !result.cancelled; ++i) {
+            RavloPatch patch(file.patches[i], file.userIRs[i], file.headerDesc);
+            patch.date = RavloPatch::nowSeconds();
+            const bool present = m_library.indexOf(patch.id).has_value();
+            m_library.append(patch, false, false, -1, std::nullopt);
+            ++(present ? result.alreadyThere : result.added);
+            if (!result.first) {
+                result.first = patch.id;
+            }
+            ++done;
+            if (progress && !progress(done, total)) {
+                result.cancelled = true;
+            }
+        }
+    }
+    if (done == 0) {
+        return result;
+    }
+    m_library.saveOrder();
+    m_storage.delayedSave(m_library);
+    Diagnostics::line(QStringLiteral("Select %1").arg(*result.first));
+    m_library.setSelection(result.first);
+    return result;
+}
+
+QString LibraryFileImport::summary(const Result& result)
+{
+    const auto patches = [](int n) {
+        return n == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(n);
+    };
+    QString text = QStringLiteral("Added %1 to the library, %2 already there")
+                       .arg(patches(result.added))
+                       .arg(result.alreadyThere);
+    if (result.cancelled) {
+        text += QStringLiteral(" (stopped)");
+    }
+    if (!result.unreadable.isEmpty()) {
+        text += result.unreadable.size() == 1
+                    ? QStringLiteral("; 1 file could not be imported")
+                    : QStringLiteral("; %1 files could not be imported").arg(result.unreadable.size());
+    }
+    return text + QLatin1Char('.');
+}

@@ -1,0 +1,226 @@
+#include "ui/library/LibraryListModel.h"
+
+#include "library/LibraryViewFilter.h"
+#include "library/RavloLibrary.h"
+#include "ui/platform/MimeTypes.h"
+
+#include <QMimeData>
+#include <QUrl>
+#include <algorithm>
+
+LibraryListModel::LibraryListModel(RavloLibrary& library, const LibraryViewFilter& filter, QObject* parent)
+    : QAbstractListModel(parent), m_library(library), m_filter(filter)
+{
+    connect(&m_library, &RavloLibrary::patchesChanged, this, &LibraryListModel::refilter);
+    connect(&m_library, &RavloLibrary::libraryReset, this, &LibraryListModel::refilter);
+    connect(&m_library, &RavloLibrary::patchChanged, this, &LibraryListModel::patchChanged);
+    connect(&m_library, &RavloLibrary::multiSelectionChanged, this, &LibraryListModel::checksChanged);
+    connect(&m_library, &RavloLibrary::isMultiSelChanged, this, &LibraryListModel::checksChanged);
+    m_rows = m_filter.filterIndexes(m_library.patches());
+}
+
+int LibraryListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+const RavloPatch& LibraryListModel::patchAt(int row) const
+{
+    return m_library.patches().at(m_rows.at(row));
+}
+
+PatchId LibraryListModel::idAt(int row) const
+{
+    return patchAt(row).id;
+}
+
+QVariant LibraryListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size()) {
+        return {};
+    }
+    const RavloPatch& patch = patchAt(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return patch.name;
+    case PatchIdRole:
+        return QVariant::fromValue<quint64>(patch.id);
+    case CheckedRole:
+        return m_library.multiSelections().isChecked(patch.id);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags LibraryListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) {
+        // Drops land between rows, never onto one.
+        return Qt::ItemIsDropEnabled;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+QStringList LibraryListModel::mimeTypes() const
+{
+    return {MimeTypes::transferablePatch, MimeTypes::uriList};
+}
+
+QMimeData* LibraryListModel::mimeData(const QModelIndexList& indexes) const
+{
+    QList<TransferablePatch> items;
+    for (const QModelIndex& index : indexes) {
+        if (index.isValid() && index.row() < m_rows.size()) {
+            items << TransferablePatch::fromLibraryPatch(patchAt(index.row()));
+        }
+    }
+    if (items.isEmpty()) {
+        return nullptr;
+    }
+    auto* data = new QMimeData;
+    data->setData(MimeTypes::transferablePatch, TransferablePatch::listToJsonBytes(items));
+    return data;
+}
+
+QStringList LibraryListModel::localFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (data == nullptr || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths << url.toLocalFile();
+        }
+    }
+    return paths;
+}
+
+bool LibraryListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int,
+                                       const QModelIndex&) const
+{
+    if (data == nullptr) {
+        return false;
+    }
+    return data->hasFormat(MimeTypes::transferablePatch) || !localFiles(data).isEmpty();
+}
+
+bool LibraryListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                    const QModelIndex& parent)
+{
+    if (action == Qt::IgnoreAction || !canDropMimeData(data, action, row, column, parent)) {
+        return false;
+    }
+    // A drop onto a row counts as a drop before it; a drop on the empty area below goes to the end.
+    int at = row;
+    if (at < 0) {
+        at = parent.isValid() ? parent.row() : int(m_rows.size());
+    }
+    at = std::clamp(at, 0, int(m_rows.size()));
+    if (data->hasFormat(MimeTypes::transferablePatch)) {
+        const QList<TransferablePatch> items =
+            TransferablePatch::listFromJsonBytes(data->data(MimeTypes::transferablePatch));
+        if (items.isEmpty()) {
+            return false;
+        }
+        emit patchesDropped(items, at);
+        // The drop has been carried out here; the dragging view must not remove anything.
+        return false;
+    }
+    emit filesDropped(localFiles(data));
+    return false;
+}
+
+Qt::DropActions LibraryListModel::supportedDropActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+Qt::DropActions LibraryListModel::supportedDragActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+void LibraryListModel::refilter()
+{
+    if (m_suspended) {
+        return;
+    }
+    beginResetModel();
+    m_rows = m_filter.filterIndexes(m_library.patches());
+    endResetModel();
+    emit refiltered();
+}
+
+void LibraryListModel::setSuspended(bool suspended)
+{
+    if (m_suspended == suspended) {
+        return;
+    }
+    m_suspended = suspended;
+    if (!suspended) {
+        refilter();
+    }
+}
+
+std::optional<int> LibraryListModel::rowOf(PatchId id) const
+{
+    const std::optional<qsizetype> position = m_library.indexOf(id);
+    if (!position) {
+        return std::nullopt;
+    }
+    const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), *position);
+    if (found == m_rows.cend() || *found != *position) {
+        return std::nullopt;
+    }
+    return int(found - m_rows.cbegin());
+}
+
+qint64 LibraryListModel::libraryPosition(int row) const
+{
+    if (row >= 0 && row < m_rows.size()) {
+        return m_rows.at(row);
+    }
+    if (m_rows.isEmpty()) {
+        return m_library.patches().size();
+    }
+    return m_rows.last() + 1;
+}
+
+void LibraryListModel::patchChanged(qsizetype index)
+{
+    if (m_suspended || index < 0 || index >= m_library.patches().size()) {
+        return;
+    }
+    const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), index);
+    const bool shown = found != m_rows.cend() && *found == index;
+    const bool passes = m_filter.show(m_library.patches().at(index));
+    if (shown && passes) {
+        const QModelIndex at = this->index(int(found - m_rows.cbegin()));
+        emit dataChanged(at, at);
+        return;
+    }
+    if (shown != passes) {
+        // An edit moved the patch into or out of the filter: insert or remove only that row.
+        const int row = int(found - m_rows.cbegin());
+        if (passes) {
+            beginInsertRows(QModelIndex(), row, row);
+            m_rows.insert(row, index);
+            endInsertRows();
+        } else {
+            beginRemoveRows(QModelIndex(), row, row);
+            m_rows.removeAt(row);
+            endRemoveRows();
+        }
+        emit refiltered();
+    }
+}
+
+void LibraryListModel::checksChanged()
+{
+    if (m_suspended || m_rows.isEmpty()) {
+        return;
+    }
+    emit dataChanged(index(0), index(int(m_rows.size()) - 1), {CheckedRole});
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "content/TransferablePatch.h"
+#include "library/PatchId.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+class LibraryViewFilter;
+class RavloLibrary;
+struct RavloPatch;
+
+// The library list as the pane shows it: the library's patches that the filter lets through, in
+// library order. Holds only the positions of the shown patches; the patches are read from the
+// library. Rows drag out as library payloads; payloads and files dropped between rows are handed
+// on through signals, with the row they were dropped before.
+class LibraryListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role
+    {
+        PatchIdRole = Qt::UserRole + 1,
+        CheckedRole,
+    };
+
+    LibraryListModel(RavloLibrary& library, const LibraryViewFilter& filter, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    Qt::DropActions supportedDropActions() const override;
+    Qt::DropActions supportedDragActions() const override;
+
+    // Applies the filter again (after the filter changed).
+    void refilter();
+    // While suspended, library changes are not followed; resuming refilters once.
+    void setSuspended(bool suspended);
+
+    const RavloPatch& patchAt(int row) const;
+    PatchId idAt(int row) const;
+    // The shown row of the first patch with this id, if it is shown.
+    std::optional<int> rowOf(PatchId id) const;
+    // Where in the full list a drop before shown row `row` lands: before the patch shown there, or
+    // after the last shown patch for a row past the end.
+    qint64 libraryPosition(int row) const;
+
+    // Local files of a file-manager drop, nothing when the data holds none.
+    static QStringList localFiles(const QMimeData* data);
+
+signals:
+    void patchesDropped(const QList<TransferablePatch>& items, int row);
+    void filesDropped(const QStringList& paths);
+    // The shown rows were recomputed (the count line follows).
+    void refiltered();
+
+private:
+    void patchChanged(qsizetype index);
+    void checksChanged();
+
+    RavloLibrary& m_library;
+    const LibraryViewFilter& m_filter;
+    QList<qsizetype> m_rows; // positions in the library's patches, ascending
+    bool m_suspended = false;
+};

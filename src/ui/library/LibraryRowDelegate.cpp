@@ -1,0 +1,128 @@
+#include "ui/library/LibraryRowDelegate.h"
+
+#include "library/RavloLibrary.h"
+#include "ui/detail/InstrumentUsageStyleDetailsView.h"
+#include "ui/library/LibraryListModel.h"
+#include "ui/platform/ColorSchemes.h"
+#include "ui/platform/NamedColors.h"
+#include "ui/platform/SystemIcons.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+LibraryRowDelegate::LibraryRowDelegate(RavloLibrary& library, QObject* parent)
+    : QStyledItemDelegate(parent), m_library(library)
+{
+    connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, [this] { m_pixmaps.clear(); });
+}
+
+QString LibraryRowDelegate::checkSymbol(bool checked)
+{
+    return checked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
+}
+
+QString LibraryRowDelegate::iconSymbol(bool empty)
+{
+    return empty ? QStringLiteral("questionmark.circle") : QStringLiteral("speaker.circle");
+}
+
+QRect LibraryRowDelegate::checkRect(const QRect& row)
+{
+    return {row.left() + kLeading, row.top() + (row.height() - kSymbolSize) / 2, kSymbolSize, kSymbolSize};
+}
+
+QPixmap LibraryRowDelegate::symbol(const QString& name, const QColor& color, qreal dpr) const
+{
+    const QString key =
+        name + QLatin1Char('|') + color.name(QColor::HexArgb) + QLatin1Char('|') + QString::number(dpr);
+    auto found = m_pixmaps.constFind(key);
+    if (found != m_pixmaps.cend()) {
+        return *found;
+    }
+    const QPixmap pixmap = SystemIcons::pixmap(name, color, kSymbolSize, dpr);
+    m_pixmaps.insert(key, pixmap);
+    return pixmap;
+}
+
+QSize LibraryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return {option.rect.width() > 0 ? option.rect.width() : 200, kRowHeight};
+}
+
+void LibraryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    const auto* model = qobject_cast<const LibraryListModel*>(index.model());
+    if (model == nullptr || index.row() >= model->rowCount()) {
+        return;
+    }
+    const RavloPatch& patch = model->patchAt(index.row());
+    const bool dark = ColorSchemes::isDark();
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
+
+    painter->save();
+    const QRect row = option.rect;
+    // Row separator, as the platform lists draw it.
+    QColor separator = option.palette.color(QPalette::Mid);
+    separator.setAlphaF(0.35);
+    painter->setPen(separator);
+    painter->drawLine(row.left() + kLeading, row.bottom(), row.right(), row.bottom());
+
+    int x = row.left() + kLeading;
+    if (m_library.isMultiSel()) {
+        const bool checked = m_library.multiSelections().isChecked(patch.id);
+        const QColor tint = checked ? NamedColors::color(NamedColors::accent, dark) : NamedColors::grey(dark);
+        painter->drawPixmap(checkRect(row), symbol(checkSymbol(checked), tint, dpr));
+        x += kSymbolSize + 6;
+    }
+
+    const QColor iconColor =
+        patch.hasUserIR ? NamedColors::color(NamedColors::accent, dark) : NamedColors::grey(dark);
+    const QRect iconRect(x, row.top() + (row.height() - kSymbolSize) / 2, kSymbolSize, kSymbolSize);
+    painter->drawPixmap(iconRect, symbol(iconSymbol(patch.empty), iconColor, dpr));
+    x += kSymbolSize + 6;
+
+    const QSize badges = InstrumentUsageStyleDetailsView::blockSize(patch);
+    const QRect badgeRect(row.right() - 6 - badges.width(), row.top(), badges.width(), row.height());
+    InstrumentUsageStyleDetailsView::paint(painter, badgeRect, patch, dark);
+
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    const QRect nameRect(x, row.top(), qMax(0, badgeRect.left() - 8 - x), row.height());
+    const QString name = option.fontMetrics.elidedText(patch.name, Qt::ElideRight, nameRect.width());
+    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter->restore();
+}
+
+bool LibraryRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                     const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (!m_library.isMultiSel() || !index.isValid()) {
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick) {
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // A little slack around the symbol: it is a small target.
+    if (!checkRect(option.rect).adjusted(-3, -3, 3, 3).contains(mouse->position().toPoint())) {
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+    // The press is taken too, so pressing the check does not select the row.
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        const PatchId id = index.data(LibraryListModel::PatchIdRole).value<quint64>();
+        m_library.setMultiSelection(id, !m_library.multiSelections().isChecked(id));
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+class RavloLibrary;
+
+// Paints one library row: in multi-selection mode the check mark, then the speaker (or question
+// mark for the empty patch) in the accent colour for a user IR, the name, and on the right the
+// letter badges and the version badge. A press on the check mark flips that patch's check.
+class LibraryRowDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit LibraryRowDelegate(RavloLibrary& library, QObject* parent = nullptr);
+
+    static constexpr int kRowHeight = 32;
+    static constexpr int kLeading = 4;
+    static constexpr int kSymbolSize = 16;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+    // Where the check mark of a row sits, in multi-selection mode.
+    static QRect checkRect(const QRect& row);
+    // The symbols a row shows, for tests and the screen reader: check, icon.
+    static QString checkSymbol(bool checked);
+    static QString iconSymbol(bool empty);
+
+private:
+    QPixmap symbol(const QString& name, const QColor& color, qreal dpr) const;
+
+    RavloLibrary& m_library;
+    mutable QHash<QString, QPixmap> m_pixmaps;
+};

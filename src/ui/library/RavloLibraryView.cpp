@@ -1,0 +1,592 @@
+#include "ui/library/RavloLibraryView.h"
+
+#include "content/LibraryDrop.h"
+#include "content/RavloContent.h"
+#include "format/Diagnostics.h"
+#include "library/LibraryViewFilter.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryStorageManager.h"
+#include "ui/detail/RavloPatchDetailView.h"
+#include "ui/filter/LibraryViewFilterView.h"
+#include "ui/library/LibraryFileImport.h"
+#include "ui/library/LibraryListModel.h"
+#include "ui/library/LibraryRowDelegate.h"
+#include "ui/platform/ColorSchemes.h"
+#include "ui/platform/FlagAlert.h"
+#include "ui/platform/NamedColors.h"
+#include "ui/platform/ProminentButton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMainWindow>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Above this many patches a file drop shows its progress.
+constexpr int kProgressThreshold = 200;
+
+} // namespace
+
+struct RavloLibraryView::Parts
+{
+    Parts(RavloContent& c, RavloLibrary& l, LibraryStorageManager& s)
+        : content(c), library(l), storage(s), filter(RavloPatch(QString(), false))
+    {}
+
+    RavloContent& content;
+    RavloLibrary& library;
+    LibraryStorageManager& storage;
+    LibraryViewFilter filter;
+
+    LibraryViewFilterView* filterView = nullptr;
+    QLabel* countLine = nullptr;
+    QSplitter* split = nullptr;
+    QListView* list = nullptr;
+    LibraryListModel* model = nullptr;
+    LibraryRowDelegate* delegate = nullptr;
+    QStackedWidget* detailColumn = nullptr;
+    QLabel* placeholder = nullptr;
+    QPointer<RavloPatchDetailView> detail;
+    ProminentButton* sortButton = nullptr;
+    ProminentButton* selectButton = nullptr;
+    ProminentButton* deleteButton = nullptr;
+    ProminentButton* duplicateButton = nullptr;
+    FlagAlert* readAlert = nullptr;
+    FlagAlert* writeAlert = nullptr;
+    QPointer<FlagAlert> deleteAlert;
+    bool syncingSelection = false;
+};
+
+RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
+                                   LibraryStorageManager& storage, QWidget* parent)
+    : QWidget(parent), m_parts(std::make_unique<Parts>(content, library, storage))
+{
+    Parts& p = *m_parts;
+    setObjectName(QStringLiteral("RavloLibraryView"));
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+
+    p.filterView = new LibraryViewFilterView(48, 18, p.filter);
+    stack->addWidget(p.filterView);
+
+    p.countLine = new QLabel;
+    p.countLine->setObjectName(QStringLiteral("countLine"));
+    QFont footnote = p.countLine->font();
+    footnote.setPointSizeF(footnote.pointSizeF() * 0.85);
+    p.countLine->setFont(footnote);
+    p.countLine->setForegroundRole(QPalette::PlaceholderText);
+    p.countLine->setContentsMargins(6, 0, 0, 0);
+    stack->addWidget(p.countLine);
+
+    p.split = new QSplitter(Qt::Horizontal);
+    p.split->setChildrenCollapsible(false);
+    p.list = new QListView;
+    p.list->setObjectName(QStringLiteral("libraryList"));
+    p.model = new LibraryListModel(p.library, p.filter, this);
+    p.delegate = new LibraryRowDelegate(p.library, this);
+    p.list->setModel(p.model);
+    p.list->setItemDelegate(p.delegate);
+    p.list->setUniformItemSizes(true);
+    p.list->setSelectionMode(QAbstractItemView::SingleSelection);
+    p.list->setDragDropMode(QAbstractItemView::DragDrop);
+    p.list->setDefaultDropAction(Qt::MoveAction);
+    p.list->setDragDropOverwriteMode(false);
+    p.list->setDropIndicatorShown(true);
+    p.list->setDragEnabled(true);
+    p.list->setAcceptDrops(true);
+    p.list->setFrameShape(QFrame::NoFrame);
+    p.list->setMinimumWidth(260);
+    p.list->installEventFilter(this);
+    p.split->addWidget(p.list);
+
+    p.detailColumn = new QStackedWidget;
+    p.detailColumn->setObjectName(QStringLiteral("detailColumn"));
+    p.detailColumn->setMinimumWidth(300);
+    p.placeholder = new QLabel;
+    p.placeholder->setObjectName(QStringLiteral("detailPlaceholder"));
+    p.placeholder->setWordWrap(true);
+    p.placeholder->setAlignment(Qt::AlignCenter);
+    p.placeholder->setMargin(16);
+    p.detailColumn->addWidget(p.placeholder);
+    p.split->addWidget(p.detailColumn);
+    p.split->setStretchFactor(0, 1);
+    p.split->setStretchFactor(1, 1);
+    stack->addWidget(p.split, 1);
+
+    auto* actions = new QHBoxLayout;
+    actions->setContentsMargins(6, 4, 6, 6);
+    p.sortButton = new ProminentButton(QStringLiteral("Sort"), QStringLiteral("arrow.up"));
+    p.sortButton->setObjectName(QStringLiteral("sortButton"));
+    p.selectButton = new ProminentButton(QStringLiteral("Select (0)"), QStringLiteral("circle"));
+    p.selectButton->setObjectName(QStringLiteral("selectButton"));
+    p.deleteButton = new ProminentButton(QStringLiteral("Delete"), QStringLiteral("trash"));
+    p.deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    p.duplicateButton = new ProminentButton(QStringLiteral("Duplicate"), QStringLiteral("doc.on.doc"));
+    p.duplicateButton->setObjectName(QStringLiteral("duplicateButton"));
+    for (ProminentButton* button : {p.sortButton, p.selectButton, p.deleteButton, p.duplicateButton}) {
+        actions->addWidget(button);
+    }
+    actions->addStretch(1);
+    stack->addLayout(actions);
+
+    connect(p.sortButton, &QPushButton::clicked, this, [this] {
+        deselect();
+        m_parts->library.sort();
+    });
+    connect(p.selectButton, &QPushButton::clicked, this, [this] {
+        RavloLibrary& library = m_parts->library;
+        library.setIsMultiSel(!library.isMultiSel());
+        MultiSelections unchecked;
+        for (const RavloPatch& patch : library.patches()) {
+            unchecked.set(patch.id, false);
+        }
+        library.setMultiSelections(unchecked);
+    });
+    connect(p.deleteButton, &QPushButton::clicked, this, [this] { m_parts->library.setDeleteConfirm(true); });
+    connect(p.duplicateButton, &QPushButton::clicked, this,
+            [this] { m_parts->library.duplicateSelection(m_parts->library.selection(), m_parts->storage); });
+
+    connect(p.filterView, &LibraryViewFilterView::filterChanged, this, [this] {
+        deselect();
+        m_parts->model->refilter();
+    });
+    connect(p.model, &LibraryListModel::refiltered, this, [this] {
+        updateCountLine();
+        syncSelectionToList();
+    });
+    connect(p.model, &LibraryListModel::patchesDropped, this,
+            [this](const QList<TransferablePatch>& items, int row) { drop(items, row); });
+    connect(p.model, &LibraryListModel::filesDropped, this, &RavloLibraryView::importFiles);
+    connect(p.list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RavloLibraryView::listSelectionChanged);
+
+    RavloLibrary& lib = p.library;
+    connect(&lib, &RavloLibrary::selectionChanged, this, [this] {
+        syncSelectionToList();
+        showDetail();
+        updateActions();
+    });
+    for (auto signal : {&RavloLibrary::patchesChanged, &RavloLibrary::libraryReset}) {
+        connect(&lib, signal, this, [this] {
+            showDetail();
+            updateActions();
+        });
+    }
+    for (auto signal : {&RavloLibrary::multiSelectionChanged, &RavloLibrary::isMultiSelChanged,
+                        &RavloLibrary::inverseSortChanged}) {
+        connect(&lib, signal, this, &RavloLibraryView::updateActions);
+    }
+    connect(&lib, &RavloLibrary::deleteConfirmChanged, this, &RavloLibraryView::syncDeleteConfirmation);
+
+    // The detail pane shows where its patch sits in the content.
+    connect(&p.content, &RavloContent::ravloContentPatchListChanged, this, &RavloLibraryView::refreshDetail);
+    connect(&p.content, &RavloContent::slotChanged, this, &RavloLibraryView::refreshDetail);
+
+    LibraryStorageManager& storageManager = p.storage;
+    p.readAlert = new FlagAlert(
+        this, QStringLiteral("Could not access to library directory."),
+        [&storageManager] { return storageManager.readError(); },
+        [&storageManager] { storageManager.setReadError(false); });
+    p.readAlert->follow(&storageManager, &LibraryStorageManager::readErrorChanged);
+    p.writeAlert = new FlagAlert(
+        this, QStringLiteral("Could not save one or more library files"),
+        [&storageManager] { return storageManager.writeError(); },
+        [&storageManager] { storageManager.setWriteError(false); });
+    p.writeAlert->follow(&storageManager, &LibraryStorageManager::writeErrorChanged);
+
+    connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, &RavloLibraryView::restyle);
+
+    restyle();
+    updateCountLine();
+    syncSelectionToList();
+    showDetail();
+    updateActions();
+}
+
+RavloLibraryView::~RavloLibraryView() = default;
+
+LibraryViewFilter& RavloLibraryView::filter()
+{
+    return m_parts->filter;
+}
+
+void RavloLibraryView::deselect()
+{
+    m_parts->library.setSelection(std::nullopt);
+}
+
+void RavloLibraryView::changed()
+{
+    m_parts->library.saveOrder();
+    m_parts->storage.delayedSave(m_parts->library);
+}
+
+void RavloLibraryView::changed(PatchId id)
+{
+    const PatchLookup found = m_parts->library.getPatchFromId(id);
+    if (found.patch) {
+        m_parts->content.propagateChangedPatch(*found.patch);
+    }
+    changed();
+}
+
+QList<BankNumber> RavloLibraryView::inContentPatch(PatchId pid)
+{
+    const PatchLookup found = m_parts->library.getPatchFromId(pid);
+    const quint64 hash = RavloPatch::staticSimpleHash(found.patch, QString());
+    return m_parts->content.containsPatch(hash);
+}
+
+void RavloLibraryView::setDefaultPatch(PatchId id)
+{
+    m_parts->library.setDefaultPatch(id, m_parts->storage);
+}
+
+bool RavloLibraryView::isDefaultPatch(PatchId id)
+{
+    const std::optional<PatchId> current = m_parts->library.defaultPatch();
+    return current && *current == id;
+}
+
+void RavloLibraryView::deleteFromId(PatchId id)
+{
+    if (m_parts->library.getPatchFromId(id).patch) {
+        m_parts->library.deletePatch(id, m_parts->storage);
+    }
+}
+
+void RavloLibraryView::deleteConfirmed()
+{
+    RavloLibrary& library = m_parts->library;
+    if (!library.isMultiSel()) {
+        if (const std::optional<PatchId> selected = library.selection()) {
+            deleteFromId(*selected);
+        }
+    } else {
+        MultiSelectionsIterator walk = library.multiSelections().makeIterator();
+        while (const std::optional<MultiSelectionEntry> entry = walk.next()) {
+            if (entry->value) {
+                deleteFromId(entry->key);
+            }
+        }
+    }
+    deselect();
+    changed();
+}
+
+qint64 RavloLibraryView::filteredRavloPatchesCount() const
+{
+    const LibraryListModel& model = *m_parts->model;
+    const int kept = model.rowCount();
+    if (kept == 1 && model.patchAt(0).empty) {
+        return 0;
+    }
+    return kept;
+}
+
+void RavloLibraryView::drop(const QList<TransferablePatch>& items, qint64 shownRow)
+{
+    if (items.isEmpty()) {
+        return;
+    }
+    const qint64 location =
+        m_parts->model->libraryPosition(int(std::clamp<qint64>(shownRow, 0, m_parts->model->rowCount())));
+    LibraryDrop(m_parts->library, m_parts->content, m_parts->storage).drop(items, location);
+    scrollToSelection();
+}
+
+void RavloLibraryView::scrollToSelection()
+{
+    const std::optional<PatchId> selected = m_parts->library.selection();
+    if (!selected) {
+        return;
+    }
+    if (const std::optional<int> row = m_parts->model->rowOf(*selected)) {
+        m_parts->list->scrollTo(m_parts->model->index(*row), QAbstractItemView::PositionAtCenter);
+    }
+}
+
+void RavloLibraryView::importFiles(const QStringList& paths)
+{
+    if (paths.isEmpty()) {
+        return;
+    }
+    Parts& p = *m_parts;
+    QPointer<QProgressDialog> progress;
+    LibraryFileImport::Progress report = [this, &progress](int done, int total) {
+        if (total < kProgressThreshold) {
+            return true;
+        }
+        if (!progress) {
+            progress = new QProgressDialog(QStringLiteral("Adding patches to the library..."),
+                                           QStringLiteral("Stop"), 0, total, this);
+            progress->setWindowTitle(QStringLiteral("Adding patches"));
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(300);
+        }
+        progress->setValue(done);
+        return !progress->wasCanceled();
+    };
+    // One refilter at the end instead of one per appended patch.
+    p.model->setSuspended(true);
+    const LibraryFileImport::Result result =
+        LibraryFileImport(p.library, p.storage).importFiles(paths, report);
+    p.model->setSuspended(false);
+    if (progress) {
+        progress->setValue(progress->maximum());
+        progress->deleteLater();
+    }
+    if (!result.unreadable.isEmpty()) {
+        // The same alert as an import into the content that failed.
+        p.content.setOpenError(true);
+    }
+    if (result.added + result.alreadyThere > 0 || !result.unreadable.isEmpty()) {
+        const QString text = LibraryFileImport::summary(result);
+        if (auto* window = qobject_cast<QMainWindow*>(this->window())) {
+            window->statusBar()->showMessage(text, 10000);
+        }
+        emit statusMessage(text);
+    }
+    showDetail();
+    updateActions();
+    updateCountLine();
+    syncSelectionToList();
+    scrollToSelection();
+}
+
+void RavloLibraryView::listSelectionChanged()
+{
+    Parts& p = *m_parts;
+    if (p.syncingSelection) {
+        return;
+    }
+    const QModelIndexList rows = p.list->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        p.library.setSelection(std::nullopt);
+    } else {
+        p.library.setSelection(p.model->idAt(rows.first().row()));
+    }
+}
+
+void RavloLibraryView::syncSelectionToList()
+{
+    Parts& p = *m_parts;
+    p.syncingSelection = true;
+    const std::optional<PatchId> selected = p.library.selection();
+    const std::optional<int> row = selected ? p.model->rowOf(*selected) : std::nullopt;
+    QItemSelectionModel* selection = p.list->selectionModel();
+    if (row) {
+        const QModelIndex index = p.model->index(*row);
+        if (!selection->isSelected(index)) {
+            selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        }
+    } else if (selection->hasSelection()) {
+        selection->clearSelection();
+    }
+    p.syncingSelection = false;
+}
+
+void RavloLibraryView::showDetail()
+{
+    Parts& p = *m_parts;
+    const std::optional<PatchId> selected = p.library.selection();
+    const bool found = selected && p.library.indexOf(*selected).has_value();
+    if (found) {
+        if (!p.detail || p.detail->patchId() != *selected) {
+            if (p.detail) {
+                p.detailColumn->removeWidget(p.detail);
+                p.detail->deleteLater();
+            }
+            p.detail = new RavloPatchDetailView(p.library, *selected, *this);
+            p.detail->setObjectName(QStringLiteral("patchDetail"));
+            p.detailColumn->addWidget(p.detail);
+        }
+        p.detailColumn->setCurrentWidget(p.detail);
+        return;
+    }
+    if (p.detail) {
+        p.detailColumn->removeWidget(p.detail);
+        p.detail->deleteLater();
+        p.detail = nullptr;
+    }
+    p.placeholder->setText(placeholderText(p.library.count()));
+    p.detailColumn->setCurrentWidget(p.placeholder);
+}
+
+void RavloLibraryView::refreshDetail()
+{
+    if (m_parts->detail) {
+        m_parts->detail->refresh();
+    }
+}
+
+QString RavloLibraryView::placeholderText(qsizetype libraryCount)
+{
+    if (libraryCount < 1) {
+        return QStringLiteral(
+            "Empty library. Import a preset file (.prst) into the left section of the window, then "
+            "drag patches into the library in the center of the window.");
+    }
+    return QStringLiteral("Select item in library to see details");
+}
+
+QString RavloLibraryView::countText(qint64 shown, qint64 total)
+{
+    return QStringLiteral("Showing: %1 element%2 out of %3")
+        .arg(shown)
+        .arg(shown >= 2 ? QStringLiteral("s") : QString())
+        .arg(total);
+}
+
+QString RavloLibraryView::deleteTitle(bool multiSelection, qsizetype checked)
+{
+    if (!multiSelection) {
+        return QStringLiteral("Do you really want to delete 1 patch?");
+    }
+    return QStringLiteral("Do you really want to delete %1 patches?").arg(checked);
+}
+
+void RavloLibraryView::updateCountLine()
+{
+    m_parts->countLine->setText(countText(filteredRavloPatchesCount(), m_parts->library.count()));
+}
+
+void RavloLibraryView::updateActions()
+{
+    Parts& p = *m_parts;
+    const RavloLibrary& library = p.library;
+    const qsizetype count = library.count();
+    const bool multi = library.isMultiSel();
+    const qsizetype checked = library.multiSelections().count(true);
+
+    switch (library.inverseSort()) {
+    case TripleBool::tripleFalse:
+        p.sortButton->setSymbol(QStringLiteral("arrow.up"));
+        break;
+    case TripleBool::tripleNeutral:
+        p.sortButton->setSymbol(QStringLiteral("arrow.right"));
+        break;
+    case TripleBool::tripleTrue:
+        p.sortButton->setSymbol(QStringLiteral("arrow.down"));
+        break;
+    }
+    p.sortButton->setEnabled(count >= 2);
+
+    p.selectButton->setText(QStringLiteral("Select (%1)").arg(multi ? checked : 0));
+    p.selectButton->setSymbol(multi ? QStringLiteral("circle.badge.checkmark") : QStringLiteral("circle"));
+    p.selectButton->setTintName(multi ? NamedColors::accent : NamedColors::button);
+    p.selectButton->setEnabled(count != 0);
+
+    const std::optional<PatchId> selected = library.selection();
+    p.deleteButton->setEnabled(count != 0 && (selected || checked != 0));
+
+    const PatchLookup found = library.getPatchFromId(selected);
+    p.duplicateButton->setEnabled(found.patch && !found.patch->empty);
+}
+
+void RavloLibraryView::syncDeleteConfirmation()
+{
+    Parts& p = *m_parts;
+    RavloLibrary& library = p.library;
+    if (library.deleteConfirm() && !p.deleteAlert) {
+        // The title counts the checked patches as they are when the confirmation opens.
+        const QString title = deleteTitle(library.isMultiSel(), library.multiSelections().count(true));
+        p.deleteAlert = new FlagAlert(
+            this, title, [&library] { return library.deleteConfirm(); },
+            [&library] { library.setDeleteConfirm(false); },
+            {FlagAlert::Button{QStringLiteral("Yes"), QMessageBox::DestructiveRole,
+                               [this] { deleteConfirmed(); }},
+             FlagAlert::Button{QStringLiteral("No"), QMessageBox::RejectRole, {}}});
+        FlagAlert* alert = p.deleteAlert;
+        connect(alert, &FlagAlert::closed, alert, &QObject::deleteLater);
+        alert->sync();
+        return;
+    }
+    if (p.deleteAlert) {
+        p.deleteAlert->sync();
+    }
+}
+
+FlagAlert* RavloLibraryView::deleteConfirmation() const
+{
+    return m_parts->deleteAlert;
+}
+
+FlagAlert* RavloLibraryView::readErrorAlert() const
+{
+    return m_parts->readAlert;
+}
+
+FlagAlert* RavloLibraryView::writeErrorAlert() const
+{
+    return m_parts->writeAlert;
+}
+
+QListView* RavloLibraryView::listView() const
+{
+    return m_parts->list;
+}
+
+LibraryListModel* RavloLibraryView::listModel() const
+{
+    return m_parts->model;
+}
+
+LibraryViewFilterView* RavloLibraryView::filterView() const
+{
+    return m_parts->filterView;
+}
+
+RavloPatchDetailView* RavloLibraryView::detailView() const
+{
+    return m_parts->detail;
+}
+
+QString RavloLibraryView::detailPlaceholder() const
+{
+    return m_parts->detailColumn->currentWidget() == m_parts->placeholder ? m_parts->placeholder->text()
+                                                                          : QString();
+}
+
+QString RavloLibraryView::countLine() const
+{
+    return m_parts->countLine->text();
+}
+
+void RavloLibraryView::restyle()
+{
+    // White behind the list in the light appearance, the window itself in the dark one.
+    const bool dark = ColorSchemes::isDark();
+    m_parts->list->setStyleSheet(dark ? QStringLiteral("QListView { background: transparent; }")
+                                      : QStringLiteral("QListView { background: white; }"));
+    m_parts->list->viewport()->update();
+}
+
+bool RavloLibraryView::eventFilter(QObject* watched, QEvent* event)
+{
+    Parts& p = *m_parts;
+    if (watched == p.list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) &&
+            key->modifiers() == Qt::NoModifier && p.deleteButton->isEnabled()) {
+            p.deleteButton->click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Space && p.library.isMultiSel()) {
+            const QModelIndex current = p.list->currentIndex();
+            if (current.isValid()) {
+                const PatchId id = p.model->idAt(current.row());
+                p.library.setMultiSelection(id, !p.library.multiSelections().isChecked(id));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
