@@ -41,9 +41,13 @@ inline void appendU32(QByteArray& out, quint32 v)
     out.append(b, 4);
 }
 
-// Bytes of the buffer from a position to its end, never negative.
+// Bytes of the buffer from a position to its end; -1 for a position outside the buffer, so any
+// position (negative, or near the largest value) is refused without overflowing.
 inline qint64 remaining(const QByteArray& data, qint64 dataOffset)
 {
+    if (dataOffset < 0 || dataOffset > static_cast<qint64>(data.size())) {
+        return -1;
+    }
     return static_cast<qint64>(data.size()) - dataOffset;
 }
 

@@ -10,30 +10,41 @@ namespace {
 bool coherent(const SPresetFile& presets)
 {
     const qsizetype n = presets.headerPatchDescs.size();
-    if (presets.headerDesc.size < 12 || n == 0 || presets.patches.size() != n || presets.userIRs.size() != n) {
+    if (presets.headerDesc.size < 12 || n == 0 || presets.patches.size() != n ||
+        presets.userIRs.size() != n) {
         return false;
     }
     if (n > static_cast<qsizetype>(SPresetFile::kMaxPatches)) {
         return false;
     }
-    // Fixed-width fields must hold exactly their width, and each block's size field must match
-    // the bytes written after it: a file that lies about its sizes is unreadable on the device.
+    // Fixed-width fields must hold exactly their width, and every size field (block sizes, the
+    // directory, the header's size) must match the bytes written: a file that lies about its
+    // sizes is one the device cannot read.
     const SHeaderDesc& h = presets.headerDesc;
     if (h.tsrp.size() != 4 || h.pm0.size() != 5 || h.filler.size() != 16) {
         return false;
     }
+    qint64 position = SHeaderDesc::kLength + SHeaderPatchDesc::kLength * n;
     for (qsizetype i = 0; i < n; ++i) {
         const SPatch& p = presets.patches[i];
         if (p.mrap.size() != 4 || p.size <= SPatch::kFixedSize ||
-            static_cast<qint64>(p.data.size()) != static_cast<qint64>(p.size) - SPatch::kFixedSize) {
+            static_cast<qint64>(p.data.size()) != static_cast<qint64>(p.size) - SPatch::kFixedSize ||
+            p.length != static_cast<qint64>(p.size) + 8) {
             return false;
         }
         const SUserIR& ir = presets.userIRs[i];
-        if (ir.size != 0 && (ir.risu.size() != 4 || static_cast<qint64>(ir.data.size()) != ir.size)) {
+        if (ir.size != 0 && (ir.risu.size() != 4 || static_cast<qint64>(ir.data.size()) != ir.size ||
+                             ir.length != static_cast<qint64>(ir.size) + 8)) {
             return false;
         }
+        const qint64 blockBytes = p.length + (ir.size != 0 ? ir.length : 0);
+        const SHeaderPatchDesc& entry = presets.headerPatchDescs[i];
+        if (entry.offset != position || entry.size != blockBytes) {
+            return false;
+        }
+        position += blockBytes;
     }
-    return true;
+    return h.size == position - 8;
 }
 
 } // namespace

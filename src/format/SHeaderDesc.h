@@ -6,9 +6,9 @@
 // The 32-byte header of a preset file. Tags, separators and filler are carried as read.
 struct SHeaderDesc
 {
-    QByteArray tsrp;   // 4 bytes, file tag
-    quint32 size = 0;  // bytes from offset 8 up to the tail byte
-    QByteArray pm0;    // 5 bytes, firmware version text
+    QByteArray tsrp;  // 4 bytes, file tag
+    quint32 size = 0; // bytes from offset 8 up to the tail byte
+    QByteArray pm0;   // 5 bytes, firmware version text
     quint8 sep = 0;
     quint16 nbpatches = 0;
     QByteArray filler; // 16 bytes

@@ -40,7 +40,10 @@ QString SPatch::getStringFrom16UInt8(const char* data, qsizetype size)
             kept.append(data[i]);
         }
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A leading byte-order mark is a character of the name like any other: keep it, so the name
+    // written back holds the same bytes.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(kept);
     if (decoder.hasError()) {
         return QStringLiteral("_error_");

@@ -7,8 +7,8 @@
 // A patch block: tag, size, separators, position, 16-byte name field and the opaque parameters.
 struct SPatch
 {
-    QByteArray mrap;   // 4 bytes, block tag
-    quint32 size = 0;  // bytes after this field: 20 + data length
+    QByteArray mrap;  // 4 bytes, block tag
+    quint32 size = 0; // bytes after this field: 20 + data length
     quint8 sep = 0;
     quint16 pos = 0;
     quint8 sep2 = 0;

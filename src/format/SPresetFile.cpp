@@ -3,6 +3,7 @@
 #include "format/Bytes.h"
 #include "format/Diagnostics.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -36,8 +37,10 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
         position += SHeaderPatchDesc::kLength;
     }
 
-    file.patches.reserve(n);
-    file.userIRs.reserve(n);
+    // A patch block takes at least 29 bytes: reserve no more records than the rest could hold.
+    const qint64 fittingPatches = Bytes::remaining(data, position) / (SPatch::kFixedSize + 9);
+    file.patches.reserve(static_cast<qsizetype>(std::min<qint64>(n, fittingPatches)));
+    file.userIRs.reserve(static_cast<qsizetype>(std::min<qint64>(n, fittingPatches)));
     for (int i = 0; i < n; ++i) {
         auto patch = SPatch::fromData(data, position);
         if (!patch) {
@@ -77,7 +80,8 @@ bool SPresetFile::tailFromData(const QByteArray& data, qint64 dataOffset)
     return true;
 }
 
-std::optional<SPresetFile> SPresetFile::fromRecords(const SHeaderDesc& headerDesc, const QList<SPatch>& patches,
+std::optional<SPresetFile> SPresetFile::fromRecords(const SHeaderDesc& headerDesc,
+                                                    const QList<SPatch>& patches,
                                                     const QList<SUserIR>& userIRs)
 {
     const qsizetype n = patches.size();
@@ -92,7 +96,8 @@ std::optional<SPresetFile> SPresetFile::fromRecords(const SHeaderDesc& headerDes
     }
 
     SPresetFile file;
-    qint64 position = headerDesc.length + SHeaderPatchDesc::kLength * n;
+    // The header always takes its 32 bytes in the file, whatever the record's length says.
+    qint64 position = SHeaderDesc::kLength + SHeaderPatchDesc::kLength * n;
     file.headerPatchDescs.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
         const qint64 ir = userIRs[i].size == 0 ? 0 : userIRs[i].length;

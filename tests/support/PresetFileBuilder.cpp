@@ -101,6 +101,12 @@ PresetFileBuilder& PresetFileBuilder::trailing(const QByteArray& bytes)
     return *this;
 }
 
+PresetFileBuilder& PresetFileBuilder::headerSize(quint32 size)
+{
+    m_headerSize = size;
+    return *this;
+}
+
 QByteArray PresetFileBuilder::checksumBytes(const QByteArray& upToTail)
 {
     unsigned sum = 0;
@@ -117,23 +123,31 @@ QByteArray PresetFileBuilder::build() const
 {
     QList<QByteArray> blocks;
     QList<quint32> sizes;
+    QList<quint32> realSizes;
     for (int i = 0; i < m_patches.size(); ++i) {
         const PatchSpec& p = m_patches[i];
         QByteArray block;
         block.append(fit(p.tag, 4));
-        put32(block, 20u + static_cast<quint32>(p.params.size()));
+        put32(block, p.sizeField.value_or(20u + static_cast<quint32>(p.params.size())));
         put8(block, p.sep);
         put16(block, p.pos.value_or(static_cast<quint16>(i)));
         put8(block, p.sep2);
         block.append(fit(p.nameField, 16));
         block.append(p.params);
-        if (p.impulse) {
+        if (p.irData || p.impulse) {
+            QByteArray irData;
+            if (p.irData) {
+                irData = *p.irData;
+            } else {
+                put32(irData, p.irNumber.value_or(static_cast<quint32>(i)));
+                irData.append(*p.impulse);
+            }
             block.append(fit(p.irTag, 4));
-            put32(block, 4u + static_cast<quint32>(p.impulse->size()));
-            put32(block, p.irNumber.value_or(static_cast<quint32>(i)));
-            block.append(*p.impulse);
+            put32(block, p.irSizeField.value_or(static_cast<quint32>(irData.size())));
+            block.append(irData);
         }
-        sizes.append(static_cast<quint32>(block.size()));
+        sizes.append(p.directorySize.value_or(static_cast<quint32>(block.size())));
+        realSizes.append(static_cast<quint32>(block.size()));
         blocks.append(block);
     }
 
@@ -147,14 +161,14 @@ QByteArray PresetFileBuilder::build() const
     out.append(m_filler);
     quint32 offset = 32u + 8u * static_cast<quint32>(n);
     for (int i = 0; i < n; ++i) {
-        put32(out, offset);
+        put32(out, m_patches[i].directoryOffset.value_or(offset));
         put32(out, sizes[i]);
-        offset += sizes[i];
+        offset += realSizes[i];
     }
     for (const QByteArray& block : blocks) {
         out.append(block);
     }
-    const quint32 headerSize = static_cast<quint32>(out.size()) - 8u;
+    const quint32 headerSize = m_headerSize.value_or(static_cast<quint32>(out.size()) - 8u);
     for (int k = 0; k < 4; ++k) {
         out[4 + k] = static_cast<char>((headerSize >> (8 * k)) & 0xFF);
     }

@@ -17,6 +17,13 @@ struct PatchSpec
     quint8 sep2 = 0x02;
     std::optional<quint16> pos;      // default: the patch's index
     std::optional<quint32> irNumber; // default: the patch's index
+    // Raw IR data, IR number included (so it may be shorter than 4 bytes, or empty for an IR block
+    // of size 0); wins over `impulse` and `irNumber`.
+    std::optional<QByteArray> irData;
+    std::optional<quint32> sizeField;       // the block's size field; default 20 + params length
+    std::optional<quint32> irSizeField;     // the IR block's size field; default its data length
+    std::optional<quint32> directoryOffset; // default: where the block really starts
+    std::optional<quint32> directorySize;   // default: the bytes of the block and its IR block
 
     // A patch named by UTF-8 text with `paramBytes` parameter bytes (and an IR of `irBytes` bytes
     // after its number when not 0), contents derived from `seed`.
@@ -39,6 +46,7 @@ public:
     PresetFileBuilder& patchCount(quint16 count); // announce another count than the patches added
     PresetFileBuilder& wrongChecksum();
     PresetFileBuilder& trailing(const QByteArray& bytes); // extra bytes after the checksum
+    PresetFileBuilder& headerSize(quint32 size);          // another header size than the real one
 
     QByteArray build() const;
 
@@ -55,4 +63,5 @@ private:
     std::optional<quint16> m_count;
     bool m_wrongChecksum = false;
     QByteArray m_trailing;
+    std::optional<quint32> m_headerSize;
 };
