@@ -1,14 +1,34 @@
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include "app/Ravlo_Library_ManagerApp.h"
+#include "app/TestReport.h"
 
+#include <QApplication>
+#include <QTimer>
+
+// Test hook for the installed-application test: when the environment variable RAVLO_TEST_REPORT
+// names a file, the application, once its windows are shown and the files named on the command
+// line are imported, writes one line per content slot of each window to that file
+// ("<window index> <bank>.<number> <name>", windows counted from 0, see TestReport.h) and quits
+// with status 0, or 1 when the file could not be written. It is no user-facing option.
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Ravlo Library Manager"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Ravlo Library Manager")));
-    window.resize(1100, 700);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ravlo Library Manager"));
+    QApplication::setOrganizationName(QStringLiteral("Ravlo"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.ravlo.LibraryManager"));
+
+    QStringList files = QApplication::arguments().mid(1);
+    files.removeIf([](const QString& a) { return a.startsWith(QLatin1Char('-')); });
+
+    Ravlo_Library_ManagerApp app;
+    app.start(files);
+
+    const QString report = qEnvironmentVariable("RAVLO_TEST_REPORT");
+    if (!report.isEmpty()) {
+        // Queued behind the windows' first show and library load.
+        QTimer::singleShot(0, &app, [&app, report] {
+            const bool written = writeTestReport(report, app.windows());
+            QApplication::exit(written ? 0 : 1);
+        });
+    }
+    return QApplication::exec();
 }

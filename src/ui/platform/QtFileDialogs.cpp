@@ -1,10 +1,17 @@
 #include "ui/platform/QtFileDialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 
 namespace {
+
+QWidget* owner(QWidget* parent)
+{
+    // Without a window of its own the dialog belongs to the active one (the menus' dialogs).
+    return parent ? parent->window() : QApplication::activeWindow();
+}
 
 QString startDirectory()
 {
@@ -16,7 +23,7 @@ QString startDirectory()
 
 std::optional<QString> QtFileDialogs::openFile(const QString& title)
 {
-    QFileDialog dialog(m_parent ? m_parent->window() : nullptr, title, startDirectory());
+    QFileDialog dialog(owner(m_parent), title, startDirectory());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -27,7 +34,7 @@ std::optional<QString> QtFileDialogs::openFile(const QString& title)
 
 std::optional<QString> QtFileDialogs::saveFile(const QString& title, const QString& suggestedName)
 {
-    QFileDialog dialog(m_parent ? m_parent->window() : nullptr, title, startDirectory());
+    QFileDialog dialog(owner(m_parent), title, startDirectory());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(suggestedName);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // The open and save dialogs as QFileDialog: one file, no directories, any file type, modal to the
-// window they are opened for.
+// window they are opened for (the active window when none is given).
 class QtFileDialogs : public FileDialogs
 {
 public:

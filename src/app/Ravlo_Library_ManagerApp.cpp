@@ -1,0 +1,115 @@
+#include "app/Ravlo_Library_ManagerApp.h"
+
+#include "content/RavloContent.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LibraryStorageManager.h"
+#include "ui/menu/RavloLibraryManagerMenu.h"
+#include "ui/platform/ColorSchemes.h"
+#include "ui/platform/DesktopServices.h"
+#include "ui/platform/QtFileDialogs.h"
+#include "ui/platform/SystemIcons.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/FocusedContent.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+Ravlo_Library_ManagerApp::Ravlo_Library_ManagerApp(QObject* parent) : QObject(parent)
+{
+    // The start order: the storage reads the preferences and prepares the directory, then the
+    // shared library (holding only the empty patch), then the shared preferences.
+    m_ownStorage = std::make_unique<LibraryStorageManager>();
+    m_storage = m_ownStorage.get();
+    m_library = &RavloLibrary::currentInstance();
+    m_preferences = &LibraryManagerPreferences::instance();
+    init(Platform{});
+}
+
+Ravlo_Library_ManagerApp::Ravlo_Library_ManagerApp(LibraryStorageManager& storage, RavloLibrary& library,
+                                                   LibraryManagerPreferences& preferences, Platform platform,
+                                                   QObject* parent)
+    : QObject(parent), m_storage(&storage), m_library(&library), m_preferences(&preferences)
+{
+    init(platform);
+}
+
+Ravlo_Library_ManagerApp::~Ravlo_Library_ManagerApp()
+{
+    for (const QPointer<ContentView>& w : std::as_const(m_windows)) {
+        delete w.data();
+    }
+    flush();
+    m_storage->setFolderRevealer(nullptr);
+}
+
+void Ravlo_Library_ManagerApp::init(Platform platform)
+{
+    SystemIcons::setUp();
+    m_desktop = std::make_unique<DesktopServices>();
+    m_storage->setFolderRevealer(platform.revealer ? platform.revealer : m_desktop.get());
+    WebPageOpener* openURL = platform.openURL ? platform.openURL : m_desktop.get();
+    m_sharedDialogs = platform.dialogs != nullptr;
+    if (platform.dialogs) {
+        m_dialogs = platform.dialogs;
+    } else {
+        m_ownDialogs = std::make_unique<QtFileDialogs>();
+        m_dialogs = m_ownDialogs.get();
+    }
+    m_focused = new FocusedContent(this);
+    m_menu = new RavloLibraryManagerMenu(
+        *openURL, *m_focused, *m_library, *m_preferences, *m_storage, *m_dialogs, [this] { openWindow(); },
+        this);
+    connect(m_preferences, &LibraryManagerPreferences::colorSchemeChanged, this,
+            &Ravlo_Library_ManagerApp::applyColorScheme);
+    applyColorScheme();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Ravlo_Library_ManagerApp::flush);
+}
+
+void Ravlo_Library_ManagerApp::applyColorScheme()
+{
+    ColorSchemes::apply(m_preferences->getColorScheme());
+}
+
+ContentView* Ravlo_Library_ManagerApp::openWindow()
+{
+    auto* window = new ContentView(*m_library, *m_storage, m_sharedDialogs ? m_dialogs : nullptr);
+    m_windows.removeAll(nullptr);
+    m_windows << window;
+    m_focused->track(window, &window->ravloContent());
+    m_menu->populate(window->menuBar());
+    if (QWidget* active = QApplication::activeWindow(); active && active != window) {
+        window->move(active->pos() + QPoint(32, 32)); // cascade, so the new window is seen
+    }
+    window->show();
+    m_focused->activate(window);
+    return window;
+}
+
+QList<ContentView*> Ravlo_Library_ManagerApp::windows() const
+{
+    QList<ContentView*> out;
+    for (const QPointer<ContentView>& w : m_windows) {
+        if (w) {
+            out << w.data();
+        }
+    }
+    return out;
+}
+
+void Ravlo_Library_ManagerApp::start(const QStringList& files)
+{
+    if (files.isEmpty()) {
+        openWindow();
+        return;
+    }
+    for (const QString& file : files) {
+        ContentView* window = openWindow();
+        window->ravloContent().openPresetFile(file);
+    }
+}
+
+void Ravlo_Library_ManagerApp::flush()
+{
+    m_storage->flush();
+}

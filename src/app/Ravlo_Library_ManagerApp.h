@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class ContentView;
+class DesktopServices;
+class FileDialogs;
+class FocusedContent;
+class FolderRevealer;
+class LibraryManagerPreferences;
+class LibraryStorageManager;
+class QtFileDialogs;
+class RavloLibrary;
+class RavloLibraryManagerMenu;
+class WebPageOpener;
+
+// The application root: the three shared models, made in this order (storage, library,
+// preferences), the windows, the menu commands and the colour scheme that every window follows.
+class Ravlo_Library_ManagerApp : public QObject
+{
+    Q_OBJECT
+public:
+    // What the application needs of the desktop; null members: the desktop's own.
+    struct Platform
+    {
+        FileDialogs* dialogs = nullptr;
+        WebPageOpener* openURL = nullptr;
+        FolderRevealer* revealer = nullptr;
+    };
+
+    // The shared instances: a new storage, then the library and the preferences of the run.
+    explicit Ravlo_Library_ManagerApp(QObject* parent = nullptr);
+    // Given models (tests); they must outlive the application object.
+    Ravlo_Library_ManagerApp(LibraryStorageManager& storage, RavloLibrary& library,
+                             LibraryManagerPreferences& preferences, Platform platform,
+                             QObject* parent = nullptr);
+    ~Ravlo_Library_ManagerApp() override;
+
+    // Opens the first window, or one window per file named, each importing its file.
+    void start(const QStringList& files);
+    ContentView* openWindow();
+    QList<ContentView*> windows() const;
+
+    LibraryStorageManager& storage() const { return *m_storage; }
+    RavloLibrary& ravloLibrary() const { return *m_library; }
+    LibraryManagerPreferences& preferences() const { return *m_preferences; }
+    FocusedContent& focused() const { return *m_focused; }
+    RavloLibraryManagerMenu& menu() const { return *m_menu; }
+
+    // Pending library saves are written; the application runs it before it quits.
+    void flush();
+
+private:
+    void init(Platform platform);
+    void applyColorScheme();
+
+    std::unique_ptr<LibraryStorageManager> m_ownStorage;
+    LibraryStorageManager* m_storage = nullptr;
+    RavloLibrary* m_library = nullptr;
+    LibraryManagerPreferences* m_preferences = nullptr;
+    std::unique_ptr<DesktopServices> m_desktop;
+    std::unique_ptr<QtFileDialogs> m_ownDialogs;
+    FileDialogs* m_dialogs = nullptr;
+    FocusedContent* m_focused = nullptr;
+    RavloLibraryManagerMenu* m_menu = nullptr;
+    QList<QPointer<ContentView>> m_windows;
+    // Whether windows are given the test-supplied dialogs (else each makes its own).
+    bool m_sharedDialogs = false;
+};

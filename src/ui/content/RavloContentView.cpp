@@ -1,0 +1,221 @@
+#include "ui/content/RavloContentView.h"
+
+#include "content/ContentDrop.h"
+#include "content/RavloContent.h"
+#include "library/RavloLibrary.h"
+#include "ui/content/ContentListModel.h"
+#include "ui/content/ContentSlotDelegate.h"
+#include "ui/platform/FlagAlert.h"
+#include "ui/platform/ProminentButton.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
+
+RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library, FileDialogs& dialogs,
+                                   QWidget* parent)
+    : QWidget(parent), m_content(content), m_library(library), m_dialogs(dialogs)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_header = new QLabel(this);
+    m_header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    layout->addWidget(m_header);
+
+    m_model = new ContentListModel(m_content, this);
+    m_model->setDropDest([this](PatchId id, qint64 location) { dropDest(id, location); });
+    m_model->setFilesDropped([this](const QStringList& paths) { importFiles(paths); });
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("contentList"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new ContentSlotDelegate(m_list));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setDragEnabled(true);
+    m_list->setAcceptDrops(true);
+    m_list->setDropIndicatorShown(true);
+    m_list->setDragDropMode(QAbstractItemView::DragDrop);
+    m_list->setDefaultDropAction(Qt::MoveAction);
+    m_list->setDragDropOverwriteMode(false);
+    m_list->setUniformItemSizes(true);
+    m_list->setMinimumWidth(220);
+    layout->addWidget(m_list, 1);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RavloContentView::listSelectionChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &RavloContentView::listSelectionChanged);
+
+    auto* buttons = new QHBoxLayout;
+    m_new = new ProminentButton(QStringLiteral("New"), QStringLiteral("doc"), this);
+    m_import = new ProminentButton(QStringLiteral("Import"), QStringLiteral("arrow.up.square"), this);
+    m_export = new ProminentButton(QStringLiteral("Export"), QStringLiteral("arrow.down.square"), this);
+    m_reset = new ProminentButton(QStringLiteral("Reset"), QStringLiteral("delete.left"), this);
+    for (ProminentButton* b : {m_new, m_import, m_export, m_reset}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(m_new, &QPushButton::clicked, this, &RavloContentView::newContent);
+    connect(m_import, &QPushButton::clicked, this, &RavloContentView::importFile);
+    connect(m_export, &QPushButton::clicked, this, &RavloContentView::toggleExport);
+    connect(m_reset, &QPushButton::clicked, this, &RavloContentView::reset);
+
+    RavloContent* c = &m_content;
+    auto contentAlert = [&](Alert which, const QString& text, bool (RavloContent::*get)() const,
+                            void (RavloContent::*set)(bool), void (RavloContent::*changed)()) {
+        auto* alert = new FlagAlert(
+            this, text, [c, get] { return (c->*get)(); }, [c, set] { (c->*set)(false); });
+        alert->follow(c, changed);
+        m_alerts[int(which)] = alert;
+    };
+    contentAlert(Alert::openError, QStringLiteral("Could not import file"), &RavloContent::openError,
+                 &RavloContent::setOpenError, &RavloContent::openErrorChanged);
+    contentAlert(Alert::saveError, QStringLiteral("Could not export file"), &RavloContent::saveError,
+                 &RavloContent::setSaveError, &RavloContent::saveErrorChanged);
+    contentAlert(Alert::selectDefault, QStringLiteral("You have to select a default patch in the library"),
+                 &RavloContent::selectDefault, &RavloContent::setSelectDefault,
+                 &RavloContent::selectDefaultChanged);
+    contentAlert(Alert::mixVersions,
+                 QStringLiteral("You should not mix various versions of Ravlo firmware in a preset file"),
+                 &RavloContent::mixVersions, &RavloContent::setMixVersions,
+                 &RavloContent::mixVersionsChanged);
+    auto* confirm = new FlagAlert(
+        this,
+        QStringLiteral("I know that this file has not been created by a genuine Korvane product and I assume "
+                       "taking the risk of using it."),
+        [this] { return m_confirmExport; }, [this] { setConfirmExport(false); },
+        {FlagAlert::Button{QStringLiteral("I don't accept"), QMessageBox::RejectRole, {}},
+         FlagAlert::Button{QStringLiteral("OK"), QMessageBox::DestructiveRole,
+                           [this] { exportConfirmed(); }}});
+    confirm->follow(this, &RavloContentView::confirmExportChanged);
+    m_alerts[int(Alert::confirmExport)] = confirm;
+
+    connect(&m_content, &RavloContent::ravloContentPatchListChanged, this, &RavloContentView::refresh);
+    connect(&m_content, &RavloContent::limitChanged, this, &RavloContentView::refresh);
+    connect(&m_content, &RavloContent::selectionsChanged, this, &RavloContentView::refresh);
+    refresh();
+    // A flag raised before the pane existed (a file named on the command line) shows at once.
+    for (FlagAlert* a : m_alerts) {
+        a->sync();
+    }
+}
+
+RavloContentView::~RavloContentView() = default;
+
+QString RavloContentView::headerText(qsizetype slotCount)
+{
+    return QStringLiteral("Selection for your Ravlo (%1 elements)").arg(qint64(slotCount));
+}
+
+FlagAlert* RavloContentView::alert(Alert which) const
+{
+    return m_alerts[int(which)];
+}
+
+void RavloContentView::setConfirmExport(bool value)
+{
+    if (value == m_confirmExport) {
+        return;
+    }
+    m_confirmExport = value;
+    emit confirmExportChanged();
+}
+
+void RavloContentView::refresh()
+{
+    const qsizetype slotCount = m_content.ravloContentPatchList().size();
+    m_header->setText(headerText(slotCount));
+    m_export->setEnabled(slotCount != 0 && slotCount == m_content.limit());
+    m_reset->setEnabled(!m_content.selections().isEmpty());
+}
+
+std::optional<RavloPatch> RavloContentView::defaultPatch() const
+{
+    const std::optional<PatchId> id = m_library.defaultPatch();
+    if (!id) {
+        return std::nullopt;
+    }
+    return m_library.getPatchFromId(id).patch;
+}
+
+void RavloContentView::newContent()
+{
+    const std::optional<RavloPatch> patch = defaultPatch();
+    if (!patch) {
+        m_content.setSelectDefault(true);
+        return;
+    }
+    m_content.createNew(*patch);
+}
+
+void RavloContentView::importFile()
+{
+    m_content.openPresetFile(m_dialogs);
+}
+
+void RavloContentView::toggleExport()
+{
+    if (!m_export->isEnabled()) {
+        return;
+    }
+    setConfirmExport(!m_confirmExport);
+}
+
+void RavloContentView::exportConfirmed()
+{
+    m_content.savePresetFile(m_dialogs);
+}
+
+void RavloContentView::reset()
+{
+    if (m_content.selections().isEmpty()) {
+        return;
+    }
+    const std::optional<RavloPatch> patch = defaultPatch();
+    if (!patch) {
+        m_content.setSelectDefault(true);
+        return;
+    }
+    const QSet<QUuid> ids = m_content.selections();
+    for (const QUuid& id : ids) {
+        m_content.replace(id, *patch);
+    }
+    m_content.setSelections({});
+}
+
+void RavloContentView::dropDest(PatchId id, qint64 location)
+{
+    ContentDrop(m_library, m_content).dropDest(id, location);
+}
+
+void RavloContentView::importFiles(const QStringList& paths)
+{
+    if (paths.isEmpty()) {
+        return;
+    }
+    // The first preset file by its name; failing that the first file, which then fails to read as
+    // one and raises the import alert like any failed import.
+    QString chosen = paths.constFirst();
+    for (const QString& path : paths) {
+        if (QFileInfo(path).suffix().compare(QLatin1String("prst"), Qt::CaseInsensitive) == 0) {
+            chosen = path;
+            break;
+        }
+    }
+    m_content.openPresetFile(chosen);
+}
+
+void RavloContentView::listSelectionChanged()
+{
+    QSet<QUuid> ids;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
+        ids.insert(index.data(ContentListModel::SlotIdRole).toUuid());
+    }
+    if (ids == m_selections && ids == m_content.selections()) {
+        return;
+    }
+    m_selections = ids;
+    m_content.setSelections(ids);
+}

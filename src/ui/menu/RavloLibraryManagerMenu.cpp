@@ -1,0 +1,313 @@
+#include "ui/menu/RavloLibraryManagerMenu.h"
+
+#include "content/PatchFileHandler.h"
+#include "content/RavloContent.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LibraryStorageManager.h"
+#include "ui/platform/Shortcuts.h"
+#include "ui/platform/WebPageOpener.h"
+#include "ui/window/FocusedContent.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+using Command = RavloLibraryManagerMenu::Command;
+
+RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, FocusedContent& focused,
+                                                 RavloLibrary& library,
+                                                 LibraryManagerPreferences& preferences,
+                                                 LibraryStorageManager& storage, FileDialogs& dialogs,
+                                                 std::function<void()> newWindow, QObject* parent)
+    : QObject(parent), m_openURL(openURL), m_focused(focused), m_library(library), m_preferences(preferences),
+      m_storage(storage), m_dialogs(dialogs), m_newWindow(std::move(newWindow))
+{
+    // File
+    make(Command::newWindow, QStringLiteral("New Window"))->setShortcut(Shortcuts::newWindow());
+    make(Command::newFile, QStringLiteral("New Ravlo file"));
+    make(Command::importFile, QStringLiteral("Import..."))->setShortcut(Shortcuts::importFile());
+    make(Command::exportFile, QStringLiteral("Export..."))->setShortcut(Shortcuts::exportFile());
+    m_tailBitGroup = new QActionGroup(this);
+    for (Command c : {Command::normalTailBit, Command::invertedTailBit}) {
+        QAction* a = make(c, c == Command::normalTailBit ? QStringLiteral("Normal tail bit")
+                                                         : QStringLiteral("Inverted tail bit"));
+        a->setCheckable(true);
+        m_tailBitGroup->addAction(a);
+    }
+    action(Command::normalTailBit)->setChecked(true);
+    make(Command::closeWindow, QStringLiteral("Close Window"))->setShortcut(QKeySequence::Close);
+    make(Command::quit, QStringLiteral("Quit"))->setShortcut(QKeySequence::Quit);
+    // View
+    make(Command::sort, sortTitle(0));
+    m_schemeGroup = new QActionGroup(this);
+    for (Command c : {Command::schemeSystem, Command::schemeLight, Command::schemeDark}) {
+        QAction* a = make(c, c == Command::schemeSystem  ? QStringLiteral("System")
+                             : c == Command::schemeLight ? QStringLiteral("Light")
+                                                         : QStringLiteral("Dark"));
+        a->setCheckable(true);
+        m_schemeGroup->addAction(a);
+    }
+    // Library
+    make(Command::showLibraryFolder, QStringLiteral("Show library folder"));
+    make(Command::exportOnePatch, QStringLiteral("Export One Patch"))
+        ->setShortcut(Shortcuts::exportOnePatch());
+    make(Command::setDefaultPatch, QStringLiteral("Set as Default Patch"))
+        ->setShortcut(Shortcuts::setDefaultPatch());
+    make(Command::duplicatePatch, QStringLiteral("Duplicate Patch"))
+        ->setShortcut(Shortcuts::duplicatePatch());
+    make(Command::findSimilar, QStringLiteral("Find Similar Patches"))->setShortcut(Shortcuts::findSimilar());
+    make(Command::selectAll, QStringLiteral("Select All"))->setShortcut(Shortcuts::selectAll());
+    make(Command::deletePatch, QStringLiteral("Delete patch"))->setShortcut(Shortcuts::deletePatch());
+    // Help
+    make(Command::donate, QStringLiteral("Send Mon€y to $upport Development"));
+    make(Command::onlineHelp, QStringLiteral("Online help"));
+
+    connect(action(Command::newWindow), &QAction::triggered, this, [this] {
+        if (m_newWindow) {
+            m_newWindow();
+        }
+    });
+    connect(action(Command::newFile), &QAction::triggered, this, &RavloLibraryManagerMenu::newFile);
+    connect(action(Command::importFile), &QAction::triggered, this, [this] {
+        if (RavloContent* c = content()) {
+            c->openPresetFile(m_dialogs);
+        }
+    });
+    connect(action(Command::exportFile), &QAction::triggered, this, [this] {
+        RavloContent* c = content();
+        if (c && !c->ravloContentPatchList().isEmpty()) {
+            c->savePresetFile(m_dialogs);
+        }
+    });
+    connect(action(Command::normalTailBit), &QAction::triggered, this, [this] { setInverseTailBit(false); });
+    connect(action(Command::invertedTailBit), &QAction::triggered, this, [this] { setInverseTailBit(true); });
+    connect(action(Command::closeWindow), &QAction::triggered, this, [] {
+        if (QWidget* w = QApplication::activeWindow()) {
+            w->close();
+        }
+    });
+    connect(action(Command::quit), &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
+    connect(action(Command::sort), &QAction::triggered, this, [this] { m_library.sort(); });
+    const std::pair<Command, PrefColors> schemes[] = {{Command::schemeSystem, PrefColors::prefsystem},
+                                                      {Command::schemeLight, PrefColors::preflight},
+                                                      {Command::schemeDark, PrefColors::prefdark}};
+    for (const auto& [command, value] : schemes) {
+        connect(action(command), &QAction::triggered, this, [this, value = value] {
+            if (m_preferences.colorScheme() != value) {
+                m_preferences.setColorScheme(value);
+                m_preferences.saveColorScheme();
+            }
+        });
+    }
+    connect(action(Command::showLibraryFolder), &QAction::triggered, this,
+            [this] { m_storage.openLibraryInFinder(); });
+    connect(action(Command::exportOnePatch), &QAction::triggered, this,
+            &RavloLibraryManagerMenu::exportOnePatch);
+    connect(action(Command::setDefaultPatch), &QAction::triggered, this,
+            [this] { m_library.setDefaultPatch(m_library.selection(), m_storage); });
+    connect(action(Command::duplicatePatch), &QAction::triggered, this,
+            [this] { m_library.duplicateSelection(m_library.selection(), m_storage); });
+    connect(action(Command::findSimilar), &QAction::triggered, this, &RavloLibraryManagerMenu::findSimilar);
+    connect(action(Command::selectAll), &QAction::triggered, this, &RavloLibraryManagerMenu::selectAll);
+    connect(action(Command::deletePatch), &QAction::triggered, this,
+            [this] { m_library.setDeleteConfirm(true); });
+    connect(action(Command::donate), &QAction::triggered, this,
+            [this] { m_openURL.openUrl(QUrl(m_preferences.donationUrl())); });
+    connect(action(Command::onlineHelp), &QAction::triggered, this,
+            [this] { m_openURL.openUrl(QUrl(m_preferences.helpUrl())); });
+
+    for (auto signal : {&RavloLibrary::patchesChanged, &RavloLibrary::selectionChanged,
+                        &RavloLibrary::multiSelectionChanged, &RavloLibrary::inverseSortChanged,
+                        &RavloLibrary::libraryReset}) {
+        connect(&m_library, signal, this, &RavloLibraryManagerMenu::update);
+    }
+    connect(&m_library, &RavloLibrary::patchChanged, this, &RavloLibraryManagerMenu::update);
+    connect(&m_preferences, &LibraryManagerPreferences::colorSchemeChanged, this,
+            &RavloLibraryManagerMenu::update);
+    connect(&m_focused, &FocusedContent::contentChanged, this, [this] {
+        // The slot list of whichever content is focused now decides the export entry.
+        for (const QMetaObject::Connection& c : std::as_const(m_contentConnections)) {
+            disconnect(c);
+        }
+        m_contentConnections.clear();
+        if (RavloContent* c = content()) {
+            m_contentConnections << connect(c, &RavloContent::ravloContentPatchListChanged, this,
+                                            &RavloLibraryManagerMenu::update);
+        }
+        update();
+    });
+    emit m_focused.contentChanged();
+}
+
+RavloLibraryManagerMenu::~RavloLibraryManagerMenu() = default;
+
+QAction* RavloLibraryManagerMenu::make(Command command, const QString& title)
+{
+    auto* a = new QAction(title, this);
+    // A window's shortcut: whichever main window is active takes it.
+    a->setShortcutContext(Qt::WindowShortcut);
+    const int index = int(command);
+    while (m_actions.size() <= index) {
+        m_actions << nullptr;
+    }
+    m_actions[index] = a;
+    return a;
+}
+
+QAction* RavloLibraryManagerMenu::action(Command command) const
+{
+    return m_actions.value(int(command));
+}
+
+QString RavloLibraryManagerMenu::sortTitle(int inverseSort)
+{
+    switch (TripleBool(inverseSort)) {
+    case TripleBool::tripleFalse:
+        return QStringLiteral("Sort ascend");
+    case TripleBool::tripleNeutral:
+        return QStringLiteral("Sort previous");
+    case TripleBool::tripleTrue:
+        return QStringLiteral("Sort descend");
+    }
+    return QStringLiteral("Sort ascend");
+}
+
+RavloContent* RavloLibraryManagerMenu::content() const
+{
+    return m_focused.content();
+}
+
+void RavloLibraryManagerMenu::populate(QMenuBar* bar)
+{
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(action(Command::newWindow));
+    file->addSeparator();
+    file->addAction(action(Command::newFile));
+    file->addSeparator();
+    file->addAction(action(Command::importFile));
+    file->addAction(action(Command::exportFile));
+    QMenu* tail = file->addMenu(QStringLiteral("Tail bit (beta)"));
+    tail->addAction(action(Command::normalTailBit));
+    tail->addAction(action(Command::invertedTailBit));
+    m_tailBitMenus << tail;
+    file->addSeparator();
+    file->addAction(action(Command::closeWindow));
+    file->addAction(action(Command::quit));
+
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    view->addAction(action(Command::sort));
+    view->addSeparator();
+    QMenu* scheme = view->addMenu(QStringLiteral("Color scheme"));
+    scheme->addAction(action(Command::schemeSystem));
+    scheme->addAction(action(Command::schemeLight));
+    scheme->addAction(action(Command::schemeDark));
+
+    QMenu* library = bar->addMenu(QStringLiteral("Library"));
+    library->addAction(action(Command::showLibraryFolder));
+    library->addSeparator();
+    library->addAction(action(Command::exportOnePatch));
+    library->addSeparator();
+    library->addAction(action(Command::setDefaultPatch));
+    library->addAction(action(Command::duplicatePatch));
+    library->addAction(action(Command::findSimilar));
+    library->addAction(action(Command::selectAll));
+    library->addSeparator();
+    library->addAction(action(Command::deletePatch));
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(action(Command::donate));
+    help->addAction(action(Command::onlineHelp));
+    update();
+}
+
+void RavloLibraryManagerMenu::update()
+{
+    RavloContent* c = content();
+    const qsizetype count = m_library.count();
+    const bool selected = m_library.selection().has_value();
+    const qsizetype checked = m_library.multiSelections().count(true);
+
+    action(Command::newFile)->setEnabled(c);
+    action(Command::exportFile)->setEnabled(c && !c->ravloContentPatchList().isEmpty());
+    action(Command::normalTailBit)->setEnabled(c);
+    action(Command::invertedTailBit)->setEnabled(c);
+    m_tailBitMenus.removeAll(nullptr);
+    for (const QPointer<QMenu>& m : std::as_const(m_tailBitMenus)) {
+        m->setEnabled(c);
+    }
+
+    action(Command::sort)->setText(sortTitle(int(m_library.inverseSort())));
+    const PrefColors scheme = m_preferences.colorScheme();
+    action(Command::schemeSystem)->setChecked(scheme == PrefColors::prefsystem);
+    action(Command::schemeLight)->setChecked(scheme == PrefColors::preflight);
+    action(Command::schemeDark)->setChecked(scheme == PrefColors::prefdark);
+
+    action(Command::exportOnePatch)->setEnabled(count != 0 && selected);
+    action(Command::setDefaultPatch)->setEnabled(count != 0 && selected);
+    action(Command::duplicatePatch)->setEnabled(count != 0 && selected);
+    action(Command::findSimilar)->setEnabled(selected && count >= 2);
+    action(Command::selectAll)->setEnabled(count != 0);
+    action(Command::deletePatch)
+        ->setText(checked != 0 ? QStringLiteral("Delete patches") : QStringLiteral("Delete patch"));
+    action(Command::deletePatch)->setEnabled(count != 0 && (selected || checked != 0));
+}
+
+void RavloLibraryManagerMenu::newFile()
+{
+    RavloContent* c = content();
+    if (!c) {
+        return;
+    }
+    c->setSelectDefault(true);
+    const std::optional<PatchId> id = m_library.defaultPatch();
+    if (!id) {
+        return;
+    }
+    if (const std::optional<RavloPatch> patch = m_library.getPatchFromId(id).patch) {
+        c->createNew(*patch);
+        c->setSelectDefault(false);
+    }
+}
+
+void RavloLibraryManagerMenu::exportOnePatch()
+{
+    if (const std::optional<RavloPatch> patch = m_library.getPatchFromId(m_library.selection()).patch) {
+        m_storage.setWriteError(!PatchFileHandler::save(*patch, m_dialogs));
+    }
+}
+
+void RavloLibraryManagerMenu::findSimilar()
+{
+    m_library.setMultiSelections(MultiSelections{});
+    m_library.setIsMultiSel(true);
+    if (const std::optional<PatchId> id = m_library.selection()) {
+        m_library.setMultiSelections(m_library.findSimilarPatches(*id));
+    }
+}
+
+void RavloLibraryManagerMenu::selectAll()
+{
+    MultiSelections all;
+    for (const RavloPatch& p : m_library.patches()) {
+        all.set(p.id, true);
+    }
+    m_library.setMultiSelections(MultiSelections{});
+    m_library.setIsMultiSel(true);
+    m_library.setMultiSelections(all);
+}
+
+void RavloLibraryManagerMenu::setInverseTailBit(bool value)
+{
+    action(value ? Command::invertedTailBit : Command::normalTailBit)->setChecked(true);
+    if (value == m_inverseTailBit) {
+        return;
+    }
+    m_inverseTailBit = value;
+    if (RavloContent* c = content()) {
+        c->setInverseTailBit(value);
+    }
+}

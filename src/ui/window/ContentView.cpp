@@ -1,0 +1,50 @@
+#include "ui/window/ContentView.h"
+
+#include "library/RavloLibrary.h"
+#include "storage/LibraryStorageManager.h"
+#include "ui/window/LibraryContentMainView.h"
+
+#include <QStatusBar>
+#include <QTimer>
+
+ContentView::ContentView(RavloLibrary& library, LibraryStorageManager& storage, FileDialogs* dialogs,
+                         QWidget* parent)
+    : QMainWindow(parent), m_library(library), m_storage(storage)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kTitle);
+    m_main = new LibraryContentMainView(library, storage, dialogs, this);
+    setCentralWidget(m_main);
+    statusBar(); // the library pane reports file drops here
+    resize(1200, 760);
+}
+
+ContentView::~ContentView() = default;
+
+RavloContent& ContentView::ravloContent() const
+{
+    return m_main->ravloContent();
+}
+
+void ContentView::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_loadScheduled) {
+        m_loadScheduled = true;
+        // After the first paint: the window is on screen before the directory is read.
+        QTimer::singleShot(0, this, &ContentView::loadLibrary);
+    }
+}
+
+void ContentView::loadLibrary()
+{
+    m_loadScheduled = true;
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    if (std::unique_ptr<RavloLibrary> loaded = m_storage.decodeLibrary()) {
+        m_library.replaceWith(std::move(*loaded));
+    }
+    emit libraryLoadedChanged();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMainWindow>
+
+class FileDialogs;
+class LibraryContentMainView;
+class LibraryStorageManager;
+class RavloContent;
+class RavloLibrary;
+
+// One main window: the three panes over a content of its own, with its own menu bar and status
+// bar. The first time it comes on screen it reads the library directory again; a library read
+// from disk replaces the shared library's contents for every window.
+class ContentView : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static inline const QString kTitle = QStringLiteral("Ravlo Library Manager");
+
+    ContentView(RavloLibrary& library, LibraryStorageManager& storage, FileDialogs* dialogs = nullptr,
+                QWidget* parent = nullptr);
+    ~ContentView() override;
+
+    LibraryContentMainView* mainView() const { return m_main; }
+    RavloContent& ravloContent() const;
+
+    // Reads the library directory; a library found replaces the shared one. Runs once, just after
+    // the window first shows (also callable directly).
+    void loadLibrary();
+    bool libraryLoaded() const { return m_loaded; }
+
+signals:
+    void libraryLoadedChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    RavloLibrary& m_library;
+    LibraryStorageManager& m_storage;
+    LibraryContentMainView* m_main = nullptr;
+    bool m_loadScheduled = false;
+    bool m_loaded = false;
+};

@@ -1,0 +1,32 @@
+#include "ui/window/LibraryContentMainView.h"
+
+#include "content/RavloContent.h"
+#include "ui/content/RavloContentView.h"
+#include "ui/library/RavloLibraryView.h"
+#include "ui/platform/QtFileDialogs.h"
+
+#include <QHBoxLayout>
+#include <QSplitter>
+
+LibraryContentMainView::LibraryContentMainView(RavloLibrary& library, LibraryStorageManager& storage,
+                                               FileDialogs* dialogs, QWidget* parent)
+    : QWidget(parent), m_content(new RavloContent(this))
+{
+    if (!dialogs) {
+        m_ownDialogs = std::make_unique<QtFileDialogs>(this);
+        dialogs = m_ownDialogs.get();
+    }
+    auto* layout = new QHBoxLayout(this); // the style's default padding around the split
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    m_contentPane = new RavloContentView(*m_content, library, *dialogs, m_splitter);
+    m_libraryPane = new RavloLibraryView(*m_content, library, storage, m_splitter);
+    m_splitter->addWidget(m_contentPane);
+    m_splitter->addWidget(m_libraryPane);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kContentIdealWidth, 1000});
+    layout->addWidget(m_splitter);
+}
+
+LibraryContentMainView::~LibraryContentMainView() = default;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class FileDialogs;
+class LibraryStorageManager;
+class QSplitter;
+class RavloContent;
+class RavloContentView;
+class RavloLibrary;
+class RavloLibraryView;
+
+// The window's panes: the content column (ideal width 280) beside the library pane, in a
+// horizontal split. Owns the window's content, a new one with its default values.
+class LibraryContentMainView : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kContentIdealWidth = 280;
+
+    // `dialogs` null: the window's own file dialogs.
+    LibraryContentMainView(RavloLibrary& library, LibraryStorageManager& storage,
+                           FileDialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~LibraryContentMainView() override;
+
+    RavloContent& ravloContent() const { return *m_content; }
+    RavloContentView* contentPane() const { return m_contentPane; }
+    RavloLibraryView* libraryPane() const { return m_libraryPane; }
+    QSplitter* splitter() const { return m_splitter; }
+
+private:
+    RavloContent* m_content = nullptr;
+    std::unique_ptr<FileDialogs> m_ownDialogs;
+    QSplitter* m_splitter = nullptr;
+    RavloContentView* m_contentPane = nullptr;
+    RavloLibraryView* m_libraryPane = nullptr;
+};
