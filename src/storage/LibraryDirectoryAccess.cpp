@@ -1,0 +1,329 @@
+#include "storage/LibraryDirectoryAccess.h"
+
+#include "format/Diagnostics.h"
+#include "format/SPresetFile.h"
+#include "library/RavloLibrary.h"
+#include "storage/FileSystem.h"
+#include "storage/LibraryStorageManager.h"
+
+#include <QSet>
+#include <QUrl>
+#include <exception>
+
+LibraryDirectoryAccess::LibraryDirectoryAccess(FileSystem& fileSystem, const QString& directory)
+    : m_fileSystem(fileSystem), m_directory(directory)
+{}
+
+QString LibraryDirectoryAccess::pathOf(const QString& name) const
+{
+    return m_directory + QLatin1Char('/') + name;
+}
+
+QString LibraryDirectoryAccess::locationText(const QString& path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+std::optional<QStringList> LibraryDirectoryAccess::list()
+{
+    return m_fileSystem.listDirectory(m_directory);
+}
+
+LibraryDirectoryAccess::FilesById LibraryDirectoryAccess::filesById(const QStringList& names)
+{
+    FilesById files;
+    for (const QString& name : names) {
+        if (const auto id = LibraryStorageManager::patchIdOfFileName(name)) {
+            files[*id].append(name);
+        }
+    }
+    return files;
+}
+
+QStringList LibraryDirectoryAccess::pathsForPatch(PatchId patchID, StorageOutcome& outcome)
+{
+    const auto names = list();
+    if (!names) {
+        outcome.writeError = true;
+        return {};
+    }
+    QStringList matching;
+    for (const QString& name : *names) {
+        if (LibraryStorageManager::patchIdOfFileName(name) == patchID) {
+            matching.append(name);
+        }
+    }
+    return matching;
+}
+
+void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& files, QSet<QString>* present,
+                                         StorageOutcome& outcome)
+{
+    for (QString& name : files) {
+        if (name == expected) {
+            continue;
+        }
+        if (!m_fileSystem.moveFile(pathOf(name), pathOf(expected))) {
+            Diagnostics::line(QStringLiteral("Error renaming item ") + locationText(pathOf(name)));
+            outcome.writeError = true;
+            continue;
+        }
+        if (present) {
+            present->remove(name);
+            present->insert(expected);
+        }
+        name = expected;
+    }
+}
+
+void LibraryDirectoryAccess::renameIfNeeded(PatchId patchID, const QString& patchName,
+                                            StorageOutcome& outcome)
+{
+    QStringList files = pathsForPatch(patchID, outcome);
+    renameFiles(LibraryStorageManager::patchFileName(patchID, patchName), files, nullptr, outcome);
+}
+
+void LibraryDirectoryAccess::remove(PatchId patchID, StorageOutcome& outcome)
+{
+    for (const QString& name : pathsForPatch(patchID, outcome)) {
+        if (!m_fileSystem.removeFile(pathOf(name))) {
+            Diagnostics::line(QStringLiteral("Could not remove file ") + name);
+            outcome.writeError = true;
+        }
+    }
+}
+
+std::optional<QByteArray> LibraryDirectoryAccess::encode(const LibraryDocument& library,
+                                                         StorageOutcome& outcome)
+{
+    try {
+        return library.toJsonText();
+    } catch (const std::exception&) {
+        Diagnostics::line("cannot encode library");
+        outcome.writeError = true;
+        return std::nullopt;
+    }
+}
+
+bool LibraryDirectoryAccess::keepUnreadableDocument()
+{
+    if (!m_keepDocument) {
+        return true;
+    }
+    const QString document = pathOf(LibraryStorageManager::kDocumentName);
+    if (m_fileSystem.existence(document) == FileExistence::none) {
+        m_keepDocument = false;
+        return true;
+    }
+    // Never over an earlier copy: each unreadable document is kept under a name of its own.
+    QString target = pathOf(kUnreadableDocumentName);
+    for (int k = 2; m_fileSystem.existence(target) != FileExistence::none; ++k) {
+        if (k > 10000) {
+            return false;
+        }
+        target = pathOf(QStringLiteral("ravlolibrary.unreadable-%1.json").arg(k));
+    }
+    const auto bytes = m_fileSystem.readFile(document);
+    // A document that cannot even be read is moved aside instead of copied.
+    const bool kept =
+        bytes ? m_fileSystem.writeFile(target, *bytes) : m_fileSystem.moveFile(document, target);
+    if (kept) {
+        m_keepDocument = false;
+    }
+    return kept;
+}
+
+void LibraryDirectoryAccess::writeDocument(const QByteArray& text, StorageOutcome& outcome)
+{
+    if (!keepUnreadableDocument() ||
+        !m_fileSystem.writeFile(pathOf(LibraryStorageManager::kDocumentName), text)) {
+        Diagnostics::line("cannot encode library");
+        outcome.writeError = true;
+    }
+}
+
+void LibraryDirectoryAccess::encodeLibrary(const LibraryDocument& library, StorageOutcome& outcome)
+{
+    if (const auto text = encode(library, outcome)) {
+        writeDocument(*text, outcome);
+    }
+}
+
+void LibraryDirectoryAccess::save(const LibraryDocument& library, StorageOutcome& outcome)
+{
+    Diagnostics::line("Saving in progress...");
+    // The patch files go first and the document last, and the document names only patches whose
+    // file is there: whenever a save stops or fails, every patch of the document on disk loads (a
+    // file whose rename did not happen is found by its id).
+    QList<qsizetype> unstored;
+    const auto [ok, n] = storePatches(library, outcome, unstored);
+    if (unstored.isEmpty()) {
+        encodeLibrary(library, outcome);
+    } else {
+        LibraryDocument stored = library;
+        for (auto it = unstored.crbegin(); it != unstored.crend(); ++it) {
+            stored.patches.removeAt(*it);
+        }
+        encodeLibrary(stored, outcome);
+    }
+    if (ok) {
+        Diagnostics::line("Saving done " + std::to_string(n) + " patches");
+    } else {
+        Diagnostics::line("Error: " + std::to_string(n) + " patches stored out of " +
+                          std::to_string(library.count()));
+        outcome.writeError = true;
+    }
+}
+
+std::pair<bool, int> LibraryDirectoryAccess::savePatches(const LibraryDocument& library,
+                                                         StorageOutcome& outcome)
+{
+    QList<qsizetype> unstored;
+    return storePatches(library, outcome, unstored);
+}
+
+std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument& library,
+                                                          StorageOutcome& outcome, QList<qsizetype>& unstored)
+{
+    if (library.count() == 0) {
+        Diagnostics::line("Nothing to save in library");
+        return {true, 0};
+    }
+    // One listing serves every patch: a save of a large library costs one pass over the
+    // directory, not one per patch.
+    const auto names = list();
+    if (!names) {
+        outcome.writeError = true;
+    }
+    QSet<QString> present;
+    FilesById files;
+    if (names) {
+        present = QSet<QString>(names->cbegin(), names->cend());
+        files = filesById(*names);
+    }
+
+    int n = 0;
+    bool ok = true;
+    for (qsizetype i = 0; i < library.patches.size(); ++i) {
+        const RavloPatch& patch = library.patches.at(i);
+        const QString expected = LibraryStorageManager::patchFileName(patch.id, patch.name);
+        const auto found = files.find(patch.id);
+        if (found != files.end()) {
+            renameFiles(expected, *found, &present, outcome);
+        }
+        const bool exists = names ? present.contains(expected)
+                                  : m_fileSystem.existence(pathOf(expected)) != FileExistence::none;
+        if (exists) {
+            continue;
+        }
+        if (m_fileSystem.writePatchFile(patch, pathOf(expected))) {
+            ++n;
+            present.insert(expected);
+            files[patch.id].append(expected);
+        } else {
+            ok = false;
+            unstored.append(i);
+        }
+    }
+    return {ok, n};
+}
+
+std::unique_ptr<RavloLibrary> LibraryDirectoryAccess::decodeLibrary(StorageOutcome& outcome)
+{
+    Diagnostics::line("Loading library from directory");
+    const QString document = pathOf(LibraryStorageManager::kDocumentName);
+    const auto text = m_fileSystem.readFile(document);
+    if (!text) {
+        Diagnostics::line("New library");
+        // A document that is there but cannot be read is kept before a save replaces it.
+        m_keepDocument = m_fileSystem.existence(document) != FileExistence::none;
+        return nullptr;
+    }
+    const auto decoded = LibraryDocument::read(*text);
+    if (!decoded) {
+        Diagnostics::line("Cannot decode library");
+        outcome.readError = true;
+        m_keepDocument = true;
+        return nullptr;
+    }
+    m_keepDocument = false;
+
+    auto library = RavloLibrary::fromDocument(*decoded);
+    const auto [ok, n] = loadPatches(*library);
+    if (ok) {
+        return library;
+    }
+    Diagnostics::line("Incomplete library loading: " + std::to_string(n) + " out of " +
+                      std::to_string(decoded->patches.size()));
+    QList<RavloPatch> complete;
+    complete.reserve(library->patches().size());
+    for (const RavloPatch& patch : library->patches()) {
+        if (patch.patchData) {
+            complete.append(patch);
+        }
+    }
+    library->setPatches(complete);
+    if (library->count() == 0) {
+        return nullptr;
+    }
+    return library;
+}
+
+std::optional<QByteArray> LibraryDirectoryAccess::readPatchFile(PatchId patchID, const QString& expectedPath,
+                                                                std::optional<FilesById>& listing)
+{
+    if (auto data = m_fileSystem.readFile(expectedPath)) {
+        return data;
+    }
+    // A file whose rename did not happen (a failed rename, or a save that stopped between the
+    // rename and the document) is still the patch's file: it carries the id.
+    if (!listing) {
+        const auto names = list();
+        listing = names ? filesById(*names) : FilesById();
+    }
+    for (const QString& name : listing->value(patchID)) {
+        if (auto data = m_fileSystem.readFile(pathOf(name))) {
+            return data;
+        }
+    }
+    return std::nullopt;
+}
+
+std::pair<bool, int> LibraryDirectoryAccess::loadPatches(RavloLibrary& library)
+{
+    if (library.patches().isEmpty()) {
+        Diagnostics::line("Nothing to load into library");
+        return {false, 0};
+    }
+    const QList<RavloPatch> records = library.patches();
+    std::optional<FilesById> listing;
+    int n = 0;
+    bool ok = true;
+    for (const RavloPatch& record : records) {
+        const QString expected = pathOf(LibraryStorageManager::patchFileName(record.id, record.name));
+        const auto data = readPatchFile(record.id, expected, listing);
+        if (!data) {
+            Diagnostics::line(QStringLiteral("Could not open ") + locationText(expected));
+            ok = false;
+            continue;
+        }
+        const auto presets = SPresetFile::fromData(*data);
+        if (!presets) {
+            ok = false;
+            continue;
+        }
+        library.append(*presets, true, record.id);
+        ++n;
+    }
+    // A renamed patch's file keeps the old name in its block (files are renamed, never rewritten):
+    // the record's name is the one every file made from the patch must carry.
+    for (qsizetype i = 0; i < library.patches().size(); ++i) {
+        const RavloPatch& patch = library.patches().at(i);
+        if (patch.patchData && patch.patchData->name != patch.name) {
+            RavloPatch renamed = patch;
+            renamed.patchData->name = renamed.name;
+            library.setPatch(i, renamed);
+        }
+    }
+    return {ok, n};
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "library/LibraryDocument.h"
+#include "library/PatchId.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class FileSystem;
+class RavloLibrary;
+
+// What the disk operations of the library storage report back to it.
+struct StorageOutcome
+{
+    bool writeError = false;
+    bool readError = false;
+};
+
+// The disk work of the library storage, without any state of the run beyond the directory: used
+// by the storage on the main thread and by its worker, never by both at once.
+class LibraryDirectoryAccess
+{
+public:
+    static inline const QString kUnreadableDocumentName = QStringLiteral("ravlolibrary.unreadable.json");
+
+    LibraryDirectoryAccess(FileSystem& fileSystem, const QString& directory);
+
+    QString pathOf(const QString& name) const;
+    // A location as diagnostics name it: a file URL.
+    static QString locationText(const QString& path);
+
+    QStringList pathsForPatch(PatchId patchID, StorageOutcome& outcome);
+    void renameIfNeeded(PatchId patchID, const QString& patchName, StorageOutcome& outcome);
+    void remove(PatchId patchID, StorageOutcome& outcome);
+
+    void save(const LibraryDocument& library, StorageOutcome& outcome);
+    void encodeLibrary(const LibraryDocument& library, StorageOutcome& outcome);
+    std::pair<bool, int> savePatches(const LibraryDocument& library, StorageOutcome& outcome);
+    // As savePatches, also giving the positions of the patches whose file could not be written.
+    std::pair<bool, int> storePatches(const LibraryDocument& library, StorageOutcome& outcome,
+                                      QList<qsizetype>& unstored);
+
+    std::unique_ptr<RavloLibrary> decodeLibrary(StorageOutcome& outcome);
+    std::pair<bool, int> loadPatches(RavloLibrary& library);
+
+private:
+    using FilesById = QHash<PatchId, QStringList>;
+
+    std::optional<QStringList> list();
+    static FilesById filesById(const QStringList& names);
+    // Renames the patch's files to the expected name; keeps `present` and `files` in step.
+    void renameFiles(const QString& expected, QStringList& files, QSet<QString>* present,
+                     StorageOutcome& outcome);
+    // The document text, or nothing after "cannot encode library".
+    std::optional<QByteArray> encode(const LibraryDocument& library, StorageOutcome& outcome);
+    void writeDocument(const QByteArray& text, StorageOutcome& outcome);
+    // Keeps a copy of a document that could not be read or decoded before it is replaced.
+    bool keepUnreadableDocument();
+    std::optional<QByteArray> readPatchFile(PatchId patchID, const QString& expectedPath,
+                                            std::optional<FilesById>& listing);
+
+    FileSystem& m_fileSystem;
+    QString m_directory;
+    // Set when the document on disk could not be read or decoded: the next save keeps it first.
+    bool m_keepDocument = false;
+};

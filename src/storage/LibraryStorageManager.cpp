@@ -1,0 +1,345 @@
+#include "storage/LibraryStorageManager.h"
+
+#include "format/Diagnostics.h"
+#include "library/RavloLibrary.h"
+#include "storage/FileSystem.h"
+#include "storage/FolderRevealer.h"
+#include "storage/LibraryDirectoryAccess.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LocalFileSystem.h"
+#include "storage/SerialWorker.h"
+
+#include <QCoreApplication>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+// Room left for the suffix QSaveFile may add to a temporary name (".XXXXXX") on file systems
+// that cannot write unnamed temporary files.
+constexpr int kTemporarySuffixBytes = 7;
+
+// The longest prefix of `text` made of whole user-perceived characters within `budget` UTF-8 bytes.
+QString cutToBytes(const QString& text, qsizetype budget)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype bytes = 0;
+    qsizetype end = 0;
+    for (qsizetype next = finder.toNextBoundary(); next != -1; next = finder.toNextBoundary()) {
+        const qsizetype clusterBytes = QStringView(text).mid(end, next - end).toUtf8().size();
+        if (bytes + clusterBytes > budget) {
+            break;
+        }
+        bytes += clusterBytes;
+        end = next;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
+LibraryStorageManager::LibraryStorageManager(QObject* parent)
+    : LibraryStorageManager(LibraryManagerPreferences::instance(), LocalFileSystem::shared(), parent)
+{}
+
+LibraryStorageManager::LibraryStorageManager(LibraryManagerPreferences& prefs, FileSystem& fileManager,
+                                             QObject* parent)
+    : QObject(parent), m_prefs(prefs), m_fileManager(fileManager),
+      m_libDirectory(prefs.getLibraryDirectory()),
+      m_access(std::make_unique<LibraryDirectoryAccess>(fileManager, m_libDirectory)),
+      m_worker(std::make_unique<SerialWorker>())
+{
+    m_tick.setInterval(kDefaultSavePeriod);
+    connect(&m_tick, &QTimer::timeout, this, &LibraryStorageManager::onTick);
+    createDirectoryLibrary();
+}
+
+LibraryStorageManager::~LibraryStorageManager()
+{
+    waitForPendingSaves();
+    m_worker.reset();
+}
+
+void LibraryStorageManager::setWriteError(bool writeError)
+{
+    if (writeError == m_writeError) {
+        return;
+    }
+    m_writeError = writeError;
+    emit writeErrorChanged();
+}
+
+void LibraryStorageManager::setReadError(bool readError)
+{
+    if (readError == m_readError) {
+        return;
+    }
+    m_readError = readError;
+    emit readErrorChanged();
+}
+
+void LibraryStorageManager::setWaitingToSave(bool waiting)
+{
+    if (waiting == m_waitingToSave) {
+        return;
+    }
+    m_waitingToSave = waiting;
+    emit waitingToSaveChanged();
+}
+
+FileExistence LibraryStorageManager::existence(const QString& path) const
+{
+    return m_fileManager.existence(path);
+}
+
+QString LibraryStorageManager::patchFileName(PatchId patchID, const QString& patchName)
+{
+    const QString prefix = QStringLiteral("lib-");
+    const QString suffix = QLatin1Char('.') + QString::number(patchID) + QStringLiteral(".prst");
+    QString name = patchName;
+    name.replace(QLatin1Char('/'), QLatin1Char('$'));
+    // Prefix and suffix are ASCII: their length is their byte count.
+    const qsizetype budget = kMaxFileNameBytes - kTemporarySuffixBytes - prefix.size() - suffix.size();
+    // A UTF-16 unit is at most 3 UTF-8 bytes: most names fit without measuring.
+    if (name.size() * 3 > budget && name.toUtf8().size() > budget) {
+        name = cutToBytes(name, budget);
+    }
+    return prefix + name + suffix;
+}
+
+std::optional<PatchId> LibraryStorageManager::patchIdOfFileName(const QString& fileName)
+{
+    static const QString extension = QStringLiteral(".prst");
+    if (!fileName.endsWith(extension)) {
+        return std::nullopt;
+    }
+    const QStringView stem = QStringView(fileName).chopped(extension.size());
+    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        return std::nullopt;
+    }
+    const QStringView digits = stem.mid(dot + 1);
+    // Decimal without leading zeros, as the file names are written: "007" is no id.
+    if (digits.isEmpty() || (digits.size() > 1 && digits.front() == QLatin1Char('0'))) {
+        return std::nullopt;
+    }
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+    }
+    bool ok = false;
+    const PatchId id = digits.toULongLong(&ok, 10);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+QStringList LibraryStorageManager::getPathsForPatchID(PatchId patchID)
+{
+    waitForWorker();
+    StorageOutcome outcome;
+    QStringList paths = m_access->pathsForPatch(patchID, outcome);
+    if (outcome.writeError) {
+        setWriteError(true);
+    }
+    return paths;
+}
+
+void LibraryStorageManager::renameIfNeeded(PatchId patchID, const QString& patchName)
+{
+    waitForWorker();
+    StorageOutcome outcome;
+    m_access->renameIfNeeded(patchID, patchName, outcome);
+    if (outcome.writeError) {
+        setWriteError(true);
+    }
+}
+
+void LibraryStorageManager::remove(PatchId patchID)
+{
+    waitForWorker();
+    StorageOutcome outcome;
+    m_access->remove(patchID, outcome);
+    if (outcome.writeError) {
+        setWriteError(true);
+    }
+}
+
+void LibraryStorageManager::save(const RavloLibrary& library)
+{
+    save(library.document());
+}
+
+void LibraryStorageManager::save(const LibraryDocument& library)
+{
+    waitForWorker();
+    // A delayed save still to come must not write anything older than this.
+    if (m_libraryToSave) {
+        m_libraryToSave = library;
+    }
+    StorageOutcome outcome;
+    m_access->save(library, outcome);
+    if (outcome.writeError) {
+        setWriteError(true);
+    }
+}
+
+void LibraryStorageManager::delayedSave(const RavloLibrary& library)
+{
+    delayedSave(library.document());
+}
+
+void LibraryStorageManager::delayedSave(const LibraryDocument& library)
+{
+    m_libraryToSave = library;
+    if (m_waitingToSave) {
+        // Waiting: one more period. Saving: the change gets a save of its own once this one ends.
+        m_waitMore = true;
+        return;
+    }
+    setWaitingToSave(true);
+    startWaiting();
+}
+
+void LibraryStorageManager::startWaiting()
+{
+    Diagnostics::line("Waiting to save library...");
+    m_waitMore = true;
+    m_tick.start();
+}
+
+void LibraryStorageManager::onTick()
+{
+    if (m_waitMore) {
+        m_waitMore = false;
+        return;
+    }
+    m_tick.stop();
+    Diagnostics::line("Saving library...");
+    if (!m_libraryToSave) {
+        finishDelayedSave(false);
+        return;
+    }
+    m_saving = true;
+    // The snapshot moves into the job: the worker reads nothing the main thread may change.
+    auto snapshot = std::make_shared<const LibraryDocument>(std::move(*m_libraryToSave));
+    m_libraryToSave.reset();
+    m_worker->post([this, snapshot] {
+        StorageOutcome outcome;
+        m_access->save(*snapshot, outcome);
+        const bool failed = outcome.writeError;
+        QMetaObject::invokeMethod(
+            this, [this, failed] { finishDelayedSave(failed); }, Qt::QueuedConnection);
+    });
+}
+
+void LibraryStorageManager::finishDelayedSave(bool writeFailed)
+{
+    m_saving = false;
+    m_waitMore = false;
+    if (writeFailed) {
+        setWriteError(true);
+    }
+    if (m_libraryToSave) {
+        startWaiting();
+    } else {
+        setWaitingToSave(false);
+    }
+    emit delayedSaveFinished();
+}
+
+void LibraryStorageManager::waitForWorker()
+{
+    if (!m_saving) {
+        return;
+    }
+    m_worker->waitIdle();
+    // The save's end is posted to this object: deliver it now, so its flags are set on return.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void LibraryStorageManager::waitForPendingSaves()
+{
+    for (;;) {
+        waitForWorker();
+        if (!m_tick.isActive()) {
+            return;
+        }
+        m_waitMore = false;
+        onTick();
+    }
+}
+
+void LibraryStorageManager::setSavePeriod(std::chrono::milliseconds period)
+{
+    m_tick.setInterval(period);
+}
+
+void LibraryStorageManager::encodeLibrary(const LibraryDocument& library)
+{
+    waitForWorker();
+    StorageOutcome outcome;
+    m_access->encodeLibrary(library, outcome);
+    if (outcome.writeError) {
+        setWriteError(true);
+    }
+}
+
+std::pair<bool, int> LibraryStorageManager::savePatches(const LibraryDocument& library)
+{
+    waitForWorker();
+    StorageOutcome outcome;
+    const auto result = m_access->savePatches(library, outcome);
+    if (outcome.writeError) {
+        setWriteError(true);
+    }
+    return result;
+}
+
+std::unique_ptr<RavloLibrary> LibraryStorageManager::decodeLibrary()
+{
+    // Whatever is still to be written goes first: the library read back is never older than the
+    // one in memory.
+    waitForPendingSaves();
+    StorageOutcome outcome;
+    auto library = m_access->decodeLibrary(outcome);
+    if (outcome.readError) {
+        setReadError(true);
+    }
+    return library;
+}
+
+std::pair<bool, int> LibraryStorageManager::loadPatches(RavloLibrary& library)
+{
+    waitForWorker();
+    return m_access->loadPatches(library);
+}
+
+bool LibraryStorageManager::openLibraryInFinder()
+{
+    return m_revealer && m_revealer->revealFolder(m_libDirectory);
+}
+
+void LibraryStorageManager::createDirectoryLibrary()
+{
+    if (m_fileManager.existence(m_libDirectory) != FileExistence::directory) {
+        if (!m_fileManager.createDirectory(m_libDirectory)) {
+            Diagnostics::line("Cannot create library directory");
+            setWriteError(true);
+            return;
+        }
+        testWrite();
+    }
+    if (!m_writeError) {
+        m_prefs.setLibraryDirectory(m_libDirectory);
+    }
+}
+
+void LibraryStorageManager::testWrite()
+{
+    const QString path = m_access->pathOf(kTestFileName);
+    if (!m_fileManager.writeFile(path, kTestFileText) || !m_fileManager.removeFile(path)) {
+        setWriteError(true);
+    }
+}
