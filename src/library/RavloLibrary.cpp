@@ -350,6 +350,12 @@ void RavloLibrary::manageDummy()
             m_orderSynced = -1;
         }
         changed = true;
+        // Every patch held was marked empty (an incoming patch may carry the mark): the list must
+        // still hold its one placeholder, never nothing.
+        if (m_patches.isEmpty()) {
+            insertPatch(0, makeEmptyPatch());
+            m_isMultiSel = false;
+        }
     }
     if (changed) {
         emit patchesChanged();
