@@ -22,8 +22,8 @@ void LibraryDrop::drop(const QList<TransferablePatch>& items, qint64 location)
         return;
     }
 
-    for (qsizetype k = 0; k < items.size(); ++k) {
-        const TransferablePatch& item = items[k];
+    bool selected = false;
+    for (const TransferablePatch& item : items) {
         if (!item.cid) {
             continue;
         }
@@ -36,7 +36,10 @@ void LibraryDrop::drop(const QList<TransferablePatch>& items, qint64 location)
         m_library.append(copy, false, false, -1, std::nullopt);
         m_library.saveOrder();
         m_storage.delayedSave(m_library);
-        if (k == 0) {
+        // The first patch taken over is selected, even when items before it were skipped (a
+        // library row or a slot gone since the drag began).
+        if (!selected) {
+            selected = true;
             Diagnostics::line(QStringLiteral("Select ") + QString::number(copy.id));
             m_library.setSelection(copy.id);
         }

@@ -100,11 +100,11 @@ bool PatchFileHandler::save(const RavloContent& ravloContent, const std::optiona
         header.tailBit = static_cast<quint8>(~header.tailBit);
     }
 
-    // The block lists leave out missing records slot by slot. A slot with a patch block but no IR
-    // record (or the reverse) would pair the blocks of different slots while the counts still
-    // agree: refuse it as the writer refuses lists that do not fit.
+    // The block lists leave out the missing records of each slot. Written that way, every patch
+    // after a slot without blocks would land one place early on the device, or a patch block
+    // would be paired with another slot's IR: refuse, as the writer refuses lists that do not fit.
     for (const RavloContentPatch& slot : contentSlots) {
-        if (slot.patch.patchData.has_value() != slot.patch.userIRData.has_value()) {
+        if (!slot.patch.patchData || !slot.patch.userIRData) {
             Diagnostics::line("Incoherent presets to be created");
             return false;
         }

@@ -42,6 +42,8 @@ public:
     bool inverseTailBit() const { return m_inverseTailBit; }
     const QSet<QUuid>& selections() const { return m_selections; }
 
+    // The number of slots adjust() brings the list to.
+    void setLimit(qint64 value);
     void setOpenError(bool value);
     void setSaveError(bool value);
     void setSelectDefault(bool value);
@@ -103,7 +105,6 @@ signals:
     void selectionsChanged();
 
 private:
-    void setLimit(qint64 value);
     // The same work as the public operations, without signals, so a compound operation notifies once.
     void fillTo(const std::optional<RavloPatch>& fillwith);
     bool putPatch(const RavloPatch& patch, qint64 location);
