@@ -5,6 +5,7 @@
 #include "cli/Console.h"
 #include "cli/ExtractCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/MergeCommand.h"
 #include "cli/RewriteCommand.h"
 #include "cli/VerifyCommand.h"
 
@@ -24,6 +25,8 @@ const CliCommand kCommands[] = {
     {QStringLiteral("extract"), QStringLiteral("IN INDEX OUT"),
      QStringLiteral("Write one patch of a preset file (INDEX from 0) as a one-patch file"),
      runExtractCommand},
+    {QStringLiteral("merge"), QStringLiteral("OUT IN..."),
+     QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
 };
 
 QString usage()

@@ -1,0 +1,7 @@
+#pragma once
+
+class CommandArguments;
+
+// ravlo-prst merge OUT IN...: one bank made of the patches of several files, in order, written as
+// the application's content export writes it (header from the first patch, the total count).
+int runMergeCommand(CommandArguments& arguments);
