@@ -1,0 +1,124 @@
+#include "DesktopEntry.h"
+#include "InstalledPrefix.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace InstalledPrefix;
+
+std::string text(const QByteArray& bytes)
+{
+    return bytes.toStdString();
+}
+
+TEST(DesktopEntryFile, PassesDesktopFileValidate)
+{
+    const ProcessResult result = run(QStringLiteral("desktop-file-validate"), {desktopFile()});
+    ASSERT_TRUE(result.finished) << text(result.err);
+    EXPECT_EQ(result.exitCode, 0) << text(result.out);
+    // Warnings and hints are printed with exit code 0: there must be none.
+    EXPECT_EQ(result.out.trimmed(), QByteArray()) << text(result.out);
+}
+
+TEST(DesktopEntryFile, LaunchesTheInstalledProgramWithTheFilesOpened)
+{
+    const std::optional<DesktopEntry> entry = DesktopEntry::fromFile(desktopFile());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->value(QStringLiteral("Type")), QStringLiteral("Application"));
+    EXPECT_EQ(entry->value(QStringLiteral("Exec")), QStringLiteral("ravlo-library-manager %F"));
+    const std::optional<QStringList> command =
+        entry->commandFor({QStringLiteral("/tmp/a bank.prst"), QStringLiteral("/tmp/b.prst")});
+    ASSERT_TRUE(command);
+    EXPECT_EQ(*command, (QStringList{QStringLiteral("ravlo-library-manager"),
+                                     QStringLiteral("/tmp/a bank.prst"), QStringLiteral("/tmp/b.prst")}));
+    EXPECT_TRUE(QFileInfo(bin(command->first())).isExecutable());
+    EXPECT_EQ(entry->list(QStringLiteral("MimeType")), QStringList{mimeType()});
+    // The icon is looked up by name in the hicolor theme.
+    EXPECT_EQ(entry->value(QStringLiteral("Icon")), appId());
+    EXPECT_TRUE(QFileInfo::exists(
+        data(QStringLiteral("icons/hicolor/scalable/apps/") + appId() + QStringLiteral(".svg"))));
+    EXPECT_FALSE(entry->value(QStringLiteral("Name")).isEmpty());
+}
+
+TEST(Metainfo, PassesAppstreamValidation)
+{
+    const ProcessResult result =
+        run(QStringLiteral("appstreamcli"),
+            {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfoFile()});
+    ASSERT_TRUE(result.finished) << text(result.err);
+    EXPECT_EQ(result.exitCode, 0) << text(result.out) << text(result.err);
+}
+
+TEST(Metainfo, NamesTheDesktopEntryProgramsAndFileTypeThatAreInstalled)
+{
+    QFile file(metainfoFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString id;
+    QStringList launchables;
+    QStringList binaries;
+    QStringList mediatypes;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QStringView name = xml.name();
+        if (name == u"id") {
+            id = xml.readElementText();
+        } else if (name == u"launchable") {
+            launchables.append(xml.readElementText());
+        } else if (name == u"binary") {
+            binaries.append(xml.readElementText());
+        } else if (name == u"mediatype") {
+            mediatypes.append(xml.readElementText());
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(id, appId());
+    EXPECT_EQ(launchables, QStringList{QFileInfo(desktopFile()).fileName()});
+    EXPECT_EQ(mediatypes, QStringList{mimeType()});
+    EXPECT_EQ(binaries, (QStringList{QStringLiteral("ravlo-library-manager"), QStringLiteral("ravlo-prst")}));
+    for (const QString& binary : binaries) {
+        EXPECT_TRUE(QFileInfo(bin(binary)).isExecutable()) << binary.toStdString();
+    }
+}
+
+TEST(FileType, SharedMimeInfoMapsPrstFilesToTheType)
+{
+    // Build a MIME database from the installed package file alone, as the desktop's trigger does.
+    // The database sits in a data directory of its own that is on the search path, so any line on
+    // standard error is a complaint about the package file (a parse error still exits with 0).
+    QTemporaryDir dataHome;
+    ASSERT_TRUE(dataHome.isValid());
+    const QDir dir(dataHome.filePath(QStringLiteral("mime")));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("packages")));
+    ASSERT_TRUE(QFile::copy(mimePackageFile(), dir.filePath(QStringLiteral("packages/") +
+                                                            QFileInfo(mimePackageFile()).fileName())));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    const ProcessResult result = run(QStringLiteral("update-mime-database"), {dir.path()}, env);
+    ASSERT_TRUE(result.finished) << text(result.err);
+    ASSERT_EQ(result.exitCode, 0) << text(result.err);
+    EXPECT_EQ(result.err.trimmed(), QByteArray()) << text(result.err);
+
+    const QList<QByteArray> globs = readAll(dir.filePath(QStringLiteral("globs2"))).split('\n');
+    bool found = false;
+    for (const QByteArray& line : globs) {
+        const QList<QByteArray> fields = line.split(':');
+        if (fields.size() >= 3 && fields.at(1) == mimeType().toUtf8() && fields.at(2) == "*.prst") {
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found) << text(readAll(dir.filePath(QStringLiteral("globs2"))));
+
+    const QByteArray type = readAll(dir.filePath(mimeType() + QStringLiteral(".xml")));
+    EXPECT_TRUE(type.contains("<comment>Ravlo preset bank</comment>")) << text(type);
+}
+
+} // namespace

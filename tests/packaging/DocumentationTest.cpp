@@ -1,0 +1,220 @@
+#include "InstalledPrefix.h"
+#include "TestBanks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace InstalledPrefix;
+
+QString unescapeHtml(QString text)
+{
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+QStringList captures(const QString& text, const QString& pattern)
+{
+    QStringList out;
+    const QRegularExpression re(pattern, QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        out.append(it.next().captured(1));
+    }
+    return out;
+}
+
+class Guide : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_html = QString::fromUtf8(readAll(guideFile()));
+        ASSERT_FALSE(m_html.isEmpty()) << guideFile().toStdString();
+    }
+
+    // The guide's words as a reader sees them: tags removed, entities decoded, spaces folded.
+    QString visibleText() const
+    {
+        QString text = m_html;
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        return unescapeHtml(text).simplified();
+    }
+
+    // The "$ ravlo-prst ..." lines of the console examples.
+    QStringList consoleCommands() const
+    {
+        QStringList commands;
+        const QStringList blocks =
+            captures(m_html, QStringLiteral(R"(<pre><code class="language-console">(.*?)</code></pre>)"));
+        for (const QString& block : blocks) {
+            for (const QString& line : unescapeHtml(block).split(u'\n')) {
+                if (line.startsWith(QStringLiteral("$ "))) {
+                    commands.append(line.mid(2).trimmed());
+                }
+            }
+        }
+        return commands;
+    }
+
+    QString m_html;
+};
+
+TEST_F(Guide, EveryLinkAndImageResolvesInTheInstalledTree)
+{
+    const QStringList ids = captures(m_html, QStringLiteral(R"re(\bid="([^"]+)")re"));
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "duplicate anchors";
+    const QDir docDir = QFileInfo(guideFile()).dir();
+
+    const QStringList hrefs = captures(m_html, QStringLiteral(R"re(\bhref="([^"]+)")re"));
+    const QStringList sources = captures(m_html, QStringLiteral(R"re(\bsrc="([^"]+)")re"));
+    ASSERT_FALSE(hrefs.isEmpty());
+    for (const QString& raw : hrefs + sources) {
+        const QString target = unescapeHtml(raw);
+        SCOPED_TRACE(target.toStdString());
+        const QUrl url(target);
+        if (target.startsWith(u'#')) {
+            EXPECT_TRUE(ids.contains(target.mid(1)));
+        } else if (url.isRelative()) {
+            EXPECT_TRUE(QFileInfo(docDir.filePath(url.path())).isFile());
+        }
+    }
+    // The guide opens offline: nothing it shows is fetched from the network.
+    for (const QString& source : sources) {
+        EXPECT_TRUE(QUrl(unescapeHtml(source)).isRelative()) << source.toStdString();
+    }
+    EXPECT_TRUE(m_html.contains(QStringLiteral("<title>Ravlo Library Manager")));
+}
+
+TEST_F(Guide, ExplainsEveryAlertUnderItsExactText)
+{
+    const QString text = visibleText();
+    for (const char* alert : {
+             "Could not import file",
+             "Could not export file",
+             "You have to select a default patch in the library",
+             "You should not mix various versions of Ravlo firmware in a preset file",
+             "Could not access to library directory.",
+             "Could not save one or more library files",
+         }) {
+        EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(alert)))) << alert;
+    }
+}
+
+TEST_F(Guide, GivesAnExampleOfEveryCommandOfTheCompanion)
+{
+    const QStringList commands = consoleCommands();
+    for (const char* command :
+         {"info", "verify", "rewrite", "extract", "merge", "library list", "library import"}) {
+        const QString prefix = QStringLiteral("ravlo-prst %1 ").arg(QString::fromUtf8(command));
+        const bool shown = std::any_of(commands.begin(), commands.end(), [&](const QString& line) {
+            return line.startsWith(prefix) || line == prefix.trimmed();
+        });
+        EXPECT_TRUE(shown) << command;
+    }
+}
+
+TEST_F(Guide, CommandExamplesRunAsShown)
+{
+    // The examples run with the installed companion in a scratch folder holding banks of the names
+    // the guide uses; HOME points there too, so the library commands use a scratch library.
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir dir(scratch.path());
+    ASSERT_TRUE(TestBanks::write(dir.filePath(QStringLiteral("live-set.prst")),
+                                 {QStringLiteral("Clean Verse"), QStringLiteral("Warm Rhythm"),
+                                  QStringLiteral("Edge Lead"), QStringLiteral("Fuzz Wall"),
+                                  QStringLiteral("Solo Boost"), QStringLiteral("Ambient Pad")},
+                                 1));
+    ASSERT_TRUE(TestBanks::write(dir.filePath(QStringLiteral("set-a.prst")),
+                                 {QStringLiteral("Blues Drive"), QStringLiteral("Jazz Clean")}, 2));
+    ASSERT_TRUE(TestBanks::write(
+        dir.filePath(QStringLiteral("set-b.prst")),
+        {QStringLiteral("Metal Chug"), QStringLiteral("Bass Grit"), QStringLiteral("Spring Verb")}, 3));
+    ASSERT_TRUE(
+        TestBanks::write(dir.filePath(QStringLiteral("old.prst")), {QStringLiteral("Old Favourite")}, 4));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("home/.config")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("home/.local/share")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("home/.cache")));
+
+    const QStringList commands = consoleCommands();
+    ASSERT_FALSE(commands.isEmpty());
+    for (const QString& command : commands) {
+        SCOPED_TRACE(command.toStdString());
+        QStringList args = command.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(args.takeFirst(), QStringLiteral("ravlo-prst"));
+        const ProcessResult result = run(bin(QStringLiteral("ravlo-prst")), args, env, 60000, dir.path());
+        ASSERT_TRUE(result.finished) << result.err.toStdString();
+        EXPECT_EQ(result.exitCode, 0) << result.out.toStdString() << result.err.toStdString();
+        const bool lists =
+            args.first() == QStringLiteral("info") ||
+            (args.first() == QStringLiteral("library") && args.value(1) == QStringLiteral("list"));
+        if (lists) {
+            EXPECT_FALSE(result.out.trimmed().isEmpty()) << "a listing command printed nothing";
+        }
+    }
+    // The file-writing examples left their files.
+    for (const char* written : {"repaired.prst", "lead.prst", "gig.prst"}) {
+        EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromUtf8(written))).size() > 0) << written;
+    }
+}
+
+class ManualPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const ProcessResult gunzip =
+            run(QStringLiteral("gzip"), {QStringLiteral("-dc"), man(QStringLiteral("man1/ravlo-prst.1.gz"))});
+        ASSERT_TRUE(gunzip.finished);
+        ASSERT_EQ(gunzip.exitCode, 0) << gunzip.err.toStdString();
+        m_source = QString::fromUtf8(gunzip.out);
+        m_path = m_dir.filePath(QStringLiteral("ravlo-prst.1"));
+        QFile file(m_path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(gunzip.out), gunzip.out.size());
+    }
+
+    QTemporaryDir m_dir;
+    QString m_source;
+    QString m_path;
+};
+
+TEST_F(ManualPage, FormatsWithoutWarnings)
+{
+    const ProcessResult result =
+        run(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"),
+                                      QStringLiteral("-Tutf8"), m_path});
+    ASSERT_TRUE(result.finished) << result.err.toStdString();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QByteArray()) << result.err.toStdString();
+    EXPECT_TRUE(m_source.startsWith(QStringLiteral(".TH RAVLO-PRST 1 ")));
+    // Substitutions made at configure time are all filled in.
+    EXPECT_FALSE(m_source.contains(u'@')) << "an unsubstituted @VARIABLE@";
+}
+
+TEST_F(ManualPage, SynopsisListsEveryCommand)
+{
+    for (const char* command :
+         {"info", "verify", "rewrite", "extract", "merge", "library list", "library import"}) {
+        EXPECT_TRUE(m_source.contains(QStringLiteral("\n.B ravlo-prst %1\n").arg(QString::fromUtf8(command))))
+            << command;
+    }
+}
+
+} // namespace

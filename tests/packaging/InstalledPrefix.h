@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// The tree that `cmake --install` put into the test prefix, and the names the desktop knows the
+// application by. The install directories are the build's own GNUInstallDirs values.
+namespace InstalledPrefix {
+
+QString root();
+// True for the build's own test prefix, which holds nothing but this project's install.
+bool isPrivatePrefix();
+QString bin(const QString& name);
+QString data(const QString& relative); // below the data root (share/)
+QString doc(const QString& relative);
+QString man(const QString& relative);
+
+QString appId();
+QString mimeType();
+QList<int> iconSizes();
+
+QString desktopFile();
+QString metainfoFile();
+QString mimePackageFile();
+QString guideFile();
+
+QByteArray readAll(const QString& path);
+
+struct ProcessResult
+{
+    bool finished = false; // started and ended by itself within the time allowed
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProcessResult run(const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                  int timeoutMs = 60000, const QString& workingDirectory = {});
+
+} // namespace InstalledPrefix
