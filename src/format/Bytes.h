@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtEndian>
 #include <cstdint>
+#include <cstring>
 
 // Little-endian field access over a byte buffer. Callers check bounds before reading.
 namespace Bytes {
@@ -24,22 +25,52 @@ inline QByteArray slice(const QByteArray& data, qint64 at, qint64 count)
     return QByteArray(data.constData() + at, static_cast<qsizetype>(count));
 }
 
-inline void appendU8(QByteArray& out, quint8 v)
+// A 4-byte tag: a shared copy of `known` when the bytes are the same, else a copy of its own.
+inline QByteArray tag(const QByteArray& data, qint64 at, const QByteArray& known)
 {
-    out.append(static_cast<char>(v));
+    if (known.size() == 4 && std::memcmp(known.constData(), data.constData() + at, 4) == 0) {
+        return known;
+    }
+    return slice(data, at, 4);
 }
-inline void appendU16(QByteArray& out, quint16 v)
+
+// Writes fields one after another into memory the caller sized beforehand.
+class Cursor
 {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-inline void appendU32(QByteArray& out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
+public:
+    explicit Cursor(char* at) : m_at(at) {}
+
+    void u8(quint8 v) { *m_at++ = static_cast<char>(v); }
+    void u16(quint16 v)
+    {
+        qToLittleEndian(v, m_at);
+        m_at += 2;
+    }
+    void u32(quint32 v)
+    {
+        qToLittleEndian(v, m_at);
+        m_at += 4;
+    }
+    void bytes(const char* data, qsizetype count)
+    {
+        if (count > 0) {
+            std::memcpy(m_at, data, static_cast<size_t>(count));
+            m_at += count;
+        }
+    }
+    void bytes(const QByteArray& data) { bytes(data.constData(), data.size()); }
+    void zeros(qsizetype count)
+    {
+        if (count > 0) {
+            std::memset(m_at, 0, static_cast<size_t>(count));
+            m_at += count;
+        }
+    }
+    const char* at() const { return m_at; }
+
+private:
+    char* m_at;
+};
 
 // Bytes of the buffer from a position to its end; -1 for a position outside the buffer, so any
 // position (negative, or near the largest value) is refused without overflowing.

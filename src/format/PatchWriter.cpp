@@ -4,6 +4,10 @@
 #include "format/Diagnostics.h"
 
 #include <QSaveFile>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -47,6 +51,27 @@ bool coherent(const SPresetFile& presets)
     return h.size == position - 8;
 }
 
+// The 16-byte name field; a short ASCII name (the usual one) needs no cut and no conversion.
+void writeNameField(Bytes::Cursor& w, const QString& name)
+{
+    bool ascii = name.size() <= SPatch::kNameFieldLength;
+    for (qsizetype i = 0; ascii && i < name.size(); ++i) {
+        ascii = name.at(i).unicode() < 0x80;
+    }
+    qsizetype written = 0;
+    if (ascii) {
+        for (const QChar c : name) {
+            w.u8(static_cast<quint8>(c.unicode()));
+        }
+        written = name.size();
+    } else {
+        const QByteArray field = SPatch::nameField(name);
+        w.bytes(field);
+        written = field.size();
+    }
+    w.zeros(SPatch::kNameFieldLength - written);
+}
+
 } // namespace
 
 std::optional<QByteArray> PatchWriter::encodePatches(const SPresetFile& presets)
@@ -58,62 +83,83 @@ std::optional<QByteArray> PatchWriter::encodePatches(const SPresetFile& presets)
     const SHeaderDesc& h = presets.headerDesc;
     const qsizetype n = presets.headerPatchDescs.size();
 
+    // The records were checked against their sizes: the file's length is known before writing,
+    // so every field goes straight into one buffer of that length.
     qint64 total = SHeaderDesc::kLength + SHeaderPatchDesc::kLength * n + 3;
     for (qsizetype i = 0; i < n; ++i) {
         total += presets.patches[i].length + (presets.userIRs[i].size ? presets.userIRs[i].length : 0);
     }
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(total));
+    QByteArray out(static_cast<qsizetype>(total), Qt::Uninitialized);
+    Bytes::Cursor w(out.data());
 
-    out.append(h.tsrp);
-    Bytes::appendU32(out, h.size);
-    out.append(h.pm0);
-    Bytes::appendU8(out, h.sep);
-    Bytes::appendU16(out, static_cast<quint16>(n));
-    out.append(h.filler);
+    w.bytes(h.tsrp);
+    w.u32(h.size);
+    w.bytes(h.pm0);
+    w.u8(h.sep);
+    w.u16(static_cast<quint16>(n)); // the real count, not the header's nbpatches
+    w.bytes(h.filler);
 
     for (const SHeaderPatchDesc& entry : presets.headerPatchDescs) {
-        Bytes::appendU32(out, entry.offset);
-        Bytes::appendU32(out, entry.size);
+        w.u32(entry.offset);
+        w.u32(entry.size);
     }
 
     for (qsizetype i = 0; i < n; ++i) {
         const SPatch& p = presets.patches[i];
-        out.append(p.mrap);
-        Bytes::appendU32(out, p.size);
-        Bytes::appendU8(out, p.sep);
-        Bytes::appendU16(out, static_cast<quint16>(i));
-        Bytes::appendU8(out, p.sep2);
-        const QByteArray name = SPatch::nameField(p.name);
-        out.append(name);
-        out.append(SPatch::kNameFieldLength - name.size(), '\0');
-        out.append(p.data);
+        w.bytes(p.mrap);
+        w.u32(p.size);
+        w.u8(p.sep);
+        w.u16(static_cast<quint16>(i));
+        w.u8(p.sep2);
+        writeNameField(w, p.name);
+        w.bytes(p.data);
 
         const SUserIR& ir = presets.userIRs[i];
         if (ir.size != 0) {
-            out.append(ir.risu);
-            Bytes::appendU32(out, ir.size);
+            w.bytes(ir.risu);
+            w.u32(ir.size);
             if (ir.size >= 4) {
-                Bytes::appendU32(out, static_cast<quint32>(i));
-                out.append(ir.data.constData() + 4, ir.data.size() - 4);
+                w.u32(static_cast<quint32>(i));
+                w.bytes(ir.data.constData() + 4, ir.data.size() - 4);
             } else {
                 // Too short to hold an IR number: written as read, so whatever was read can be
                 // written back.
-                out.append(ir.data);
+                w.bytes(ir.data);
             }
         }
     }
 
-    Bytes::appendU8(out, presets.tailBit);
-    Bytes::appendU16(out, calcChecksum(out));
+    w.u8(presets.tailBit);
+    const qsizetype upToTail = w.at() - out.constData();
+    w.u16(calcChecksum(QByteArray::fromRawData(out.constData(), upToTail)));
+    if (w.at() != out.constData() + out.size()) {
+        Diagnostics::line("Incoherent presets to be encoded");
+        return std::nullopt;
+    }
     return out;
 }
 
 quint16 PatchWriter::calcChecksum(const QByteArray& data)
 {
-    quint64 sum = 0;
+    // Only the sum modulo 256 counts, so any wider sum of the bytes will do.
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    for (qsizetype i = 0; i < data.size(); ++i) {
+    const qsizetype length = data.size();
+    quint64 sum = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the sum of absolute differences against zero adds each half's
+    // eight bytes into a 64-bit lane.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lanes = _mm_setzero_si128();
+    for (; i + 16 <= length; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        lanes = _mm_add_epi64(lanes, _mm_sad_epu8(v, zero));
+    }
+    quint64 halves[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), lanes);
+    sum = halves[0] + halves[1];
+#endif
+    for (; i < length; ++i) {
         sum += bytes[i];
     }
     const unsigned s = static_cast<unsigned>(sum & 0xFF);

@@ -6,8 +6,14 @@
 
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
+#include <QVarLengthArray>
 
 std::optional<SPatch> SPatch::fromData(const QByteArray& data, qint64 dataOffset)
+{
+    return fromData(data, dataOffset, QByteArray());
+}
+
+std::optional<SPatch> SPatch::fromData(const QByteArray& data, qint64 dataOffset, const QByteArray& sharedTag)
 {
     const qint64 remaining = Bytes::remaining(data, dataOffset);
     if (dataOffset < 0 || remaining < 8) {
@@ -15,7 +21,7 @@ std::optional<SPatch> SPatch::fromData(const QByteArray& data, qint64 dataOffset
         return std::nullopt;
     }
     SPatch patch;
-    patch.mrap = Bytes::slice(data, dataOffset, 4);
+    patch.mrap = Bytes::tag(data, dataOffset, sharedTag);
     patch.size = Bytes::u32(data, dataOffset + 4);
     if (patch.size <= kFixedSize || remaining - 8 < static_cast<qint64>(patch.size)) {
         Diagnostics::line("Wrong data size in Patch data");
@@ -33,18 +39,23 @@ std::optional<SPatch> SPatch::fromData(const QByteArray& data, qint64 dataOffset
 
 QString SPatch::getStringFrom16UInt8(const char* data, qsizetype size)
 {
-    QByteArray kept;
-    kept.reserve(size);
+    QVarLengthArray<char, kNameFieldLength> kept;
+    bool ascii = true;
     for (qsizetype i = 0; i < size; ++i) {
         if (data[i] != 0) {
+            ascii = ascii && static_cast<unsigned char>(data[i]) < 0x80;
             kept.append(data[i]);
         }
+    }
+    const qsizetype count = kept.size();
+    if (ascii) {
+        return QString::fromLatin1(kept.constData(), count); // plain ASCII is valid UTF-8 as it stands
     }
     // A leading byte-order mark is a character of the name like any other: keep it, so the name
     // written back holds the same bytes.
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(kept);
+    QString text = decoder.decode(QByteArrayView(kept.constData(), count));
     if (decoder.hasError()) {
         return QStringLiteral("_error_");
     }
@@ -73,12 +84,37 @@ QByteArray SPatch::nameField(const QString& name)
     return utf8.left(best);
 }
 
+namespace {
+// Mixes the UTF-8 bytes of a name without building them for the common case of a short ASCII name.
+void combineName(SimpleHasher& hasher, const QString& name)
+{
+    constexpr qsizetype kStack = 64;
+    if (name.size() <= kStack) {
+        char bytes[kStack];
+        bool ascii = true;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char16_t c = name.at(i).unicode();
+            if (c >= 0x80) {
+                ascii = false;
+                break;
+            }
+            bytes[i] = static_cast<char>(c);
+        }
+        if (ascii) {
+            hasher.combine(bytes, name.size());
+            return;
+        }
+    }
+    hasher.combine(name.toUtf8());
+}
+} // namespace
+
 quint64 SPatch::simpleHash(const std::optional<QString>& overrideName) const
 {
     SimpleHasher hasher;
     hasher.combine(mrap);
     hasher.state ^= static_cast<quint64>(size);
-    hasher.combine(overrideName ? overrideName->toUtf8() : name.toUtf8());
+    combineName(hasher, overrideName ? *overrideName : name);
     hasher.combine(data);
     return hasher.state;
 }

@@ -20,6 +20,10 @@ struct SPatch
     static constexpr quint32 kFixedSize = 20; // sep, pos, sep2 and the name field
 
     static std::optional<SPatch> fromData(const QByteArray& data, qint64 dataOffset);
+    // The same; a block whose tag equals `sharedTag` shares that buffer instead of a copy of its own
+    // (the blocks of one file mostly carry the same tag).
+    static std::optional<SPatch> fromData(const QByteArray& data, qint64 dataOffset,
+                                          const QByteArray& sharedTag);
 
     // Decodes a name field: zero bytes are dropped wherever they stand, the rest must be UTF-8,
     // else the name is "_error_".

@@ -41,22 +41,26 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
     const qint64 fittingPatches = Bytes::remaining(data, position) / (SPatch::kFixedSize + 9);
     file.patches.reserve(static_cast<qsizetype>(std::min<qint64>(n, fittingPatches)));
     file.userIRs.reserve(static_cast<qsizetype>(std::min<qint64>(n, fittingPatches)));
+    QByteArray patchTag;
+    QByteArray irTag;
     for (int i = 0; i < n; ++i) {
-        auto patch = SPatch::fromData(data, position);
+        auto patch = SPatch::fromData(data, position, patchTag);
         if (!patch) {
             Diagnostics::line("Missing Patch content in data for index " + std::to_string(i));
             return std::nullopt;
         }
         position += patch->length;
+        patchTag = patch->mrap;
         const bool hasIR = patch->length < static_cast<qint64>(file.headerPatchDescs[i].size);
         file.patches.append(std::move(*patch));
         if (hasIR) {
-            auto ir = SUserIR::fromData(data, position);
+            auto ir = SUserIR::fromData(data, position, irTag);
             if (!ir) {
                 Diagnostics::line("Missing UserIR content in data for index " + std::to_string(i));
                 return std::nullopt;
             }
             position += ir->length;
+            irTag = ir->risu;
             file.userIRs.append(std::move(*ir));
         } else {
             file.userIRs.append(SUserIR::placeholder());

@@ -6,13 +6,19 @@
 
 std::optional<SUserIR> SUserIR::fromData(const QByteArray& data, qint64 dataOffset)
 {
+    return fromData(data, dataOffset, QByteArray());
+}
+
+std::optional<SUserIR> SUserIR::fromData(const QByteArray& data, qint64 dataOffset,
+                                         const QByteArray& sharedTag)
+{
     const qint64 remaining = Bytes::remaining(data, dataOffset);
     if (dataOffset < 0 || remaining < 8) {
         Diagnostics::line("Wrong data size in UserIR");
         return std::nullopt;
     }
     SUserIR ir;
-    ir.risu = Bytes::slice(data, dataOffset, 4);
+    ir.risu = Bytes::tag(data, dataOffset, sharedTag);
     ir.size = Bytes::u32(data, dataOffset + 4);
     if (remaining - 8 < static_cast<qint64>(ir.size)) {
         Diagnostics::line("Wrong data size or userIrSize in UserIR");

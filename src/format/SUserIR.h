@@ -14,6 +14,9 @@ struct SUserIR
     qint64 length = 0;
 
     static std::optional<SUserIR> fromData(const QByteArray& data, qint64 dataOffset);
+    // The same; a block whose tag equals `sharedTag` shares that buffer.
+    static std::optional<SUserIR> fromData(const QByteArray& data, qint64 dataOffset,
+                                           const QByteArray& sharedTag);
     static SUserIR placeholder();
 
     bool isPresent() const { return size != 0; }
