@@ -63,6 +63,11 @@ void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& f
         if (name == expected) {
             continue;
         }
+        // Another file of the patch already has the name (a file written after a rename failed):
+        // this one is a spare copy; moving it would fail on every save from now on.
+        if (present && present->contains(expected)) {
+            continue;
+        }
         if (!m_fileSystem.moveFile(pathOf(name), pathOf(expected))) {
             Diagnostics::line(QStringLiteral("Error renaming item ") + locationText(pathOf(name)));
             outcome.writeError = true;

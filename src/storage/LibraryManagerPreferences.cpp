@@ -44,9 +44,16 @@ LibraryManagerPreferences& LibraryManagerPreferences::instance()
 
 QString LibraryManagerPreferences::defaultLibraryDirectory()
 {
-    static const QString directory =
-        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                        QStringLiteral("/RavloLibrary"));
+    static const QString directory = [] {
+        // Qt's test mode moves settings and data but not the documents folder: tests get one of
+        // their own, so they never touch the user's library.
+        const QString documents =
+            QStandardPaths::isTestModeEnabled()
+                ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                      QStringLiteral("/Documents")
+                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QDir::cleanPath(documents + QStringLiteral("/RavloLibrary"));
+    }();
     return directory;
 }
 

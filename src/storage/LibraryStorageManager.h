@@ -3,6 +3,7 @@
 #include "library/LibraryDocument.h"
 #include "library/LibraryStorage.h"
 #include "library/PatchId.h"
+#include "library/RavloLibrary.h"
 #include "storage/FileExistence.h"
 
 #include <QObject>
@@ -18,7 +19,6 @@ class FileSystem;
 class FolderRevealer;
 class LibraryDirectoryAccess;
 class LibraryManagerPreferences;
-class RavloLibrary;
 class SerialWorker;
 
 // Keeps the library in its directory: "ravlolibrary.json" with every patch's descriptive fields,

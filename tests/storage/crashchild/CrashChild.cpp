@@ -1,0 +1,105 @@
+// Saves a library directory in a loop until it is killed. Usage: storage_crash_child DIR SEED
+// Prints "ready <count>" once the library is loaded, "deleting <id>" before a delete, and
+// "saved <id>,<id>,..." after each save has returned, with the ids that save held.
+#include "format/Diagnostics.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/LocalFileSystem.h"
+#include "support/LibraryFixture.h"
+#include "support/MemoryPreferencesStore.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void say(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string idsOf(const RavloLibrary& library)
+{
+    std::string out;
+    for (const RavloPatch& patch : library.patches()) {
+        if (patch.empty) {
+            continue;
+        }
+        if (!out.empty()) {
+            out += ',';
+        }
+        out += std::to_string(patch.id);
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fputs("usage: storage_crash_child DIR SEED\n", stderr);
+        return 2;
+    }
+    const QString directory = QString::fromLocal8Bit(argv[1]);
+    const quint32 seed = static_cast<quint32>(std::stoul(argv[2]));
+    // Diagnostic lines stay out of the protocol on standard output.
+    Diagnostics::setSink([](std::string_view) {});
+
+    MemoryPreferencesStore store;
+    store.setValue(LibraryManagerPreferences::kLibraryDirectoryKey, directory);
+    LibraryManagerPreferences prefs(store);
+    LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+    storage.setSavePeriod(std::chrono::milliseconds(1));
+
+    RavloLibrary library;
+    if (auto loaded = storage.decodeLibrary()) {
+        library.replaceWith(std::move(*loaded));
+    }
+    say("ready " + std::to_string(library.count()));
+
+    QRandomGenerator random(seed);
+    unsigned made = 0;
+    for (;;) {
+        const int roll = static_cast<int>(random.bounded(100));
+        const qsizetype count = library.count();
+        if (count > 0 && (roll < 10 || (count > 200 && roll < 40))) {
+            const PatchId id = library.patches().at(random.bounded(static_cast<int>(count))).id;
+            say("deleting " + std::to_string(id));
+            library.deletePatch(id, storage);
+        } else {
+            if (count > 0 && roll < 35) {
+                const qsizetype at = random.bounded(static_cast<int>(count));
+                RavloPatch patch = library.patches().at(at);
+                patch.name = QStringLiteral("Renamed %1").arg(random.bounded(1000));
+                if (patch.patchData) {
+                    patch.patchData->name = patch.name;
+                }
+                library.setPatch(at, patch);
+            } else if (count > 0 && roll < 50) {
+                const qsizetype at = random.bounded(static_cast<int>(count));
+                RavloPatch patch = library.patches().at(at);
+                patch.comment = QStringLiteral("comment %1").arg(random.generate());
+                library.setPatch(at, patch);
+            } else {
+                ++made;
+                library.append(
+                    makePatch(QStringLiteral("New %1").arg(made), seed * 100000u + made, made % 2 == 0),
+                    false, false, -1, std::nullopt);
+            }
+            if (random.bounded(2) == 0) {
+                storage.save(library);
+            } else {
+                storage.delayedSave(library);
+                storage.waitForPendingSaves();
+            }
+        }
+        say("saved " + idsOf(library));
+    }
+}

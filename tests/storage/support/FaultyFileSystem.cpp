@@ -1,0 +1,161 @@
+#include "support/FaultyFileSystem.h"
+
+#include "storage/LibraryStorageManager.h"
+
+#include <chrono>
+
+namespace {
+
+bool isChange(FaultyFileSystem::Kind kind)
+{
+    using Kind = FaultyFileSystem::Kind;
+    return kind == Kind::createDirectory || kind == Kind::writeFile || kind == Kind::writePatchFile ||
+           kind == Kind::removeFile || kind == Kind::moveFile;
+}
+
+} // namespace
+
+void FaultyFileSystem::failNthChange(int n, bool forGood)
+{
+    std::lock_guard lock(m_mutex);
+    m_failAt = m_changes + n;
+    m_failForGood = forGood;
+}
+
+void FaultyFileSystem::setReadOnly(bool readOnly)
+{
+    std::lock_guard lock(m_mutex);
+    m_readOnly = readOnly;
+}
+
+void FaultyFileSystem::failKind(Kind kind, bool fail)
+{
+    std::lock_guard lock(m_mutex);
+    if (fail) {
+        m_failingKinds.insert(static_cast<int>(kind));
+    } else {
+        m_failingKinds.remove(static_cast<int>(kind));
+    }
+}
+
+void FaultyFileSystem::clearFaults()
+{
+    std::lock_guard lock(m_mutex);
+    m_failingKinds.clear();
+    m_failAt = 0;
+    m_failForGood = false;
+    m_readOnly = false;
+}
+
+int FaultyFileSystem::calls(Kind kind) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_calls.value(static_cast<int>(kind));
+}
+
+int FaultyFileSystem::changes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_changes;
+}
+
+void FaultyFileSystem::resetCounts()
+{
+    std::lock_guard lock(m_mutex);
+    m_calls.clear();
+}
+
+void FaultyFileSystem::holdDocumentWrites(bool hold)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_hold = hold;
+    }
+    m_changed.notify_all();
+}
+
+int FaultyFileSystem::documentWritesStarted() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_documentWrites;
+}
+
+bool FaultyFileSystem::waitForDocumentWrites(int count, int timeoutMs) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_documentWrites >= count; });
+}
+
+bool FaultyFileSystem::admit(Kind kind)
+{
+    std::lock_guard lock(m_mutex);
+    ++m_calls[static_cast<int>(kind)];
+    if (m_failingKinds.contains(static_cast<int>(kind))) {
+        return false;
+    }
+    if (!isChange(kind)) {
+        return true;
+    }
+    ++m_changes;
+    if (m_readOnly) {
+        return false;
+    }
+    if (m_failAt != 0 && (m_changes == m_failAt || (m_failForGood && m_changes > m_failAt))) {
+        return false;
+    }
+    return true;
+}
+
+FileExistence FaultyFileSystem::existence(const QString& path)
+{
+    admit(Kind::existence);
+    return m_real.existence(path);
+}
+
+bool FaultyFileSystem::createDirectory(const QString& path)
+{
+    return admit(Kind::createDirectory) && m_real.createDirectory(path);
+}
+
+bool FaultyFileSystem::writeFile(const QString& path, const QByteArray& data)
+{
+    if (path.endsWith(QLatin1Char('/') + LibraryStorageManager::kDocumentName)) {
+        std::unique_lock lock(m_mutex);
+        ++m_documentWrites;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return !m_hold; });
+    }
+    return admit(Kind::writeFile) && m_real.writeFile(path, data);
+}
+
+bool FaultyFileSystem::writePatchFile(const RavloPatch& patch, const QString& path)
+{
+    return admit(Kind::writePatchFile) && m_real.writePatchFile(patch, path);
+}
+
+std::optional<QByteArray> FaultyFileSystem::readFile(const QString& path)
+{
+    if (!admit(Kind::readFile)) {
+        return std::nullopt;
+    }
+    return m_real.readFile(path);
+}
+
+bool FaultyFileSystem::removeFile(const QString& path)
+{
+    return admit(Kind::removeFile) && m_real.removeFile(path);
+}
+
+bool FaultyFileSystem::moveFile(const QString& from, const QString& to)
+{
+    return admit(Kind::moveFile) && m_real.moveFile(from, to);
+}
+
+std::optional<QStringList> FaultyFileSystem::listDirectory(const QString& directory)
+{
+    if (!admit(Kind::listDirectory)) {
+        return std::nullopt;
+    }
+    return m_real.listDirectory(directory);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "storage/FileSystem.h"
+#include "storage/LocalFileSystem.h"
+
+#include <QSet>
+#include <condition_variable>
+#include <mutex>
+
+// The real file system with faults on demand: the n-th changing operation from now fails (once, or
+// for good), every change fails (a read-only medium), or every operation of some kinds fails. It
+// counts the calls of each kind and can hold document writes until released, so a test can act
+// while a save is in flight. Safe to use from the storage's worker and a test at once.
+class FaultyFileSystem final : public FileSystem
+{
+public:
+    enum class Kind
+    {
+        existence,
+        createDirectory,
+        writeFile,
+        writePatchFile,
+        readFile,
+        removeFile,
+        moveFile,
+        listDirectory,
+    };
+
+    // The n-th (from 1) changing operation after this call fails; with forGood every later one too.
+    void failNthChange(int n, bool forGood);
+    void setReadOnly(bool readOnly);
+    void failKind(Kind kind, bool fail = true);
+    void clearFaults();
+
+    int calls(Kind kind) const;
+    int changes() const;
+    void resetCounts();
+
+    // Document writes ("ravlolibrary.json") wait until release(); documentWritesStarted() counts them.
+    void holdDocumentWrites(bool hold);
+    int documentWritesStarted() const;
+    // Waits (a bounded time) until at least `count` document writes have started.
+    bool waitForDocumentWrites(int count, int timeoutMs = 10000) const;
+
+    FileExistence existence(const QString& path) override;
+    bool createDirectory(const QString& path) override;
+    bool writeFile(const QString& path, const QByteArray& data) override;
+    bool writePatchFile(const RavloPatch& patch, const QString& path) override;
+    std::optional<QByteArray> readFile(const QString& path) override;
+    bool removeFile(const QString& path) override;
+    bool moveFile(const QString& from, const QString& to) override;
+    std::optional<QStringList> listDirectory(const QString& directory) override;
+
+private:
+    // Counts the call; false when it must fail.
+    bool admit(Kind kind);
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    LocalFileSystem m_real;
+    QHash<int, int> m_calls;
+    QSet<int> m_failingKinds;
+    int m_changes = 0;
+    int m_failAt = 0; // 0: no counted fault
+    bool m_failForGood = false;
+    bool m_readOnly = false;
+    bool m_hold = false;
+    int m_documentWrites = 0;
+};
