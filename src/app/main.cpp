@@ -12,8 +12,9 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ravlo Library Manager"));
-    QApplication::setOrganizationName(QStringLiteral("Ravlo"));
+    QApplication::setApplicationName(QStringLiteral("ravlo-library-manager"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ravlo Library Manager"));
+    QApplication::setOrganizationName(QStringLiteral("ravlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.ravlo.LibraryManager"));
 
     QStringList files = QApplication::arguments().mid(1);

@@ -40,14 +40,14 @@ void ProminentButton::restyle()
 {
     const QColor tint = tintColor();
     QColor disabled = tint;
-    disabled.setAlphaF(0.4);
+    disabled.setAlphaF(0.3);
     setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
                        " border-radius: 6px; padding: 5px 12px; }"
                        " QPushButton:hover { background-color: %2; }"
                        " QPushButton:pressed { background-color: %3; }"
                        " QPushButton:focus { outline: none; border: 2px solid %4; padding: 3px 10px; }"
-                       " QPushButton:disabled { background-color: %5; color: rgba(255,255,255,150); }")
+                       " QPushButton:disabled { background-color: %5; color: rgba(255,255,255,115); }")
             .arg(tint.name(), tint.lighter(112).name(), tint.darker(125).name(), tint.lighter(160).name(),
                  disabled.name(QColor::HexArgb)));
     setIcon(SystemIcons::tinted(m_symbol, Qt::white));
