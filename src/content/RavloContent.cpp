@@ -191,10 +191,22 @@ void RavloContent::propagateChangedPatch(const RavloPatch& ravloPatch)
         if (patch.id != ravloPatch.id) {
             continue;
         }
-        patch = ravloPatch;
-        if (patch.patchData) {
-            patch.patchData->name = ravloPatch.name;
+        // A library record whose blocks could not be restored from disk still carries the edit;
+        // the slot keeps its own blocks rather than losing what the next export needs.
+        RavloPatch updated = ravloPatch;
+        if (!updated.patchData) {
+            updated.patchData = patch.patchData;
         }
+        if (!updated.userIRData) {
+            updated.userIRData = patch.userIRData;
+        }
+        if (!updated.headerData) {
+            updated.headerData = patch.headerData;
+        }
+        if (updated.patchData) {
+            updated.patchData->name = ravloPatch.name;
+        }
+        patch = std::move(updated);
         emit slotChanged(i);
     }
 }

@@ -73,7 +73,8 @@ public:
     void adjust(const std::optional<RavloPatch>& fillwith);
     // Puts the patch into the slot with this id as a new slot (new id, same position).
     void replace(const QUuid& id, const RavloPatch& with);
-    // Copies a patch edited in the library into every slot holding it, block name included.
+    // Copies a patch edited in the library into every slot holding it, block name included. Blocks
+    // the edited record lacks are kept from the slot.
     void propagateChangedPatch(const RavloPatch& ravloPatch);
     // Drops versions counted 0; mixVersions becomes true exactly when more than one remains.
     void checkVersions();

@@ -339,6 +339,27 @@ TEST(RavloContent, LibraryEditReachesEverySlotHoldingThePatch)
     EXPECT_EQ(changed.count(), 0);
 }
 
+TEST(RavloContent, LibraryEditWithoutBlocksKeepsTheSlotsBlocks)
+{
+    RavloContent content;
+    populateNamed(content, {QStringLiteral("A"), QStringLiteral("B")});
+    const RavloPatch original = content.ravloContentPatchList()[1].patch;
+
+    RavloPatch record = original; // as read from the library document, its preset file lost
+    record.patchData.reset();
+    record.userIRData.reset();
+    record.headerData.reset();
+    record.name = QStringLiteral("Renamed");
+    content.propagateChangedPatch(record);
+
+    const RavloPatch& slot = content.ravloContentPatchList()[1].patch;
+    EXPECT_EQ(slot.name, QStringLiteral("Renamed"));
+    ASSERT_TRUE(slot.patchData && slot.userIRData && slot.headerData);
+    EXPECT_EQ(slot.patchData->name, QStringLiteral("Renamed"));
+    EXPECT_EQ(slot.patchData->data, original.patchData->data);
+    EXPECT_EQ(*slot.headerData, *original.headerData);
+}
+
 struct MoveCase
 {
     const char* label;
