@@ -309,6 +309,8 @@ void RavloLibraryView::scrollToSelection()
         return;
     }
     if (const std::optional<int> row = m_parts->model->rowOf(*selected)) {
+        // The list lays its rows out lazily; after a reset it must do so now for the scroll to land.
+        m_parts->list->doItemsLayout();
         m_parts->list->scrollTo(m_parts->model->index(*row), QAbstractItemView::PositionAtCenter);
     }
 }
@@ -495,7 +497,10 @@ void RavloLibraryView::syncDeleteConfirmation()
 {
     Parts& p = *m_parts;
     RavloLibrary& library = p.library;
-    if (library.deleteConfirm() && !p.deleteAlert) {
+    if (library.deleteConfirm() && (!p.deleteAlert || !p.deleteAlert->box())) {
+        if (p.deleteAlert) {
+            delete p.deleteAlert;
+        }
         // The title counts the checked patches as they are when the confirmation opens.
         const QString title = deleteTitle(library.isMultiSel(), library.multiSelections().count(true));
         p.deleteAlert = new FlagAlert(
