@@ -7,7 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-using nlohmann::json;
+// Members in the order the format lists them, for a reader of the text.
+using json = nlohmann::ordered_json;
 
 namespace {
 

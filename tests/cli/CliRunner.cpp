@@ -1,5 +1,8 @@
 #include "CliRunner.h"
 
+#include <QDir>
+#include <QFile>
+
 QString CliResult::describe() const
 {
     return QStringLiteral("exit %1%2\n--- stdout\n%3--- stderr\n%4")
@@ -29,4 +32,23 @@ CliResult runCli(const QStringList& arguments, int timeoutMs)
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+QString writeBytes(const QString& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = QDir(dir).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return QString();
+    }
+    return path;
+}
+
+std::optional<QByteArray> readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
 }

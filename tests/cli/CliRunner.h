@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What one run of the built ravlo-prst gave.
 struct CliResult
@@ -20,3 +21,8 @@ struct CliResult
 
 // Runs ravlo-prst with the arguments (no shell), waits for it and collects both streams.
 CliResult runCli(const QStringList& arguments, int timeoutMs = 60000);
+
+// Writes bytes to dir/name and returns the path (empty when it cannot be written).
+QString writeBytes(const QString& dir, const QString& name, const QByteArray& bytes);
+// The whole file, or nothing when it cannot be read.
+std::optional<QByteArray> readBytes(const QString& path);
