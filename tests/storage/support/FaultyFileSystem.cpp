@@ -3,6 +3,7 @@
 #include "storage/LibraryStorageManager.h"
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -87,6 +88,18 @@ bool FaultyFileSystem::waitForDocumentWrites(int count, int timeoutMs) const
                               [&] { return m_documentWrites >= count; });
 }
 
+void FaultyFileSystem::setDocumentWriteDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(m_mutex);
+    m_documentDelay = delay;
+}
+
+std::optional<std::chrono::steady_clock::time_point> FaultyFileSystem::lastDocumentWriteStart() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastDocumentWrite;
+}
+
 bool FaultyFileSystem::admit(Kind kind)
 {
     std::lock_guard lock(m_mutex);
@@ -121,10 +134,16 @@ bool FaultyFileSystem::createDirectory(const QString& path)
 bool FaultyFileSystem::writeFile(const QString& path, const QByteArray& data)
 {
     if (path.endsWith(QLatin1Char('/') + LibraryStorageManager::kDocumentName)) {
-        std::unique_lock lock(m_mutex);
-        ++m_documentWrites;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return !m_hold; });
+        std::chrono::milliseconds delay{0};
+        {
+            std::unique_lock lock(m_mutex);
+            ++m_documentWrites;
+            m_lastDocumentWrite = std::chrono::steady_clock::now();
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return !m_hold; });
+            delay = m_documentDelay;
+        }
+        std::this_thread::sleep_for(delay);
     }
     return admit(Kind::writeFile) && m_real.writeFile(path, data);
 }

@@ -4,6 +4,7 @@
 #include "storage/LocalFileSystem.h"
 
 #include <QSet>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -41,6 +42,10 @@ public:
     int documentWritesStarted() const;
     // Waits (a bounded time) until at least `count` document writes have started.
     bool waitForDocumentWrites(int count, int timeoutMs = 10000) const;
+    // Every document write takes at least this long (a slow disk).
+    void setDocumentWriteDelay(std::chrono::milliseconds delay);
+    // When the latest document write started.
+    std::optional<std::chrono::steady_clock::time_point> lastDocumentWriteStart() const;
 
     FileExistence existence(const QString& path) override;
     bool createDirectory(const QString& path) override;
@@ -66,4 +71,6 @@ private:
     bool m_readOnly = false;
     bool m_hold = false;
     int m_documentWrites = 0;
+    std::chrono::milliseconds m_documentDelay{0};
+    std::optional<std::chrono::steady_clock::time_point> m_lastDocumentWrite;
 };
