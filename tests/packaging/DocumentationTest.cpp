@@ -51,20 +51,33 @@ protected:
         return unescapeHtml(text).simplified();
     }
 
-    // The "$ ravlo-prst ..." lines of the console examples.
-    QStringList consoleCommands() const
+    struct Example
     {
-        QStringList commands;
+        QString command; // after the "$ " prompt
+        QString output;  // the lines shown under it, up to the next prompt
+    };
+
+    // The console examples: each "$ " line and the output shown under it.
+    QList<Example> consoleExamples() const
+    {
+        QList<Example> examples;
         const QStringList blocks =
-            captures(m_html, QStringLiteral(R"(<pre><code class="language-console">(.*?)</code></pre>)"));
+            captures(m_html, QStringLiteral(R"re(<pre><code class="language-console">(.*?)</code></pre>)re"));
         for (const QString& block : blocks) {
             for (const QString& line : unescapeHtml(block).split(u'\n')) {
                 if (line.startsWith(QStringLiteral("$ "))) {
-                    commands.append(line.mid(2).trimmed());
+                    examples.append({line.mid(2).trimmed(), QString()});
+                } else if (!examples.isEmpty()) {
+                    examples.last().output += line + u'\n';
                 }
             }
         }
-        return commands;
+        for (Example& example : examples) {
+            while (example.output.endsWith(u'\n')) {
+                example.output.chop(1);
+            }
+        }
+        return examples;
     }
 
     QString m_html;
@@ -113,7 +126,10 @@ TEST_F(Guide, ExplainsEveryAlertUnderItsExactText)
 
 TEST_F(Guide, GivesAnExampleOfEveryCommandOfTheCompanion)
 {
-    const QStringList commands = consoleCommands();
+    QStringList commands;
+    for (const Example& example : consoleExamples()) {
+        commands.append(example.command);
+    }
     for (const char* command :
          {"info", "verify", "rewrite", "extract", "merge", "library list", "library import"}) {
         const QString prefix = QStringLiteral("ravlo-prst %1 ").arg(QString::fromUtf8(command));
@@ -151,21 +167,21 @@ TEST_F(Guide, CommandExamplesRunAsShown)
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("home/.local/share")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("home/.cache")));
 
-    const QStringList commands = consoleCommands();
-    ASSERT_FALSE(commands.isEmpty());
-    for (const QString& command : commands) {
-        SCOPED_TRACE(command.toStdString());
-        QStringList args = command.split(u' ', Qt::SkipEmptyParts);
+    const QList<Example> examples = consoleExamples();
+    ASSERT_FALSE(examples.isEmpty());
+    for (const Example& example : examples) {
+        SCOPED_TRACE(example.command.toStdString());
+        QStringList args = example.command.split(u' ', Qt::SkipEmptyParts);
         ASSERT_EQ(args.takeFirst(), QStringLiteral("ravlo-prst"));
         const ProcessResult result = run(bin(QStringLiteral("ravlo-prst")), args, env, 60000, dir.path());
         ASSERT_TRUE(result.finished) << result.err.toStdString();
-        EXPECT_EQ(result.exitCode, 0) << result.out.toStdString() << result.err.toStdString();
-        const bool lists =
-            args.first() == QStringLiteral("info") ||
-            (args.first() == QStringLiteral("library") && args.value(1) == QStringLiteral("list"));
-        if (lists) {
-            EXPECT_FALSE(result.out.trimmed().isEmpty()) << "a listing command printed nothing";
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        // What the guide shows is what the program prints.
+        QString out = QString::fromUtf8(result.out);
+        while (out.endsWith(u'\n')) {
+            out.chop(1);
         }
+        EXPECT_EQ(out.toStdString(), example.output.toStdString());
     }
     // The file-writing examples left their files.
     for (const char* written : {"repaired.prst", "lead.prst", "gig.prst"}) {
