@@ -16,7 +16,9 @@ namespace {
 struct Symbol
 {
     const char* name;
-    const char* theme; // empty: no theme icon fits, the bundled drawing is the icon
+    // Empty: no theme icon fits (Breeze has no circled symbols, and its arrows are hairlines that
+    // vanish at button size), so the bundled drawing is the icon.
+    const char* theme;
 };
 
 constexpr std::array<Symbol, 15> kSymbols{{
@@ -24,9 +26,9 @@ constexpr std::array<Symbol, 15> kSymbols{{
     {"questionmark.circle", ""},
     {"trash", "edit-delete"},
     {"doc.on.doc", "edit-copy"},
-    {"arrow.up", "arrow-up"},
-    {"arrow.right", "arrow-right"},
-    {"arrow.down", "arrow-down"},
+    {"arrow.up", ""},
+    {"arrow.right", ""},
+    {"arrow.down", ""},
     {"circle", ""},
     {"circle.badge.checkmark", ""},
     {"checkmark.circle.fill", ""},
