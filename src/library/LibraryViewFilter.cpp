@@ -1,12 +1,20 @@
 #include "library/LibraryViewFilter.h"
 
+#include "library/LibrarySearchIndex.h"
 #include "library/LibraryText.h"
+#include "library/RavloLibrary.h"
 
 namespace {
 
-QStringList commentWords(const QString& comment)
+using LibraryText::LoweredQuery;
+
+QList<LoweredQuery> commentWords(const QString& comment)
 {
-    return LibraryText::lowerCase(comment).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<LoweredQuery> words;
+    for (const QString& word : comment.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        words.append(LoweredQuery(word));
+    }
+    return words;
 }
 
 bool flagsPass(const RavloPatch& f, const RavloPatch& p)
@@ -16,10 +24,10 @@ bool flagsPass(const RavloPatch& f, const RavloPatch& p)
            (!f.higain || p.higain) && (!f.rythm || p.rythm) && (!f.solo || p.solo);
 }
 
-bool containsAll(const QString& lowerText, const QStringList& words)
+bool containsAll(const QString& text, const QList<LoweredQuery>& words)
 {
-    for (const QString& word : words) {
-        if (!lowerText.contains(word)) {
+    for (const LoweredQuery& word : words) {
+        if (!word.foundIn(text)) {
             return false;
         }
     }
@@ -31,8 +39,7 @@ class PreparedFilter
 {
 public:
     explicit PreparedFilter(const RavloPatch& filterPatch)
-        : m_filter(filterPatch), m_name(LibraryText::lowerCase(filterPatch.name)),
-          m_words(commentWords(filterPatch.comment))
+        : m_filter(filterPatch), m_name(filterPatch.name), m_words(commentWords(filterPatch.comment))
     {}
 
     bool show(const RavloPatch& patch) const
@@ -40,16 +47,13 @@ public:
         if (!flagsPass(m_filter, patch)) {
             return false;
         }
-        if (!m_name.isEmpty() && !LibraryText::lowerCase(patch.name).contains(m_name)) {
-            return false;
-        }
-        return m_words.isEmpty() || containsAll(LibraryText::lowerCase(patch.comment), m_words);
+        return m_name.foundIn(patch.name) && containsAll(patch.comment, m_words);
     }
 
 private:
     const RavloPatch& m_filter;
-    QString m_name;
-    QStringList m_words;
+    LoweredQuery m_name;
+    QList<LoweredQuery> m_words;
 };
 
 } // namespace
@@ -87,8 +91,37 @@ QList<qsizetype> LibraryViewFilter::filterIndexes(const QList<RavloPatch>& patch
     return shown;
 }
 
+QList<qsizetype> LibraryViewFilter::filterIndexes(const RavloLibrary& library) const
+{
+    const quint16 required = LibrarySearchIndex::flagsOf(filterPatch);
+    const QString name = LibraryText::lowerCase(filterPatch.name);
+    const QStringList words =
+        LibraryText::lowerCase(filterPatch.comment).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QList<LibrarySearchIndex::Entry>& entries = library.searchIndex().entries();
+    QList<qsizetype> shown;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const LibrarySearchIndex::Entry& entry = entries.at(i);
+        if ((entry.flags & required) != required) {
+            continue;
+        }
+        if (!name.isEmpty() && !entry.name.contains(name)) {
+            continue;
+        }
+        bool allWords = true;
+        for (const QString& word : words) {
+            if (!entry.comment.contains(word)) {
+                allWords = false;
+                break;
+            }
+        }
+        if (allWords) {
+            shown.append(i);
+        }
+    }
+    return shown;
+}
+
 bool LibraryViewFilter::containsComment(const QString& searchin, const QString& comment)
 {
-    const QStringList words = commentWords(comment);
-    return words.isEmpty() || containsAll(LibraryText::lowerCase(searchin), words);
+    return containsAll(searchin, commentWords(comment));
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class RavloLibrary;
+
 // Which library patches the library pane lists. The conditions are carried by a patch record
 // edited like any patch: a name substring, comment words, the user-IR mark and the eight flags.
 // A flag that is false imposes nothing.
@@ -23,6 +25,9 @@ public:
     QList<RavloPatch> filter(const QList<RavloPatch>& patches) const;
     // Positions (in `patches`) of the patches that pass, ascending.
     QList<qsizetype> filterIndexes(const QList<RavloPatch>& patches) const;
+    // The same for the library's patches, through its search index: no text is mapped per patch,
+    // so this is the one to run on every keystroke.
+    QList<qsizetype> filterIndexes(const RavloLibrary& library) const;
 
     // True when every space-separated word of `comment` occurs in `searchin`, ignoring case.
     static bool containsComment(const QString& searchin, const QString& comment);

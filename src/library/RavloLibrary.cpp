@@ -91,6 +91,8 @@ void RavloLibrary::replaceWith(RavloLibrary&& loaded)
     m_defaultPatch = loaded.m_defaultPatch;
     m_index = std::move(loaded.m_index);
     m_indexValid = loaded.m_indexValid;
+    m_search = std::move(loaded.m_search);
+    m_searchValid = loaded.m_searchValid;
     m_emptyCount = loaded.m_emptyCount;
     m_orderSynced = loaded.m_orderSynced;
     // Leave the source a consistent (empty) library.
@@ -98,6 +100,8 @@ void RavloLibrary::replaceWith(RavloLibrary&& loaded)
     loaded.m_order.clear();
     loaded.m_index.clear();
     loaded.m_indexValid = false;
+    loaded.m_search = LibrarySearchIndex();
+    loaded.m_searchValid = false;
     loaded.m_emptyCount = 0;
     loaded.m_orderSynced = 0;
     emitAll();
@@ -140,6 +144,7 @@ void RavloLibrary::patchesReplaced()
 {
     m_emptyCount = countEmpty(m_patches);
     m_indexValid = false;
+    m_searchValid = false;
     m_orderSynced = -1;
 }
 
@@ -213,6 +218,15 @@ std::optional<qsizetype> RavloLibrary::indexOf(PatchId id) const
         return std::nullopt;
     }
     return it.value();
+}
+
+const LibrarySearchIndex& RavloLibrary::searchIndex() const
+{
+    if (!m_searchValid) {
+        m_search.rebuild(m_patches);
+        m_searchValid = true;
+    }
+    return m_search;
 }
 
 PatchLookup RavloLibrary::getPatchFromId(std::optional<PatchId> id) const
@@ -291,9 +305,13 @@ void RavloLibrary::insertPatch(qsizetype position, const RavloPatch& patch)
         if (m_indexValid && !m_index.contains(patch.id)) {
             m_index.insert(patch.id, size);
         }
+        if (m_searchValid) {
+            m_search.append(patch);
+        }
     } else {
         m_patches.insert(position, patch);
         m_indexValid = false;
+        m_searchValid = false;
         if (position < m_orderSynced) {
             m_orderSynced = -1;
         }
@@ -322,6 +340,7 @@ void RavloLibrary::removePatchAt(qsizetype position)
     if (position < m_orderSynced) {
         m_orderSynced = -1;
     }
+    m_searchValid = false;
     m_patches.removeAt(position);
 }
 
@@ -340,6 +359,7 @@ void RavloLibrary::manageDummy()
         const qsizetype firstPosition = first - m_patches.cbegin();
         m_patches.removeIf([](const RavloPatch& p) { return p.empty; });
         m_emptyCount = 0;
+        m_searchValid = false;
         if (firstPosition == m_patches.size() && m_indexValid) {
             // Only trailing placeholders went: earlier positions did not move.
             rebuildIndex();
@@ -375,7 +395,7 @@ void RavloLibrary::saveOrder()
         if (m_orderSynced == size) {
             return;
         }
-        m_order.reserve(size);
+        // No reserve here: an exact reserve on every append would copy the whole order each time.
         for (qsizetype i = m_orderSynced; i < size; ++i) {
             m_order.append(m_patches.at(i).id);
         }
@@ -428,6 +448,7 @@ void RavloLibrary::sort()
     if (!std::is_sorted(positions.begin(), positions.end())) {
         m_patches = permuted(m_patches, positions);
         m_indexValid = false;
+        m_searchValid = false;
         m_orderSynced = -1;
     }
     switch (m_inverseSort) {
@@ -596,6 +617,7 @@ void RavloLibrary::actionMove(const QList<qsizetype>& from, qsizetype to)
     }
     m_patches = permuted(m_patches, positions);
     m_indexValid = false;
+    m_searchValid = false;
     m_orderSynced = -1;
     emit patchesChanged();
 }
@@ -614,6 +636,9 @@ void RavloLibrary::setPatch(qsizetype index, const RavloPatch& patch)
         }
     }
     slot = patch;
+    if (m_searchValid) {
+        m_search.update(index, patch);
+    }
     emit patchChanged(index);
 }
 

@@ -2,6 +2,7 @@
 
 #include "format/SPresetFile.h"
 #include "library/LibraryDocument.h"
+#include "library/LibrarySearchIndex.h"
 #include "library/MultiSelections.h"
 #include "library/PatchId.h"
 #include "library/PatchLookup.h"
@@ -75,6 +76,8 @@ public:
 
     // Queries.
     PatchLookup getPatchFromId(std::optional<PatchId> id) const;
+    // The lower-cased texts and flags of the patches, in list order, for filtering.
+    const LibrarySearchIndex& searchIndex() const;
     // Position of the first patch with the id, without copying it.
     std::optional<qsizetype> indexOf(PatchId id) const;
     // 0 for a library holding only the empty patch, else the number of patches.
@@ -146,6 +149,9 @@ private:
     // First position of each id; rebuilt lazily after a change that shifts positions.
     mutable QHash<PatchId, qsizetype> m_index;
     mutable bool m_indexValid = false;
+    // Built on the first filtering, then kept in step with edits and appends at the end.
+    mutable LibrarySearchIndex m_search;
+    mutable bool m_searchValid = false;
     // Number of patches whose empty flag is set, so keeping the placeholder needs no scan.
     qsizetype m_emptyCount = 0;
     // When >= 0: `order` is exactly the ids of the first that many patches, so saving the order after

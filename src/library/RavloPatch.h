@@ -68,3 +68,7 @@ struct RavloPatch
     static RavloPatch fromJson(const nlohmann::json& object);
     nlohmann::json toJson() const;
 };
+
+// Every member moves by plain memory copy (Qt's strings and byte arrays, optionals of records made
+// of them), so lists of patches grow by reallocating instead of moving each patch.
+Q_DECLARE_TYPEINFO(RavloPatch, Q_RELOCATABLE_TYPE);

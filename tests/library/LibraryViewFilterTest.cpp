@@ -1,6 +1,7 @@
 #include "library/LibraryViewFilter.h"
 
 #include "LibraryTestSupport.h"
+#include "library/RavloLibrary.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -194,4 +195,25 @@ TEST(LibraryViewFilterTest, FiltersCompareLikeTheirPatches)
         edit(changed.filterPatch);
         EXPECT_FALSE(changed == base);
     }
+}
+
+TEST(LibraryViewFilterTest, FilteringALibraryFollowsItsEdits)
+{
+    RavloLibrary library(
+        {named("Big Lead", "warm"), named("Clean"), named(QString::fromUtf8("\xC3\x89T\xC3\x89"))},
+        std::nullopt);
+    const LibraryViewFilter lead = byName("LEAD");
+    EXPECT_EQ(lead.filterIndexes(library), QList<qsizetype>{0});
+    EXPECT_EQ(byName(QString::fromUtf8("\xC3\xA9t")).filterIndexes(library), QList<qsizetype>{2});
+
+    RavloPatch renamed = library.patches().at(1);
+    renamed.name = "Clean lead";
+    library.setPatch(1, renamed);
+    EXPECT_EQ(lead.filterIndexes(library), (QList<qsizetype>{0, 1}));
+
+    library.append(named("lead 3"), false, false, -1, std::nullopt);
+    library.append(named("lead 0"), false, false, 0, std::nullopt);
+    EXPECT_EQ(lead.filterIndexes(library), (QList<qsizetype>{0, 1, 2, 4}));
+    library.sort();
+    EXPECT_EQ(lead.filterIndexes(library), lead.filterIndexes(library.patches()));
 }

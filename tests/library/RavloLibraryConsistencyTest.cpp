@@ -1,4 +1,5 @@
 #include "LibraryTestSupport.h"
+#include "library/LibraryViewFilter.h"
 #include "library/RavloLibrary.h"
 
 #include <QRandomGenerator>
@@ -27,6 +28,10 @@ protected:
         for (PatchId absent : {PatchId{0xFFFF0000}, PatchId{0xFFFF0001}}) {
             ASSERT_FALSE(library.getPatchFromId(absent).index.has_value()) << step;
         }
+        // The search index behind keystroke filtering is kept in step with the list too.
+        for (const LibraryViewFilter& filter : filters) {
+            ASSERT_EQ(filter.filterIndexes(library), filter.filterIndexes(patches)) << step;
+        }
         const bool lonePlaceholder = patches.size() == 1 && patches.front().empty;
         ASSERT_EQ(library.count(), lonePlaceholder ? 0 : patches.size()) << step;
     }
@@ -52,6 +57,27 @@ protected:
         }
     }
 
+    void decorate(RavloPatch& p)
+    {
+        static const QStringList words = {"Warm", "big", "LEAD", QString::fromUtf8("\xC3\x89t\xC3\xA9")};
+        p.comment = words.at(random.bounded(4)) + " " + words.at(random.bounded(4));
+        p.guitar = random.bounded(2);
+        p.solo = random.bounded(2);
+        p.hasUserIR = random.bounded(2);
+    }
+
+    static std::vector<LibraryViewFilter> makeFilters()
+    {
+        std::vector<LibraryViewFilter> out(4);
+        out[0].filterPatch.name = "P1";
+        out[1].filterPatch.comment = QString::fromUtf8("lead \xC3\xA9T\xC3\x89");
+        out[2].filterPatch.guitar = out[2].filterPatch.hasUserIR = true;
+        out[3].filterPatch.name = "p";
+        out[3].filterPatch.comment = "warm";
+        out[3].filterPatch.solo = true;
+        return out;
+    }
+
     PatchId someId()
     {
         const QList<RavloPatch>& patches = library.patches();
@@ -66,17 +92,21 @@ protected:
         const quint32 n = random.bounded(40);
         const QString name = QStringLiteral("p%1").arg(random.bounded(6));
         if (random.bounded(3) == 0) {
-            return plainPatch(name, 1000 + n);
+            RavloPatch p = plainPatch(name, 1000 + n);
+            decorate(p);
+            return p;
         }
         RavloPatch p = filePatch(name, static_cast<int>(n));
         if (random.bounded(10) == 0) {
             p.empty = true;
         }
+        decorate(p);
         return p;
     }
 
     RavloLibrary library;
     FakeLibraryStorage storage;
+    const std::vector<LibraryViewFilter> filters = makeFilters();
     QRandomGenerator random{GetParam()};
 };
 
