@@ -131,15 +131,23 @@ std::optional<RavloContentPatch> RavloContent::getContentPatchFromId(const QUuid
 
 QList<BankNumber> RavloContent::containsPatch(quint64 hash) const
 {
-    QList<BankNumber> found;
-    for (const RavloContentPatch& slot : m_slots) {
-        // Without a patch block the fingerprint is a random stand-in that must match nothing:
-        // skipping the slot says so without the one-in-2^63 chance of a false match.
-        if (!slot.patch.patchData) {
-            continue;
+    // The library pane asks this for every patch it shows: the slots' fingerprints are computed
+    // once per change of the slots, not once per question.
+    if (!m_hashesValid) {
+        m_hashes.clear();
+        m_hashes.reserve(m_slots.size());
+        for (const RavloContentPatch& slot : m_slots) {
+            // Without a patch block the fingerprint is a random stand-in that must match nothing:
+            // no value says so without the one-in-2^63 chance of a false match.
+            m_hashes.append(slot.patch.patchData ? std::optional<quint64>(slot.patch.contentHash())
+                                                 : std::nullopt);
         }
-        if (slot.patch.contentHash() == hash) {
-            found.append(BankNumber{QUuid::createUuid(), slot.bank, slot.number});
+        m_hashesValid = true;
+    }
+    QList<BankNumber> found;
+    for (qsizetype i = 0; i < m_slots.size(); ++i) {
+        if (m_hashes[i] == hash) {
+            found.append(BankNumber{QUuid::createUuid(), m_slots[i].bank, m_slots[i].number});
         }
     }
     return found;
@@ -149,6 +157,7 @@ void RavloContent::createNew(const RavloPatch& fillwith)
 {
     setLimit(kDefaultLimit);
     m_slots.clear();
+    m_hashesValid = false;
     fillTo(fillwith);
     emit ravloContentPatchListChanged();
 }
@@ -161,6 +170,7 @@ void RavloContent::adjust(const std::optional<RavloPatch>& fillwith)
 
 void RavloContent::fillTo(const std::optional<RavloPatch>& fillwith)
 {
+    m_hashesValid = false;
     const qsizetype wanted = static_cast<qsizetype>(std::max<qint64>(m_limit, 0));
     if (m_slots.size() > wanted) {
         m_slots.resize(wanted);
@@ -176,6 +186,7 @@ void RavloContent::replace(const QUuid& id, const RavloPatch& with)
 {
     for (qsizetype i = 0; i < m_slots.size(); ++i) {
         if (m_slots[i].id == id) {
+            m_hashesValid = false;
             m_slots[i] = newSlot(with);
             renumber();
             emit slotChanged(i);
@@ -191,6 +202,7 @@ void RavloContent::propagateChangedPatch(const RavloPatch& ravloPatch)
         if (patch.id != ravloPatch.id) {
             continue;
         }
+        m_hashesValid = false;
         // A library record whose blocks could not be restored from disk still carries the edit;
         // the slot keeps its own blocks rather than losing what the next export needs.
         RavloPatch updated = ravloPatch;
@@ -242,6 +254,7 @@ bool RavloContent::putPatch(const RavloPatch& patch, qint64 location)
     if (location < 0 || location >= static_cast<qint64>(m_slots.size())) {
         return false;
     }
+    m_hashesValid = false;
     RavloPatch& current = m_slots[static_cast<qsizetype>(location)].patch;
     const QString oldVersion = current.version;
     const QString newVersion = patch.version;
@@ -290,6 +303,7 @@ void RavloContent::actionMove(const QList<qint64>& from, qint64 to)
         rest.insert(insertAt + k, moved[k]);
     }
     m_slots = std::move(rest);
+    m_hashesValid = false;
     renumber();
     emit ravloContentPatchListChanged();
 }
@@ -316,6 +330,7 @@ void RavloContent::populate(const SPresetFile& presets)
         return;
     }
     m_slots.clear();
+    m_hashesValid = false;
     m_versions.clear();
     setLimit(n);
     fillTo(std::nullopt);

@@ -120,4 +120,8 @@ private:
     bool m_mixVersions = false;
     bool m_inverseTailBit = false;
     QSet<QUuid> m_selections;
+    // Name-less fingerprint of each slot's patch (none without a patch block), kept until the
+    // slots change.
+    mutable QList<std::optional<quint64>> m_hashes;
+    mutable bool m_hashesValid = false;
 };

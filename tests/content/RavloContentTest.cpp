@@ -5,6 +5,7 @@
 #include "support/PresetFileBuilder.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +137,70 @@ TEST(RavloContent, PositionsOfAFingerprintIgnoreNamesAndSlotsWithoutBlocks)
     const RavloPatch blockless = content.ravloContentPatchList()[0].patch;
     EXPECT_TRUE(content.containsPatch(blockless.id).isEmpty());
     EXPECT_TRUE(content.containsPatch(b.contentHash()).isEmpty());
+}
+
+// Where a fingerprint sits, worked out from the slots as they are now.
+QList<std::pair<qint64, qint64>> positionsNow(const RavloContent& content, quint64 hash)
+{
+    QList<std::pair<qint64, qint64>> out;
+    for (const RavloContentPatch& slot : content.ravloContentPatchList()) {
+        if (slot.patch.patchData && slot.patch.contentHash() == hash) {
+            out.append({slot.bank, slot.number});
+        }
+    }
+    return out;
+}
+
+QList<std::pair<qint64, qint64>> positionsFound(const RavloContent& content, quint64 hash)
+{
+    QList<std::pair<qint64, qint64>> out;
+    for (const BankNumber& where : content.containsPatch(hash)) {
+        out.append({where.bank, where.number});
+    }
+    return out;
+}
+
+TEST(RavloContent, PositionsFollowEveryChangeOfTheSlots)
+{
+    const RavloPatch tracked = filePatch(QStringLiteral("Tracked"), QByteArrayLiteral("1.2.3"), 42);
+    const quint64 hash = tracked.contentHash();
+    struct Step
+    {
+        const char* label;
+        std::function<void(RavloContent&)> change;
+    };
+    const std::vector<Step> steps{
+        {"setPatch", [&](RavloContent& c) { c.setPatch(tracked, 4); }},
+        {"setPatch again", [&](RavloContent& c) { c.setPatch(tracked, 0); }},
+        {"actionMove", [](RavloContent& c) { c.actionMove({0}, 6); }},
+        {"replace",
+         [](RavloContent& c) { c.replace(c.ravloContentPatchList()[4].id, RavloContent::emptySlotPatch()); }},
+        {"propagate with other blocks",
+         [&](RavloContent& c) {
+             RavloPatch other = filePatch(QStringLiteral("Other"), QByteArrayLiteral("1.2.3"), 43);
+             other.id = tracked.id;
+             c.propagateChangedPatch(other);
+         }},
+        {"createNew", [&](RavloContent& c) { c.createNew(tracked); }},
+        {"adjust",
+         [](RavloContent& c) {
+             c.setLimit(2);
+             c.adjust(std::nullopt);
+         }},
+        {"populate",
+         [](RavloContent& c) {
+             populateNamed(c, {QStringLiteral("A"), QStringLiteral("B")});
+         }},
+    };
+    RavloContent content;
+    populateNamed(content,
+                  {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                   QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G")});
+    for (const Step& step : steps) {
+        positionsFound(content, hash); // asked before the change
+        step.change(content);
+        EXPECT_EQ(positionsFound(content, hash), positionsNow(content, hash)) << "after " << step.label;
+    }
 }
 
 TEST(RavloContent, ImportMakesOneSlotPerPatchInFileOrder)
