@@ -1,0 +1,112 @@
+#include "library/RavloLibrary.h"
+#include "storage/LocalFileSystem.h"
+#include "support/DiagnosticCapture.h"
+#include "support/LibraryFixture.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// What a killed child said before it died: the ids its last completed save held, and the patch
+// it was deleting after that save, if any.
+struct ChildReport
+{
+    int saves = 0;
+    QSet<PatchId> lastSaved;
+    std::optional<PatchId> deleting;
+};
+
+ChildReport readReport(const QByteArray& output)
+{
+    ChildReport report;
+    const QList<QByteArray> lines = output.split('\n');
+    // The text after the last line end may be cut by the kill: only whole lines count.
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (line.startsWith("saved")) {
+            ++report.saves;
+            report.lastSaved.clear();
+            report.deleting.reset();
+            for (const QByteArray& id : line.mid(6).split(',')) {
+                if (!id.isEmpty()) {
+                    report.lastSaved.insert(id.toULongLong());
+                }
+            }
+        } else if (line.startsWith("deleting ")) {
+            report.deleting = line.mid(9).toULongLong();
+        }
+    }
+    return report;
+}
+
+bool waitForLine(QProcess& child, const QByteArray& start, QByteArray& output)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.startsWith(start) || !output.contains('\n')) {
+        if (timer.elapsed() > 20000 || !child.waitForReadyRead(1000)) {
+            if (child.state() != QProcess::Running) {
+                return false;
+            }
+        }
+        output += child.readAllStandardOutput();
+    }
+    return true;
+}
+
+// A child saving in a loop (immediate and delayed saves, appends, renames, edits, deletes) is
+// killed at random moments; each time the directory loads without losing a patch that the last
+// completed save held, and without any missing file unless a delete was under way.
+TEST(StorageCrash, AKilledSaveNeverLosesWhatTheLastCompletedSaveHeld)
+{
+    QTemporaryDir temporary;
+    const QString directory = temporary.path() + QStringLiteral("/library");
+    QRandomGenerator random(5);
+    int totalSaves = 0;
+    for (int round = 1; round <= 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QStringLiteral(RAVLO_CRASH_CHILD), {directory, QString::number(round)});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray output;
+        ASSERT_TRUE(waitForLine(child, "ready", output)) << child.readAllStandardError().toStdString();
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(5, 80)));
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished(10000));
+        output += child.readAllStandardOutput();
+        const ChildReport report = readReport(output);
+        totalSaves += report.saves;
+
+        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
+        LibraryManagerPreferences prefs(store);
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        DiagnosticCapture capture;
+        const auto loaded = storage.decodeLibrary();
+        EXPECT_FALSE(storage.readError());
+        QSet<PatchId> found;
+        if (loaded) {
+            for (const RavloPatch& patch : loaded->patches()) {
+                EXPECT_TRUE(patch.patchData);
+                found.insert(patch.id);
+            }
+        }
+        for (const PatchId id : report.lastSaved) {
+            if (report.deleting != id) {
+                EXPECT_TRUE(found.contains(id)) << "lost patch " << id;
+            }
+        }
+        if (!report.deleting && !report.lastSaved.isEmpty()) {
+            EXPECT_EQ(capture.lines(), std::vector<std::string>{"Loading library from directory"});
+        }
+    }
+    EXPECT_GT(totalSaves, 30) << "the kills must land among saves";
+}
+
+} // namespace
