@@ -11,6 +11,14 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#if defined(__SANITIZE_THREAD__)
+#define RAVLO_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define RAVLO_UNDER_TSAN 1
+#endif
+#endif
+
 namespace {
 
 // What a killed child said before it died: the ids its last completed save held, and the patch
@@ -65,6 +73,11 @@ bool waitForLine(QProcess& child, const QByteArray& start, QByteArray& output)
 // completed save held, and without any missing file unless a delete was under way.
 TEST(StorageCrash, AKilledSaveNeverLosesWhatTheLastCompletedSaveHeld)
 {
+#ifdef RAVLO_UNDER_TSAN
+    // ThreadSanitizer's runtime aborts in the clone() QProcess starts children with; this test is
+    // about processes, not threads, and runs in every other build.
+    GTEST_SKIP() << "QProcess cannot start a child under ThreadSanitizer";
+#endif
     QTemporaryDir temporary;
     const QString directory = temporary.path() + QStringLiteral("/library");
     QRandomGenerator random(5);
