@@ -14,8 +14,8 @@ void ContentDrop::dropDest(PatchId id, qint64 location)
         qint64 position = location;
         const qint64 contentSlots = static_cast<qint64>(m_content.ravloContentPatchList().size());
         for (const RavloPatch& patch : m_library.getMultiSelection()) {
-            if (position >= 0 && position < contentSlots) {
-                m_content.setPatch(patch, position);
+            if (position < contentSlots) {
+                m_content.setPatch(patch, position); // ignores a position before the first slot
                 ++position;
             }
         }

@@ -48,18 +48,17 @@ QString PatchFileHandler::lastPathComponent(const QString& path)
 std::optional<QByteArray> PatchFileHandler::readFile(const QString& filename)
 {
     QFile file(filename);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Diagnostics::line(QStringLiteral("Could not open ") +
-                          QUrl::fromLocalFile(QFileInfo(filename).absoluteFilePath()).toString());
-        return std::nullopt;
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            return bytes;
+        }
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Diagnostics::line(QStringLiteral("Could not open ") +
-                          QUrl::fromLocalFile(QFileInfo(filename).absoluteFilePath()).toString());
-        return std::nullopt;
-    }
-    return bytes;
+    // Named as a file URL of the absolute path, whatever form the caller gave.
+    Diagnostics::line(QStringLiteral("Could not open ") +
+                      QUrl::fromLocalFile(QFileInfo(filename).absoluteFilePath()).toString());
+    return std::nullopt;
 }
 
 std::optional<SPresetFile> PatchFileHandler::open(const QString& filename)
