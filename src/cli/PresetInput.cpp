@@ -6,14 +6,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <filesystem>
 
 namespace PresetInput {
 
 std::optional<QByteArray> readFile(const QString& path)
 {
     QFile file(path);
-    // A directory opens on some systems and reads as nothing: refuse it like a missing file.
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Only files and pipes hold a preset file: a directory reads as nothing, and a device such as
+    // /dev/zero would be read until memory runs out.
+    std::error_code error;
+    const auto type = std::filesystem::status(QFile::encodeName(path).toStdString(), error).type();
+    const bool readable =
+        type == std::filesystem::file_type::regular || type == std::filesystem::file_type::fifo;
+    if (!readable || !file.open(QIODevice::ReadOnly)) {
         Diagnostics::line(QStringLiteral("Could not open ") +
                           QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString());
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include "cli/VerifyCommand.h"
 
 #include <QCoreApplication>
+#include <new>
 
 namespace {
 
@@ -68,7 +69,13 @@ int main(int argc, char* argv[])
     for (const CliCommand& command : kCommands) {
         if (command.name == name) {
             CommandArguments commandArguments(command, arguments.mid(1));
-            return command.run(commandArguments);
+            try {
+                return command.run(commandArguments);
+            } catch (const std::bad_alloc&) {
+                // A file too large for the memory at hand: a refusal, not a crash.
+                Console::err(QStringLiteral("ravlo-prst %1: not enough memory\n").arg(command.name));
+                return ExitRefused;
+            }
         }
     }
     Console::err(

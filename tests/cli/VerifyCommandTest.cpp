@@ -71,7 +71,12 @@ TEST_F(VerifyCommand, WrongChecksumSaysWhatItHoldsAndWhatItShouldBe)
 
 TEST_F(VerifyCommand, UnreadableFile)
 {
-    for (const QString& target : {path("missing.prst"), dir.path()}) {
+    // A folder, and a device that would never stop giving bytes.
+    QStringList targets{path("missing.prst"), dir.path()};
+    if (QFile::exists(QStringLiteral("/dev/zero"))) {
+        targets << QStringLiteral("/dev/zero");
+    }
+    for (const QString& target : targets) {
         const CliResult r = runCli({QStringLiteral("verify"), target});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(linesOf(r.out),
