@@ -119,8 +119,8 @@ bool ContentListModel::canDropMimeData(const QMimeData* data, Qt::DropAction act
     if (data->hasFormat(MimeTypes::transferablePatch)) {
         return true;
     }
-    return std::any_of(data->urls().cbegin(), data->urls().cend(),
-                       [](const QUrl& u) { return u.isLocalFile(); });
+    const QList<QUrl> urls = data->urls();
+    return std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& u) { return u.isLocalFile(); });
 }
 
 qint64 ContentListModel::dropPosition(int row, const QModelIndex& parent) const
