@@ -5,6 +5,7 @@
 #include "cli/Console.h"
 #include "cli/ExtractCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/LibraryCommand.h"
 #include "cli/MergeCommand.h"
 #include "cli/RewriteCommand.h"
 #include "cli/VerifyCommand.h"
@@ -28,6 +29,8 @@ const CliCommand kCommands[] = {
      runExtractCommand},
     {QStringLiteral("merge"), QStringLiteral("OUT IN..."),
      QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
+    {QStringLiteral("library"), QStringLiteral("list [--library DIR] [--json] | import [--library DIR] FILE..."),
+     QStringLiteral("List the patches of a library directory, or import preset files into it"), runLibraryCommand},
 };
 
 QString usage()

@@ -1,6 +1,8 @@
 #include "storage/SettingsPreferencesStore.h"
 
-SettingsPreferencesStore::SettingsPreferencesStore() = default;
+SettingsPreferencesStore::SettingsPreferencesStore()
+    : m_settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication)
+{}
 
 SettingsPreferencesStore::SettingsPreferencesStore(const QString& iniFile)
     : m_settings(iniFile, QSettings::IniFormat)

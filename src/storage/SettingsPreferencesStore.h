@@ -4,11 +4,15 @@
 
 #include <QSettings>
 
-// The preferences store of the application: QSettings under the application's organisation and
-// name (a per-user settings file on Linux).
+// The preferences store of the application: the per-user QSettings file of Ravlo Library Manager
+// (~/.config/ravlo/ravlo-library-manager.conf on Linux). The names are fixed, so the application
+// and the command-line companion share one file whatever their own application names.
 class SettingsPreferencesStore final : public PreferencesStore
 {
 public:
+    static inline const QString kOrganization = QStringLiteral("ravlo");
+    static inline const QString kApplication = QStringLiteral("ravlo-library-manager");
+
     SettingsPreferencesStore();
     // A store in a given settings file (ini format), for tools and tests that must not touch the
     // user's own settings.

@@ -1,0 +1,217 @@
+#include "cli/LibraryCommand.h"
+
+#include "cli/CommandArguments.h"
+#include "cli/Console.h"
+#include "cli/PresetInput.h"
+#include "format/Diagnostics.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/LocalFileSystem.h"
+#include "storage/PreferencesStore.h"
+#include "storage/SettingsPreferencesStore.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// The tool reads the application's preferences but never writes them: what the storage records
+// at its start stays in this store.
+class ScratchPreferencesStore final : public PreferencesStore
+{
+public:
+    explicit ScratchPreferencesStore(const QString& libraryDirectory)
+    {
+        m_values.insert(LibraryManagerPreferences::kLibraryDirectoryKey, libraryDirectory);
+    }
+    QVariant value(const QString& key) const override { return m_values.value(key); }
+    bool contains(const QString& key) const override { return m_values.contains(key); }
+    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
+    void remove(const QString& key) override { m_values.remove(key); }
+
+private:
+    QHash<QString, QVariant> m_values;
+};
+
+QString flagsOf(const RavloPatch& patch, bool isDefault)
+{
+    QStringList flags;
+    const std::pair<bool, const char*> named[] = {
+        {patch.guitar, "guitar"}, {patch.bass, "bass"},   {patch.clean, "clean"},
+        {patch.crunch, "crunch"}, {patch.drive, "drive"}, {patch.higain, "higain"},
+        {patch.rythm, "rythm"},   {patch.solo, "solo"},   {patch.hasUserIR, "userIR"},
+        {isDefault, "default"},
+    };
+    for (const auto& [set, name] : named) {
+        if (set) {
+            flags.append(QLatin1String(name));
+        }
+    }
+    return flags.isEmpty() ? QStringLiteral("-") : flags.join(QLatin1Char(','));
+}
+
+QString preferredDirectory()
+{
+    SettingsPreferencesStore store;
+    return LibraryManagerPreferences(store).getLibraryDirectory();
+}
+
+int list(LibraryStorageManager& storage, bool json)
+{
+    const auto loaded = storage.decodeLibrary();
+    if (storage.readError()) {
+        Console::err(QStringLiteral("ravlo-prst library: the library document of %1 cannot be read\n")
+                         .arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    LibraryDocument document;
+    if (loaded) {
+        document = loaded->document();
+    }
+    if (json) {
+        Console::out(QString::fromUtf8(document.toJsonText()) + QLatin1Char('\n'));
+        return ExitSuccess;
+    }
+    for (const RavloPatch& patch : document.patches) {
+        const bool isDefault = document.defaultPatch && *document.defaultPatch == patch.id;
+        Console::out(QStringLiteral("%1  %2  %3  %4\n")
+                         .arg(QString::number(patch.id), Console::printable(patch.version),
+                              flagsOf(patch, isDefault), Console::printable(patch.name)));
+    }
+    Console::out(
+        QStringLiteral("%1 patches in %2\n").arg(document.patches.size()).arg(storage.libDirectory()));
+    return ExitSuccess;
+}
+
+std::optional<QList<SPresetFile>> readAll(const QStringList& files)
+{
+    QList<SPresetFile> presets;
+    for (const QString& file : files) {
+        auto parsed = PresetInput::readPresetFile(file);
+        if (!parsed) {
+            Console::err(
+                QStringLiteral("ravlo-prst library: %1 is not a readable preset file; nothing imported\n")
+                    .arg(Console::printable(file)));
+            return std::nullopt;
+        }
+        presets.append(std::move(*parsed));
+    }
+    return presets;
+}
+
+int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets)
+{
+    if (storage.writeError()) {
+        Console::err(
+            QStringLiteral("ravlo-prst library: cannot use the library directory %1; nothing imported\n")
+                .arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    auto library = storage.decodeLibrary();
+    if (storage.readError()) {
+        // Never save over a document that could not be read.
+        Console::err(QStringLiteral("ravlo-prst library: the library document of %1 cannot be read; "
+                                    "nothing imported\n")
+                         .arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    if (!library) {
+        library = std::make_unique<RavloLibrary>();
+    }
+
+    int added = 0;
+    int present = 0;
+    for (const SPresetFile& file : presets) {
+        for (qsizetype i = 0; i < file.patches.size(); ++i) {
+            // As a drop of content slots: a patch made from the file's blocks, dated now, appended at
+            // the end unless its id is already in the library.
+            RavloPatch patch(file.patches[i], file.userIRs[i], file.headerDesc);
+            patch.date = RavloPatch::nowSeconds();
+            if (library->getPatchFromId(patch.id).index) {
+                ++present;
+                continue;
+            }
+            library->append(patch, false, false, -1, std::nullopt);
+            ++added;
+        }
+    }
+    storage.save(*library);
+    if (storage.writeError()) {
+        Console::err(QStringLiteral("ravlo-prst library: the library could not be saved completely in %1\n")
+                         .arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    Console::out(QStringLiteral("%1 added, %2 already in the library\n").arg(added).arg(present));
+    return ExitSuccess;
+}
+
+} // namespace
+
+int runLibraryCommand(CommandArguments& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption libraryOption(
+        QStringLiteral("library"), QStringLiteral("The library directory (default: the application's)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"), QStringLiteral("list: print the library document's top-level object."));
+    parser.addOption(libraryOption);
+    parser.addOption(jsonOption);
+    parser.addPositionalArgument(QStringLiteral("ACTION"), QStringLiteral("list, or import."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("import: the preset files to take in."),
+                                 QStringLiteral("[FILE...]"));
+    if (const auto exit = arguments.parse(parser, 1, std::numeric_limits<qsizetype>::max())) {
+        return *exit;
+    }
+    const QStringList positional = parser.positionalArguments();
+    const QString& action = positional.constFirst();
+    const bool isList = action == QLatin1String("list");
+    if (!isList && action != QLatin1String("import")) {
+        return arguments.usageError(QStringLiteral("unknown action '%1' (list or import)").arg(action));
+    }
+    if (isList && positional.size() != 1) {
+        return arguments.usageError(QStringLiteral("list takes no file"));
+    }
+    if (!isList && positional.size() < 2) {
+        return arguments.usageError(QStringLiteral("import needs at least one preset file"));
+    }
+    if (!isList && parser.isSet(jsonOption)) {
+        return arguments.usageError(QStringLiteral("--json goes with list"));
+    }
+
+    const QString directory = parser.isSet(libraryOption)
+                                  ? QFileInfo(parser.value(libraryOption)).absoluteFilePath()
+                                  : preferredDirectory();
+    if (isList && !QFileInfo(directory).isDir()) {
+        // Listing never creates a library.
+        Console::err(QStringLiteral("ravlo-prst library: no library directory at %1\n").arg(directory));
+        return ExitRefused;
+    }
+
+    // The storage's diagnostic lines go to standard error: standard output carries the listing.
+    const Diagnostics::Sink previous = Diagnostics::setSink([](std::string_view text) {
+        Console::err(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + QLatin1Char('\n'));
+    });
+    int exit = ExitSuccess;
+    // Every file is read before the library is touched: a file that is refused changes nothing.
+    std::optional<QList<SPresetFile>> presets;
+    if (!isList) {
+        presets = readAll(positional.mid(1));
+        if (!presets) {
+            exit = ExitRefused;
+        }
+    }
+    if (isList || presets) {
+        ScratchPreferencesStore store(directory);
+        LibraryManagerPreferences prefs(store);
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        exit = isList ? list(storage, parser.isSet(jsonOption)) : import(storage, *presets);
+    }
+    Diagnostics::setSink(previous);
+    return exit;
+}
