@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -181,7 +182,14 @@ TEST_F(Guide, CommandExamplesRunAsShown)
         while (out.endsWith(u'\n')) {
             out.chop(1);
         }
-        EXPECT_EQ(out.toStdString(), example.output.toStdString());
+        if (example.output.startsWith(u'{')) {
+            // JSON is compared as JSON, with exact integers: member order and spacing are free.
+            const auto parsed = nlohmann::json::parse(out.toStdString(), nullptr, false);
+            ASSERT_FALSE(parsed.is_discarded()) << out.toStdString();
+            EXPECT_EQ(parsed, nlohmann::json::parse(example.output.toStdString()));
+        } else {
+            EXPECT_EQ(out.toStdString(), example.output.toStdString());
+        }
     }
     // The file-writing examples left their files.
     for (const char* written : {"repaired.prst", "lead.prst", "gig.prst"}) {
