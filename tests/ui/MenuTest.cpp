@@ -1,0 +1,397 @@
+#include "ContentTestSupport.h"
+#include "LibraryTestSupport.h"
+#include "content/RavloContent.h"
+#include "storage/FolderRevealer.h"
+#include "ui/menu/RavloLibraryManagerMenu.h"
+#include "ui/platform/WebPageOpener.h"
+#include "ui/window/FocusedContent.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Command = RavloLibraryManagerMenu::Command;
+
+class RecordingWeb : public WebPageOpener
+{
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+class RecordingRevealer : public FolderRevealer
+{
+public:
+    bool revealFolder(const QString& directory) override
+    {
+        revealed << directory;
+        return true;
+    }
+    QStringList revealed;
+};
+
+// The entries of a menu: titles, "-" for a separator, submenus as "title>" followed by their entries
+// and "<".
+QStringList entries(const QMenu* menu)
+{
+    QStringList out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            out << QStringLiteral("-");
+        } else if (a->menu()) {
+            out << a->text() + QLatin1Char('>');
+            out << entries(a->menu());
+            out << QStringLiteral("<");
+        } else {
+            out << a->text();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class MenuTest : public ::testing::Test
+{
+protected:
+    MenuTest()
+    {
+        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
+        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
+        storage->setFolderRevealer(&revealer);
+        menu = std::make_unique<RavloLibraryManagerMenu>(web, focused, library, prefs, *storage, dialogs,
+                                                         [this] { ++newWindows; });
+        menu->populate(window.menuBar());
+        window.resize(400, 300);
+    }
+    ~MenuTest() override
+    {
+        menu.reset();
+        storage->waitForPendingSaves();
+    }
+
+    QAction* action(Command c) const { return menu->action(c); }
+    QMenu* topMenu(const QString& title) const
+    {
+        for (QAction* a : window.menuBar()->actions()) {
+            if (a->menu() && a->text().remove(QLatin1Char('&')) == title) {
+                return a->menu();
+            }
+        }
+        return nullptr;
+    }
+    // A window with its content, focused as the menus see it.
+    void focusContent()
+    {
+        focused.track(&window, &content);
+        focused.activate(&window);
+    }
+    void fillLibrary(int count)
+    {
+        for (const RavloPatch& p : syntheticPatches(count)) {
+            library.append(p, false, false, -1, std::nullopt);
+        }
+        ASSERT_EQ(library.count(), count);
+    }
+
+    QTemporaryDir dir;
+    MemoryPreferencesStore store;
+    LibraryManagerPreferences prefs{store};
+    std::unique_ptr<LibraryStorageManager> storage;
+    RecordingWeb web;
+    RecordingRevealer revealer;
+    ScriptedDialogs dialogs;
+    RavloLibrary library;
+    RavloContent content;
+    FocusedContent focused;
+    QMainWindow window;
+    int newWindows = 0;
+    std::unique_ptr<RavloLibraryManagerMenu> menu;
+};
+
+TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
+{
+    QStringList tops;
+    for (QAction* a : window.menuBar()->actions()) {
+        tops << a->text().remove(QLatin1Char('&'));
+    }
+    EXPECT_EQ(tops, (QStringList{"File", "View", "Library", "Help"}));
+    EXPECT_EQ(entries(topMenu("File")), (QStringList{"New Window", "-", "New Ravlo file", "-", "Import...",
+                                                     "Export...", "Tail bit (beta)>", "Normal tail bit",
+                                                     "Inverted tail bit", "<", "-", "Close Window", "Quit"}));
+    EXPECT_EQ(entries(topMenu("View")),
+              (QStringList{"Sort ascend", "-", "Color scheme>", "System", "Light", "Dark", "<"}));
+    EXPECT_EQ(entries(topMenu("Library")),
+              (QStringList{"Show library folder", "-", "Export One Patch", "-", "Set as Default Patch",
+                           "Duplicate Patch", "Find Similar Patches", "Select All", "-", "Delete patch"}));
+    EXPECT_EQ(entries(topMenu("Help")),
+              (QStringList{QStringLiteral("Send Mon€y to $upport Development"), "Online help"}));
+
+    const struct
+    {
+        Command command;
+        QKeySequence shortcut;
+    } shortcuts[] = {
+        {Command::newWindow, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {Command::newFile, QKeySequence()},
+        {Command::importFile, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {Command::exportFile, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {Command::normalTailBit, QKeySequence()},
+        {Command::sort, QKeySequence()},
+        {Command::schemeDark, QKeySequence()},
+        {Command::showLibraryFolder, QKeySequence()},
+        {Command::exportOnePatch, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {Command::setDefaultPatch, QKeySequence(Qt::CTRL | Qt::Key_Return)},
+        {Command::duplicatePatch, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {Command::findSimilar, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {Command::selectAll, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
+        {Command::deletePatch, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {Command::donate, QKeySequence()},
+        {Command::onlineHelp, QKeySequence()},
+    };
+    for (const auto& s : shortcuts) {
+        EXPECT_EQ(action(s.command)->shortcut(), s.shortcut) << action(s.command)->text().toStdString();
+    }
+}
+
+TEST_F(MenuTest, WithoutAFocusedContentTheContentCommandsAreOff)
+{
+    EXPECT_EQ(focused.content(), nullptr);
+    for (Command c :
+         {Command::newFile, Command::exportFile, Command::normalTailBit, Command::invertedTailBit}) {
+        EXPECT_FALSE(action(c)->isEnabled()) << action(c)->text().toStdString();
+    }
+    EXPECT_FALSE(topMenu("File")->actions()[6]->isEnabled()) << "the Tail bit submenu";
+    EXPECT_TRUE(action(Command::importFile)->isEnabled());
+    dialogs.openAnswer = writeBank(dir.filePath(QStringLiteral("b.prst")), 3);
+    action(Command::importFile)->trigger();
+    EXPECT_TRUE(dialogs.openTitles.isEmpty()) << "Import... does nothing without a content";
+    for (Command c : {Command::sort, Command::schemeSystem, Command::schemeLight, Command::schemeDark,
+                      Command::showLibraryFolder, Command::donate, Command::onlineHelp, Command::newWindow}) {
+        EXPECT_TRUE(action(c)->isEnabled()) << action(c)->text().toStdString();
+    }
+
+    focusContent();
+    EXPECT_TRUE(action(Command::newFile)->isEnabled());
+    EXPECT_TRUE(action(Command::normalTailBit)->isEnabled());
+    EXPECT_TRUE(topMenu("File")->actions()[6]->isEnabled());
+    EXPECT_FALSE(action(Command::exportFile)->isEnabled()) << "an empty content";
+    action(Command::importFile)->trigger();
+    EXPECT_EQ(content.ravloContentPatchList().size(), 3);
+    EXPECT_TRUE(action(Command::exportFile)->isEnabled()) << "follows the content at once";
+}
+
+TEST_F(MenuTest, ExportWritesAtOnceWithoutDisclaimerForAnySlotCount)
+{
+    focusContent();
+    content.openPresetFile(writeBank(dir.filePath(QStringLiteral("b.prst")), 4));
+    const QString target = dir.filePath(QStringLiteral("out.prst"));
+    dialogs.saveAnswer = target;
+    action(Command::exportFile)->trigger();
+    ASSERT_EQ(dialogs.saveCalls.size(), 1);
+    EXPECT_EQ(dialogs.saveCalls[0].first, QStringLiteral("Save patches list"));
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(content.saveError());
+
+    dialogs.saveAnswer.reset();
+    action(Command::exportFile)->trigger();
+    EXPECT_TRUE(content.saveError());
+}
+
+TEST_F(MenuTest, NewRavloFileFillsFromTheDefaultPatchOrRaisesTheAlertFlag)
+{
+    focusContent();
+    fillLibrary(2);
+    action(Command::newFile)->trigger();
+    EXPECT_TRUE(content.selectDefault());
+    EXPECT_TRUE(content.ravloContentPatchList().isEmpty());
+    content.setSelectDefault(false);
+
+    const RavloPatch chosen = library.patches()[1];
+    library.setDefaultPatch(chosen.id, *storage);
+    action(Command::newFile)->trigger();
+    EXPECT_FALSE(content.selectDefault());
+    ASSERT_EQ(content.ravloContentPatchList().size(), 99);
+    EXPECT_EQ(content.ravloContentPatchList()[98].patch.id, chosen.id);
+}
+
+TEST_F(MenuTest, LibraryEntriesFollowCountSelectionAndChecks)
+{
+    struct State
+    {
+        const char* name;
+        int patches;
+        bool select;
+        bool checkOne;
+        bool exportOne, setDefault, duplicate, findSimilar, selectAll, deleteEntry;
+        const char* deleteTitle;
+    };
+    const State states[] = {
+        {"empty library", 0, false, false, false, false, false, false, false, false, "Delete patch"},
+        {"empty patch selected", 0, true, false, false, false, false, false, false, false, "Delete patch"},
+        {"one patch, none selected", 1, false, false, false, false, false, false, true, false,
+         "Delete patch"},
+        {"one patch selected", 1, true, false, true, true, true, false, true, true, "Delete patch"},
+        {"two patches selected", 2, true, false, true, true, true, true, true, true, "Delete patch"},
+        {"two patches, one checked", 2, false, true, false, false, false, false, true, true,
+         "Delete patches"},
+    };
+    for (const State& s : states) {
+        RavloLibrary fresh;
+        library.replaceWith(std::move(fresh));
+        fillLibrary(s.patches);
+        if (s.select) {
+            library.setSelection(library.patches().constFirst().id);
+        }
+        if (s.checkOne) {
+            library.setMultiSelection(library.patches().constLast().id, true);
+        }
+        EXPECT_EQ(action(Command::exportOnePatch)->isEnabled(), s.exportOne) << s.name;
+        EXPECT_EQ(action(Command::setDefaultPatch)->isEnabled(), s.setDefault) << s.name;
+        EXPECT_EQ(action(Command::duplicatePatch)->isEnabled(), s.duplicate) << s.name;
+        EXPECT_EQ(action(Command::findSimilar)->isEnabled(), s.findSimilar) << s.name;
+        EXPECT_EQ(action(Command::selectAll)->isEnabled(), s.selectAll) << s.name;
+        EXPECT_EQ(action(Command::deletePatch)->isEnabled(), s.deleteEntry) << s.name;
+        EXPECT_EQ(action(Command::deletePatch)->text(), QString::fromLatin1(s.deleteTitle)) << s.name;
+        EXPECT_TRUE(action(Command::showLibraryFolder)->isEnabled()) << s.name;
+    }
+}
+
+TEST_F(MenuTest, LibraryCommandsActOnTheSelectedPatch)
+{
+    fillLibrary(3);
+    const RavloPatch second = library.patches()[1];
+    library.setSelection(second.id);
+
+    action(Command::setDefaultPatch)->trigger();
+    EXPECT_EQ(library.defaultPatch(), second.id);
+
+    action(Command::duplicatePatch)->trigger();
+    ASSERT_EQ(library.count(), 4);
+    EXPECT_EQ(library.patches().constLast().name, second.name.left(13) + QStringLiteral("-1"));
+
+    action(Command::deletePatch)->trigger();
+    EXPECT_TRUE(library.deleteConfirm()) << "the library pane asks, then deletes";
+    EXPECT_EQ(library.count(), 4);
+
+    action(Command::findSimilar)->trigger();
+    EXPECT_TRUE(library.isMultiSel());
+    EXPECT_TRUE(library.multiSelections().isChecked(second.id));
+    // The duplicate has the same sound under another name.
+    EXPECT_TRUE(library.multiSelections().isChecked(library.patches().constLast().id));
+    EXPECT_FALSE(library.multiSelections().isChecked(library.patches()[0].id));
+    EXPECT_EQ(action(Command::deletePatch)->text(), QStringLiteral("Delete patches"));
+
+    library.setIsMultiSel(false);
+    library.setMultiSelections(MultiSelections{});
+    action(Command::selectAll)->trigger();
+    EXPECT_TRUE(library.isMultiSel());
+    EXPECT_EQ(library.multiSelections().count(true), 4);
+    for (const RavloPatch& p : library.patches()) {
+        EXPECT_TRUE(library.multiSelections().isChecked(p.id));
+    }
+    EXPECT_EQ(action(Command::deletePatch)->text(), QStringLiteral("Delete patches"));
+    // A multi-selection drop turns the mode off but leaves the checks: the title keeps the plural.
+    library.setIsMultiSel(false);
+    EXPECT_EQ(action(Command::deletePatch)->text(), QStringLiteral("Delete patches"));
+
+    action(Command::showLibraryFolder)->trigger();
+    EXPECT_EQ(revealer.revealed, QStringList{storage->libDirectory()});
+}
+
+TEST_F(MenuTest, SortTitleCyclesWithEachSort)
+{
+    fillLibrary(3);
+    const char* titles[] = {"Sort previous", "Sort descend", "Sort ascend", "Sort previous"};
+    EXPECT_EQ(action(Command::sort)->text(), QStringLiteral("Sort ascend"));
+    for (const char* title : titles) {
+        action(Command::sort)->trigger();
+        EXPECT_EQ(action(Command::sort)->text(), QString::fromLatin1(title));
+    }
+}
+
+TEST_F(MenuTest, ColorSchemeChoiceIsStoredAndChecked)
+{
+    const struct
+    {
+        Command command;
+        PrefColors value;
+        int stored;
+    } cases[] = {{Command::schemeDark, PrefColors::prefdark, 1},
+                 {Command::schemeLight, PrefColors::preflight, 2},
+                 {Command::schemeSystem, PrefColors::prefsystem, 0}};
+    EXPECT_TRUE(action(Command::schemeSystem)->isChecked());
+    for (const auto& c : cases) {
+        action(c.command)->trigger();
+        EXPECT_EQ(prefs.colorScheme(), c.value);
+        EXPECT_EQ(store.value(QStringLiteral("colorScheme")).toInt(), c.stored);
+        EXPECT_TRUE(action(c.command)->isChecked());
+    }
+    prefs.setColorScheme(PrefColors::prefdark); // changed elsewhere: the check follows
+    EXPECT_TRUE(action(Command::schemeDark)->isChecked());
+    EXPECT_FALSE(action(Command::schemeSystem)->isChecked());
+}
+
+TEST_F(MenuTest, TailBitChoiceGoesToTheFocusedContent)
+{
+    focusContent();
+    EXPECT_TRUE(action(Command::normalTailBit)->isChecked());
+    action(Command::invertedTailBit)->trigger();
+    EXPECT_TRUE(content.inverseTailBit());
+    EXPECT_TRUE(menu->inverseTailBit());
+    EXPECT_TRUE(action(Command::invertedTailBit)->isChecked());
+    action(Command::normalTailBit)->trigger();
+    EXPECT_FALSE(content.inverseTailBit());
+}
+
+TEST_F(MenuTest, HelpEntriesOpenTheConfiguredPages)
+{
+    store.setValue(QStringLiteral("helpUrl"), QStringLiteral("https://help.example.invalid/guide"));
+    action(Command::onlineHelp)->trigger();
+    action(Command::donate)->trigger();
+    ASSERT_EQ(web.opened.size(), 2);
+    EXPECT_EQ(web.opened[0], QUrl(QStringLiteral("https://help.example.invalid/guide")));
+    EXPECT_EQ(web.opened[1], QUrl(prefs.donationUrl()));
+    EXPECT_EQ(prefs.donationUrl(), LibraryManagerPreferences::defaultDonationUrl());
+}
+
+TEST_F(MenuTest, ExportOnePatchWritesTheSelectedPatchOrRaisesTheWriteError)
+{
+    fillLibrary(2);
+    library.setSelection(library.patches()[0].id);
+    const QString target = dir.filePath(QStringLiteral("one.prst"));
+    dialogs.saveAnswer = target;
+    action(Command::exportOnePatch)->trigger();
+    ASSERT_EQ(dialogs.saveCalls.size(), 1);
+    EXPECT_EQ(dialogs.saveCalls[0].first, QStringLiteral("Save patch"));
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(storage->writeError());
+
+    dialogs.saveAnswer.reset();
+    action(Command::exportOnePatch)->trigger();
+    EXPECT_TRUE(storage->writeError()) << "a cancelled dialog counts as a failure";
+}
+
+TEST_F(MenuTest, ADisabledEntryIgnoresItsShortcut)
+{
+    fillLibrary(2);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(library.count(), 2) << "no selection: Duplicate is off";
+    library.setSelection(library.patches()[0].id);
+    QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(library.count(), 3);
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(newWindows, 1);
+}
