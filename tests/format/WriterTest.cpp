@@ -95,6 +95,7 @@ TEST(Writer, RenumbersPositionsAndIRNumbers)
     ASSERT_TRUE(out);
     const auto file = SPresetFile::fromData(*out);
     ASSERT_TRUE(file);
+    ASSERT_EQ(file->patches.size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(file->patches[i].pos, i);
     }
@@ -304,6 +305,20 @@ TEST(Writer, RefusesRecordsWhoseSizesLieAboutTheirBytes)
         DiagnosticCapture capture;
         EXPECT_TRUE(PatchWriter::encodePatches(*good));
         EXPECT_TRUE(capture.lines().empty());
+    }
+    // A length that disagrees with its size field, given before assembly: the directory is made
+    // from it and agrees with it, the bytes do not.
+    SPatch longer = patch("A", 9);
+    longer.length += 1;
+    SUserIR longerIR = userIR(20);
+    longerIR.length += 1;
+    for (const auto& [p, ir] :
+         {std::pair{longer, SUserIR::placeholder()}, std::pair{patch("A", 9), longerIR}}) {
+        const auto assembled = SPresetFile::fromRecords(header(), {p}, {ir});
+        ASSERT_TRUE(assembled);
+        DiagnosticCapture capture;
+        EXPECT_FALSE(PatchWriter::encodePatches(*assembled));
+        EXPECT_EQ(capture.lines(), Lines{"Incoherent presets to be encoded"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
