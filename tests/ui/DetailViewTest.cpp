@@ -203,8 +203,11 @@ TEST_F(DetailViewTest, PositionsInTheContent)
 
     content.createNew(library.patches().at(0));
     content.setPatch(library.patches().at(1), 5);
+    // The pane reads the positions again once the content's burst of changes is over.
+    QCoreApplication::processEvents();
     EXPECT_EQ(info()->usedInText(), QStringLiteral("Used in 1 position:"));
     content.setPatch(library.patches().at(1), 1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(info()->usedInText(), QStringLiteral("Used in 2 positions:"));
     EXPECT_EQ(info()->positionBadges(), (QStringList{QStringLiteral(" 1.2 "), QStringLiteral(" 2.3 ")}));
 }

@@ -4,10 +4,13 @@
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/SystemIcons.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
@@ -54,22 +57,12 @@ PatchSubdetailsInfoView::PatchSubdetailsInfoView(QWidget* parent) : QWidget(pare
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    m_strip = new QWidget;
-    auto* stripColumn = new QVBoxLayout(m_strip);
-    stripColumn->setContentsMargins(0, 0, 0, 0);
-    m_stripLayout = new QHBoxLayout;
-    m_stripLayout->setContentsMargins(0, 0, 0, 0);
-    m_stripLayout->setSpacing(4);
-    m_stripLayout->addStretch(1);
-    stripColumn->addLayout(m_stripLayout);
-    // The empty line under the badges keeps the scroll bar off them.
-    stripColumn->addWidget(new QLabel(QString()));
+    scroll->setWidgetResizable(false);
+    m_strip = new PositionStrip;
     scroll->setWidget(m_strip);
-    scroll->setFixedHeight(52);
+    scroll->setFixedHeight(m_strip->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
     scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
-    m_strip->setAutoFillBackground(false);
     right->addWidget(scroll);
     row->addLayout(right, 1);
 
@@ -135,17 +128,11 @@ void PatchSubdetailsInfoView::setPositions(const QList<BankNumber>& bankNums)
 {
     m_usedIn->setText(usedInLine(bankNums.size()));
 
-    for (QLabel* badge : std::as_const(m_badges)) {
-        delete badge;
-    }
-    m_badges.clear();
+    QStringList texts;
     for (const BankNumber& position : bankNums) {
-        auto* badge = new QLabel(positionBadge(position));
-        badge->setObjectName(QStringLiteral("positionBadge"));
-        m_stripLayout->insertWidget(m_stripLayout->count() - 1, badge);
-        m_badges << badge;
+        texts << positionBadge(position);
     }
-    restyle();
+    m_strip->setTexts(texts);
 }
 
 void PatchSubdetailsInfoView::restyle()
@@ -155,13 +142,13 @@ void PatchSubdetailsInfoView::restyle()
     m_irIcon->setPixmap(SystemIcons::pixmap(QStringLiteral("speaker.circle"),
                                             m_userIR ? accent : NamedColors::grey(dark), 12,
                                             devicePixelRatioF()));
-    m_irText->setStyleSheet(m_userIR ? QStringLiteral("color: %1;").arg(accent.name()) : QString());
-    const QString badgeStyle =
-        QStringLiteral("color: white; background-color: %1; margin-bottom: 5px; border-radius: 3px;")
-            .arg(accent.name());
-    for (QLabel* badge : std::as_const(m_badges)) {
-        badge->setStyleSheet(badgeStyle);
+    // Only the text colour is set; every other role still comes from the window.
+    QPalette palette;
+    if (m_userIR) {
+        palette.setColor(QPalette::WindowText, accent);
     }
+    m_irText->setPalette(palette);
+    m_strip->update();
 }
 
 QString PatchSubdetailsInfoView::irText() const
@@ -186,9 +173,60 @@ QString PatchSubdetailsInfoView::usedInText() const
 
 QStringList PatchSubdetailsInfoView::positionBadges() const
 {
-    QStringList texts;
-    for (const QLabel* badge : m_badges) {
-        texts << badge->text();
+    return m_strip->texts();
+}
+
+namespace {
+constexpr int kBadgeGap = 4;
+constexpr int kBadgePadBelow = 5;
+} // namespace
+
+PositionStrip::PositionStrip(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void PositionStrip::setTexts(const QStringList& texts)
+{
+    if (texts == m_texts) {
+        return;
     }
-    return texts;
+    m_texts = texts;
+    m_widths.clear();
+    const QFontMetrics metrics(font());
+    for (const QString& text : m_texts) {
+        m_widths << metrics.horizontalAdvance(text) + 4;
+    }
+    resize(sizeHint());
+    updateGeometry();
+    update();
+}
+
+QSize PositionStrip::sizeHint() const
+{
+    int width = 0;
+    for (int w : m_widths) {
+        width += w + kBadgeGap;
+    }
+    // The badges, the padding under them, then an empty line.
+    const int line = QFontMetrics(font()).height();
+    return {qMax(1, width), line + 2 + kBadgePadBelow + line};
+}
+
+void PositionStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor accent = NamedColors::color(NamedColors::accent, ColorSchemes::isDark());
+    const int height = QFontMetrics(font()).height() + 2;
+    int x = 0;
+    for (qsizetype i = 0; i < m_texts.size(); ++i) {
+        const QRect box(x, 0, m_widths[i], height);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accent);
+        painter.drawRoundedRect(box, 3, 3);
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, m_texts[i]);
+        x += m_widths[i] + kBadgeGap;
+    }
 }

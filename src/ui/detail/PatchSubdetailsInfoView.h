@@ -7,8 +7,29 @@
 #include <QString>
 #include <QWidget>
 
-class QHBoxLayout;
 class QLabel;
+
+// The row of position badges, painted in one widget however many positions there are.
+class PositionStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PositionStrip(QWidget* parent = nullptr);
+
+    void setTexts(const QStringList& texts);
+    const QStringList& texts() const { return m_texts; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList m_texts;
+    QList<int> m_widths;
+};
 
 // The information block under a patch's name: stock or user IR, the name as the device shows it,
 // the import date, and the content positions that hold the patch as a strip of badges.
@@ -47,7 +68,5 @@ private:
     QLabel* m_ravloName = nullptr;
     QLabel* m_imported = nullptr;
     QLabel* m_usedIn = nullptr;
-    QWidget* m_strip = nullptr;
-    QHBoxLayout* m_stripLayout = nullptr;
-    QList<QLabel*> m_badges;
+    PositionStrip* m_strip = nullptr;
 };

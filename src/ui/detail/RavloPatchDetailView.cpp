@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -187,7 +188,32 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     connect(&m_library, &RavloLibrary::patchesChanged, this, &RavloPatchDetailView::refresh);
     connect(&m_library, &RavloLibrary::libraryReset, this, &RavloPatchDetailView::refresh);
     connect(&m_library, &RavloLibrary::defaultPatchChanged, this, &RavloPatchDetailView::refresh);
-    connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, &RavloPatchDetailView::refresh);
+    connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, [this] {
+        m_styledAsDefault.reset();
+        refresh();
+    });
+    refresh();
+}
+
+void RavloPatchDetailView::scheduleRefresh()
+{
+    if (m_refreshQueued) {
+        return;
+    }
+    m_refreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshQueued = false;
+        refresh();
+    });
+}
+
+void RavloPatchDetailView::setPatchId(PatchId id)
+{
+    if (id == m_id) {
+        return;
+    }
+    m_id = id;
+    m_positionsShown = false;
     refresh();
 }
 
@@ -269,6 +295,10 @@ void RavloPatchDetailView::edit(const std::function<void(RavloPatch&)>& change)
 
 void RavloPatchDetailView::styleDefaultButton(bool isDefault)
 {
+    if (m_styledAsDefault == isDefault) {
+        return;
+    }
+    m_styledAsDefault = isDefault;
     // White when this is not the default patch: the title then needs a dark colour to be read.
     const QColor tint = isDefault ? NamedColors::color(NamedColors::accent) : QColor(Qt::white);
     const QColor text = isDefault ? QColor(Qt::white) : QColor(0x1d, 0x1d, 0x1f);

@@ -32,8 +32,13 @@ public:
     RavloPatchDetailView(RavloLibrary& library, PatchId id, LibraryCallbacks& cb, QWidget* parent = nullptr);
 
     PatchId patchId() const { return m_id; }
+    // Shows another patch of the library (the list's selection moved).
+    void setPatchId(PatchId id);
     // Reads the patch and the host's answers again.
     void refresh();
+    // The content changed: the positions are read again once control returns to the event loop,
+    // so a burst of slot changes (an edit reaching 99 slots) costs one look-up, not one per slot.
+    void scheduleRefresh();
 
     static QString nothingInLibraryText();
     static QString defaultHintText();
@@ -61,6 +66,8 @@ private:
     PatchId m_id;
     LibraryCallbacks& m_cb;
     bool m_refreshing = false;
+    bool m_refreshQueued = false;
+    std::optional<bool> m_styledAsDefault;
     QList<std::pair<qint64, qint64>> m_shownPositions;
     bool m_positionsShown = false;
 

@@ -14,7 +14,10 @@
 LibraryRowDelegate::LibraryRowDelegate(RavloLibrary& library, QObject* parent)
     : QStyledItemDelegate(parent), m_library(library)
 {
-    connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, [this] { m_pixmaps.clear(); });
+    connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, [this] {
+        m_pixmaps.clear();
+        m_badgeBlocks.clear();
+    });
 }
 
 QString LibraryRowDelegate::checkSymbol(bool checked)
@@ -45,6 +48,31 @@ QPixmap LibraryRowDelegate::symbol(const QString& name, const QColor& color, qre
     return pixmap;
 }
 
+QPixmap LibraryRowDelegate::badgeBlock(const RavloPatch& patch, const QSize& size, bool dark, qreal dpr) const
+{
+    // Rows share a handful of flag combinations: each block is drawn once and then copied.
+    const int flags = (patch.guitar ? 1 : 0) | (patch.bass ? 2 : 0) | (patch.rythm ? 4 : 0) |
+                      (patch.solo ? 8 : 0) | (patch.clean ? 16 : 0) | (patch.crunch ? 32 : 0) |
+                      (patch.drive ? 64 : 0) | (patch.higain ? 128 : 0);
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(flags).arg(patch.version).arg(dark).arg(dpr);
+    auto found = m_badgeBlocks.constFind(key);
+    if (found != m_badgeBlocks.cend()) {
+        return *found;
+    }
+    QPixmap block(size * dpr);
+    block.setDevicePixelRatio(dpr);
+    block.fill(Qt::transparent);
+    {
+        QPainter painter(&block);
+        InstrumentUsageStyleDetailsView::paint(&painter, QRect(QPoint(0, 0), size), patch, dark);
+    }
+    if (m_badgeBlocks.size() > 4096) {
+        m_badgeBlocks.clear();
+    }
+    m_badgeBlocks.insert(key, block);
+    return block;
+}
+
 QSize LibraryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     return {option.rect.width() > 0 ? option.rect.width() : 200, kRowHeight};
@@ -73,8 +101,7 @@ void LibraryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     // Row separator, as the platform lists draw it.
     QColor separator = option.palette.color(QPalette::Mid);
     separator.setAlphaF(0.35);
-    painter->setPen(separator);
-    painter->drawLine(row.left() + kLeading, row.bottom(), row.right(), row.bottom());
+    painter->fillRect(QRect(row.left() + kLeading, row.bottom(), row.width() - kLeading, 1), separator);
 
     int x = row.left() + kLeading;
     if (m_library.isMultiSel()) {
@@ -91,8 +118,11 @@ void LibraryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     x += kSymbolSize + 6;
 
     const QSize badges = InstrumentUsageStyleDetailsView::blockSize(patch);
-    const QRect badgeRect(row.right() - 6 - badges.width(), row.top(), badges.width(), row.height());
-    InstrumentUsageStyleDetailsView::paint(painter, badgeRect, patch, dark);
+    const QRect badgeRect(row.right() - 6 - badges.width(), row.top() + (row.height() - badges.height()) / 2,
+                          badges.width(), badges.height());
+    if (!badges.isEmpty()) {
+        painter->drawPixmap(badgeRect.topLeft(), badgeBlock(patch, badges, dark, dpr));
+    }
 
     const bool selected = option.state & QStyle::State_Selected;
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));

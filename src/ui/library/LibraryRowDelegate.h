@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 class RavloLibrary;
+struct RavloPatch;
 
 // Paints one library row: in multi-selection mode the check mark, then the speaker (or question
 // mark for the empty patch) in the accent colour for a user IR, the name, and on the right the
@@ -34,7 +35,9 @@ public:
 
 private:
     QPixmap symbol(const QString& name, const QColor& color, qreal dpr) const;
+    QPixmap badgeBlock(const RavloPatch& patch, const QSize& size, bool dark, qreal dpr) const;
 
     RavloLibrary& m_library;
     mutable QHash<QString, QPixmap> m_pixmaps;
+    mutable QHash<QString, QPixmap> m_badgeBlocks;
 };

@@ -401,22 +401,17 @@ void RavloLibraryView::showDetail()
     const std::optional<PatchId> selected = p.library.selection();
     const bool found = selected && p.library.indexOf(*selected).has_value();
     if (found) {
-        if (!p.detail || p.detail->patchId() != *selected) {
-            if (p.detail) {
-                p.detailColumn->removeWidget(p.detail);
-                p.detail->deleteLater();
-            }
+        // One detail pane is kept and pointed at each newly selected patch: building its widgets
+        // anew on every selection would cost more than a frame.
+        if (!p.detail) {
             p.detail = new RavloPatchDetailView(p.library, *selected, *this);
             p.detail->setObjectName(QStringLiteral("patchDetail"));
             p.detailColumn->addWidget(p.detail);
+        } else {
+            p.detail->setPatchId(*selected);
         }
         p.detailColumn->setCurrentWidget(p.detail);
         return;
-    }
-    if (p.detail) {
-        p.detailColumn->removeWidget(p.detail);
-        p.detail->deleteLater();
-        p.detail = nullptr;
     }
     p.placeholder->setText(placeholderText(p.library.count()));
     p.detailColumn->setCurrentWidget(p.placeholder);
@@ -424,8 +419,8 @@ void RavloLibraryView::showDetail()
 
 void RavloLibraryView::refreshDetail()
 {
-    if (m_parts->detail) {
-        m_parts->detail->refresh();
+    if (detailView()) {
+        m_parts->detail->scheduleRefresh();
     }
 }
 
@@ -551,7 +546,10 @@ LibraryViewFilterView* RavloLibraryView::filterView() const
 
 RavloPatchDetailView* RavloLibraryView::detailView() const
 {
-    return m_parts->detail;
+    if (m_parts->detail && m_parts->detailColumn->currentWidget() == m_parts->detail) {
+        return m_parts->detail;
+    }
+    return nullptr;
 }
 
 QString RavloLibraryView::detailPlaceholder() const

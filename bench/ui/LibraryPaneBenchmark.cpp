@@ -1,0 +1,173 @@
+// Run offscreen: QT_QPA_PLATFORM=offscreen bench_ui_library
+#include "content/RavloContent.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/LocalFileSystem.h"
+#include "storage/PreferencesStore.h"
+#include "ui/detail/RavloPatchDetailView.h"
+#include "ui/filter/LibraryViewFilterView.h"
+#include "ui/library/LibraryListModel.h"
+#include "ui/library/RavloLibraryView.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QListView>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+class MemoryStore : public PreferencesStore
+{
+public:
+    QVariant value(const QString& key) const override { return m_values.value(key); }
+    bool contains(const QString& key) const override { return m_values.contains(key); }
+    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
+    void remove(const QString& key) override { m_values.remove(key); }
+
+private:
+    QHash<QString, QVariant> m_values;
+};
+
+RavloPatch makePatch(int i)
+{
+    SPatch block;
+    block.mrap = QByteArrayLiteral("MRAP");
+    block.name = QStringLiteral("Patch %1").arg(i + 1);
+    block.data = QByteArray(64, char(i % 251));
+    block.data[0] = char(i & 0xFF);
+    block.data[1] = char((i >> 8) & 0xFF);
+    block.size = SPatch::kFixedSize + quint32(block.data.size());
+    block.length = block.size + 8;
+    RavloPatch patch(block, SUserIR::placeholder(), SHeaderDesc());
+    patch.guitar = i % 2 == 0;
+    patch.clean = i % 3 == 0;
+    patch.comment = i % 5 == 0 ? QStringLiteral("big warm lead") : QStringLiteral("rhythm");
+    return patch;
+}
+
+// One window's library pane over a library of `count` patches, shown on the offscreen screen.
+struct Pane
+{
+    explicit Pane(int count)
+    {
+        prefs.setLibraryDirectory(dir.path());
+        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
+        // Saves wait long enough never to run inside a measurement.
+        storage->setSavePeriod(std::chrono::seconds(60));
+        QList<RavloPatch> patches;
+        for (int i = 0; i < count; ++i) {
+            patches << makePatch(i);
+        }
+        library.replaceWith(RavloLibrary(patches, std::nullopt));
+        content.createNew(patches.at(count / 2));
+        view = std::make_unique<RavloLibraryView>(content, library, *storage);
+        view->resize(1200, 800);
+        view->show();
+        QTest::qWaitForWindowExposed(view.get());
+        QApplication::processEvents();
+    }
+    ~Pane()
+    {
+        view.reset();
+        storage.reset();
+    }
+
+    QTemporaryDir dir;
+    MemoryStore store;
+    LibraryManagerPreferences prefs{store};
+    std::unique_ptr<LibraryStorageManager> storage;
+    RavloLibrary library;
+    RavloContent content;
+    std::unique_ptr<RavloLibraryView> view;
+};
+
+// Baseline: the least any filter must do, one case-insensitive look at every name.
+void BM_PlainPassOverNames(benchmark::State& state)
+{
+    QStringList names;
+    for (int i = 0; i < state.range(0); ++i) {
+        names << makePatch(i).name;
+    }
+    const QString needle = QStringLiteral("atch 12");
+    for (auto _ : state) {
+        int hits = 0;
+        for (const QString& name : std::as_const(names)) {
+            hits += name.contains(needle, Qt::CaseInsensitive) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+
+void BM_FilterKeystroke(benchmark::State& state)
+{
+    Pane pane(int(state.range(0)));
+    auto* field = pane.view->filterView()->findChild<QLineEdit*>(QStringLiteral("filterName"));
+    const QString texts[] = {QStringLiteral("atch 1"), QStringLiteral("atch 12")};
+    int turn = 0;
+    for (auto _ : state) {
+        // One keystroke: the filter changes, the list is rebuilt and repainted.
+        field->setText(texts[turn++ % 2]);
+        pane.view->listView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    state.counters["shown"] = pane.view->listModel()->rowCount();
+}
+
+void BM_SelectRow(benchmark::State& state)
+{
+    Pane pane(int(state.range(0)));
+    QListView* list = pane.view->listView();
+    const int rows[] = {3, int(state.range(0)) / 2};
+    int turn = 0;
+    for (auto _ : state) {
+        list->selectionModel()->setCurrentIndex(pane.view->listModel()->index(rows[turn++ % 2]),
+                                                QItemSelectionModel::ClearAndSelect);
+        list->viewport()->repaint();
+        QApplication::processEvents();
+    }
+}
+
+void BM_EditName(benchmark::State& state)
+{
+    Pane pane(int(state.range(0)));
+    const int row = int(state.range(0)) / 2; // the patch that fills the content too
+    pane.view->listView()->selectionModel()->setCurrentIndex(pane.view->listModel()->index(row),
+                                                             QItemSelectionModel::ClearAndSelect);
+    QApplication::processEvents();
+    auto* name = pane.view->detailView()->findChild<QLineEdit*>(QStringLiteral("nameField"));
+    name->setFocus();
+    name->end(false);
+    int turn = 0;
+    for (auto _ : state) {
+        // One keystroke into the name: library, list row, 99 content slots, a save scheduled.
+        QTest::keyClick(name, turn++ % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
+        pane.view->listView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_PlainPassOverNames)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterKeystroke)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectRow)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditName)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
