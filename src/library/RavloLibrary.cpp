@@ -28,11 +28,22 @@ qsizetype countEmpty(const QList<RavloPatch>& patches)
 QList<RavloPatch> permuted(const QList<RavloPatch>& patches, const std::vector<qsizetype>& positions)
 {
     QList<RavloPatch> out;
-    out.reserve(patches.size());
+    out.reserve(static_cast<qsizetype>(positions.size()));
     for (qsizetype i : positions) {
         out.append(patches.at(i));
     }
     return out;
+}
+
+// Reorders a whole list, moving the patches out of it rather than copying them.
+void permute(QList<RavloPatch>& patches, const std::vector<qsizetype>& positions)
+{
+    QList<RavloPatch> out;
+    out.reserve(patches.size());
+    for (qsizetype i : positions) {
+        out.append(std::move(patches[i]));
+    }
+    patches = std::move(out);
 }
 
 int decimalDigits(quint64 n)
@@ -297,12 +308,12 @@ MultiSelections RavloLibrary::findSimilarPatches(PatchId id) const
 
 // ---- changes
 
-void RavloLibrary::insertPatch(qsizetype position, const RavloPatch& patch)
+void RavloLibrary::insertPatch(qsizetype position, const RavloPatch& patch, bool idAbsent)
 {
     const qsizetype size = m_patches.size();
     if (position >= size) {
         m_patches.append(patch);
-        if (m_indexValid && !m_index.contains(patch.id)) {
+        if (m_indexValid && (idAbsent || !m_index.contains(patch.id))) {
             m_index.insert(patch.id, size);
         }
         if (m_searchValid) {
@@ -446,7 +457,7 @@ void RavloLibrary::sort()
         });
     }
     if (!std::is_sorted(positions.begin(), positions.end())) {
-        m_patches = permuted(m_patches, positions);
+        permute(m_patches, positions);
         m_indexValid = false;
         m_searchValid = false;
         m_orderSynced = -1;
@@ -514,7 +525,7 @@ void RavloLibrary::append(const RavloPatch& patch, bool duplicate, bool replace,
             emit patchChanged(*found);
         }
     } else {
-        insertPatch(position, patch);
+        insertPatch(position, patch, true);
         listChanged = true;
     }
     if (listChanged) {
@@ -615,7 +626,7 @@ void RavloLibrary::actionMove(const QList<qsizetype>& from, qsizetype to)
     if (std::is_sorted(positions.begin(), positions.end())) {
         return;
     }
-    m_patches = permuted(m_patches, positions);
+    permute(m_patches, positions);
     m_indexValid = false;
     m_searchValid = false;
     m_orderSynced = -1;

@@ -131,7 +131,8 @@ signals:
 
 private:
     QString findNewNameForDuplicate(const QString& fromname) const;
-    void insertPatch(qsizetype position, const RavloPatch& patch);
+    // `idAbsent`: the caller has just looked the id up and not found it.
+    void insertPatch(qsizetype position, const RavloPatch& patch, bool idAbsent = false);
     void removePatchAt(qsizetype position);
     void patchesReplaced();
     void rebuildIndex() const;
