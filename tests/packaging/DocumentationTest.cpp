@@ -35,6 +35,48 @@ QStringList captures(const QString& text, const QString& pattern)
     return out;
 }
 
+// The commands the installed companion lists in its --help ("library list" and "library import"
+// for a command with actions), so the guide and the manual page are checked against the tool.
+QStringList commandsOfTheCompanion()
+{
+    const ProcessResult help = run(bin(QStringLiteral("ravlo-prst")), {QStringLiteral("--help")});
+    if (!help.finished || help.exitCode != 0) {
+        return {};
+    }
+    QStringList commands;
+    bool inCommands = false;
+    for (const QString& line : QString::fromUtf8(help.out).split(u'\n')) {
+        if (line == QStringLiteral("Commands:")) {
+            inCommands = true;
+            continue;
+        }
+        if (!inCommands) {
+            continue;
+        }
+        if (!line.startsWith(QStringLiteral("  "))) {
+            break;
+        }
+        if (line.startsWith(QStringLiteral("   "))) {
+            continue; // a description line
+        }
+        const QStringList alternatives = line.trimmed().split(QStringLiteral(" | "));
+        const QString command = alternatives.first().section(u' ', 0, 0);
+        bool hasActions = false;
+        for (qsizetype i = 0; i < alternatives.size(); ++i) {
+            const int word = i == 0 ? 1 : 0;
+            const QString action = alternatives.at(i).section(u' ', word, word);
+            if (!action.isEmpty() && action == action.toLower() && action.at(0).isLetter()) {
+                commands.append(command + u' ' + action);
+                hasActions = true;
+            }
+        }
+        if (!hasActions) {
+            commands.append(command);
+        }
+    }
+    return commands;
+}
+
 class Guide : public ::testing::Test
 {
 protected:
@@ -131,13 +173,14 @@ TEST_F(Guide, GivesAnExampleOfEveryCommandOfTheCompanion)
     for (const Example& example : consoleExamples()) {
         commands.append(example.command);
     }
-    for (const char* command :
-         {"info", "verify", "rewrite", "extract", "merge", "library list", "library import"}) {
-        const QString prefix = QStringLiteral("ravlo-prst %1 ").arg(QString::fromUtf8(command));
+    const QStringList companion = commandsOfTheCompanion();
+    ASSERT_TRUE(companion.contains(QStringLiteral("info"))) << companion.join(u',').toStdString();
+    for (const QString& command : companion) {
+        const QString prefix = QStringLiteral("ravlo-prst %1 ").arg(command);
         const bool shown = std::any_of(commands.begin(), commands.end(), [&](const QString& line) {
             return line.startsWith(prefix) || line == prefix.trimmed();
         });
-        EXPECT_TRUE(shown) << command;
+        EXPECT_TRUE(shown) << command.toStdString();
     }
 }
 
@@ -182,6 +225,8 @@ TEST_F(Guide, CommandExamplesRunAsShown)
         while (out.endsWith(u'\n')) {
             out.chop(1);
         }
+        // The guide writes the user's home folder as /home/me.
+        out.replace(dir.filePath(QStringLiteral("home")), QStringLiteral("/home/me"));
         if (example.output.startsWith(u'{')) {
             // JSON is compared as JSON, with exact integers: member order and spacing are free.
             const auto parsed = nlohmann::json::parse(out.toStdString(), nullptr, false);
@@ -232,13 +277,17 @@ TEST_F(ManualPage, FormatsWithoutWarnings)
     EXPECT_FALSE(m_source.contains(u'@')) << "an unsubstituted @VARIABLE@";
 }
 
-TEST_F(ManualPage, SynopsisListsEveryCommand)
+TEST_F(ManualPage, SynopsisListsEveryCommandOfTheInstalledTool)
 {
-    for (const char* command :
-         {"info", "verify", "rewrite", "extract", "merge", "library list", "library import"}) {
-        EXPECT_TRUE(m_source.contains(QStringLiteral("\n.B ravlo-prst %1\n").arg(QString::fromUtf8(command))))
-            << command;
+    const QStringList companion = commandsOfTheCompanion();
+    ASSERT_TRUE(companion.contains(QStringLiteral("info"))) << companion.join(u',').toStdString();
+    QStringList synopsis;
+    for (const QString& line : m_source.split(u'\n')) {
+        if (line.startsWith(QStringLiteral(".B ravlo-prst "))) {
+            synopsis.append(line.mid(QStringLiteral(".B ravlo-prst ").size()));
+        }
     }
+    EXPECT_EQ(synopsis, companion);
 }
 
 } // namespace
