@@ -75,12 +75,13 @@ ContentView* Ravlo_Library_ManagerApp::openWindow()
 {
     auto* window = new ContentView(*m_library, *m_storage, m_sharedDialogs ? m_dialogs : nullptr);
     m_windows.removeAll(nullptr);
+    if (!m_windows.isEmpty()) {
+        // Cascaded from the last window, so a new window (or one per file at start) is seen.
+        window->move(m_windows.constLast()->pos() + QPoint(32, 32));
+    }
     m_windows << window;
     m_focused->track(window, &window->ravloContent());
     m_menu->populate(window->menuBar());
-    if (QWidget* active = QApplication::activeWindow(); active && active != window) {
-        window->move(active->pos() + QPoint(32, 32)); // cascade, so the new window is seen
-    }
     window->show();
     m_focused->activate(window);
     return window;

@@ -29,4 +29,8 @@ LibraryContentMainView::LibraryContentMainView(RavloLibrary& library, LibrarySto
     layout->addWidget(m_splitter);
 }
 
-LibraryContentMainView::~LibraryContentMainView() = default;
+LibraryContentMainView::~LibraryContentMainView()
+{
+    // The panes hold references to the content: they go first.
+    delete m_splitter;
+}
