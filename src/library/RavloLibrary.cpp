@@ -357,6 +357,13 @@ void RavloLibrary::removePatchAt(qsizetype position)
 
 void RavloLibrary::manageDummy()
 {
+    if (keepPlaceholder()) {
+        emit patchesChanged();
+    }
+}
+
+bool RavloLibrary::keepPlaceholder()
+{
     const bool wasMultiSel = m_isMultiSel;
     bool changed = false;
     if (m_patches.isEmpty()) {
@@ -370,13 +377,8 @@ void RavloLibrary::manageDummy()
         const qsizetype firstPosition = first - m_patches.cbegin();
         m_patches.removeIf([](const RavloPatch& p) { return p.empty; });
         m_emptyCount = 0;
+        m_indexValid = false;
         m_searchValid = false;
-        if (firstPosition == m_patches.size() && m_indexValid) {
-            // Only trailing placeholders went: earlier positions did not move.
-            rebuildIndex();
-        } else {
-            m_indexValid = false;
-        }
         if (firstPosition < m_orderSynced) {
             m_orderSynced = -1;
         }
@@ -388,12 +390,10 @@ void RavloLibrary::manageDummy()
             m_isMultiSel = false;
         }
     }
-    if (changed) {
-        emit patchesChanged();
-    }
     if (wasMultiSel != m_isMultiSel) {
         emit isMultiSelChanged();
     }
+    return changed;
 }
 
 void RavloLibrary::saveOrder()
@@ -528,10 +528,12 @@ void RavloLibrary::append(const RavloPatch& patch, bool duplicate, bool replace,
         insertPatch(position, patch, true);
         listChanged = true;
     }
+    if (keepPlaceholder()) {
+        listChanged = true;
+    }
     if (listChanged) {
         emit patchesChanged();
     }
-    manageDummy();
     saveOrder();
 }
 
@@ -563,18 +565,25 @@ void RavloLibrary::duplicateSelection(std::optional<PatchId> id, LibraryStorage&
 
 void RavloLibrary::deletePatch(PatchId id, LibraryStorage& storage)
 {
-    if (const std::optional<qsizetype> index = indexOf(id)) {
+    const std::optional<qsizetype> index = indexOf(id);
+    if (index) {
         removePatchAt(*index);
-        emit patchesChanged();
     }
-    if (isDefaultPatch(id)) {
+    const bool wasDefault = isDefaultPatch(id);
+    if (wasDefault) {
         m_defaultPatch.reset();
-        emit defaultPatchChanged();
     }
     storage.remove(id);
     storage.save(*this);
     setMultiSelection(id, false);
-    manageDummy();
+    // Views hear of the removal only once the placeholder is back, so they never see an empty list.
+    const bool placeholderChanged = keepPlaceholder();
+    if (placeholderChanged || index) {
+        emit patchesChanged();
+    }
+    if (wasDefault) {
+        emit defaultPatchChanged();
+    }
     saveOrder();
 }
 

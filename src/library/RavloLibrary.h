@@ -131,6 +131,8 @@ signals:
 
 private:
     QString findNewNameForDuplicate(const QString& fromname) const;
+    // What manageDummy() does, without the list signal; true when the list changed.
+    bool keepPlaceholder();
     // `idAbsent`: the caller has just looked the id up and not found it.
     void insertPatch(qsizetype position, const RavloPatch& patch, bool idAbsent = false);
     void removePatchAt(qsizetype position);

@@ -124,3 +124,17 @@ TEST(RavloLibraryDuplicateSelection, OfTheEmptyPatchChangesNothingButStillSaves)
     EXPECT_EQ(library.patches().size(), 1);
     EXPECT_EQ(storage.kinds(), std::vector<Kind>{Kind::delayedSave});
 }
+
+TEST_F(RavloLibraryWithStorage, ViewsNeverSeeTheListWithoutItsPlaceholder)
+{
+    std::vector<qsizetype> sizesSeen;
+    QObject::connect(&library, &RavloLibrary::patchesChanged,
+                     [&] { sizesSeen.push_back(library.patches().size()); });
+    library.deletePatch(lead, storage);
+    library.deletePatch(rhythm, storage);
+    ASSERT_FALSE(sizesSeen.empty());
+    for (qsizetype size : sizesSeen) {
+        EXPECT_GE(size, 1);
+    }
+    EXPECT_EQ(library.patches().size(), 1);
+}
