@@ -5,6 +5,7 @@
 #include <QTimeZone>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 using namespace LibraryTestSupport;
@@ -302,4 +303,13 @@ TEST(RavloPatchJson, RefusesAMemberOfTheWrongType)
     json integerDate = complete;
     integerDate["date"] = 1000;
     EXPECT_EQ(RavloPatch::fromJson(integerDate).date, 1000.0);
+}
+
+TEST(RavloPatchJson, ANonFiniteDateStillWritesAReadableObject)
+{
+    RavloPatch p = everyFieldSet();
+    p.date = std::numeric_limits<double>::quiet_NaN();
+    const RavloPatch back = RavloPatch::fromJson(json::parse(p.toJson().dump()));
+    EXPECT_EQ(back.date, 0.0);
+    EXPECT_EQ(back.name, p.name);
 }
