@@ -1,0 +1,267 @@
+// Each measure stands beside a baseline over the same bytes in the same run:
+//   Load/N          decodeLibrary() of N patches     vs  ReadRaw/N: QFile::readAll of the document and
+//                                                       the N patch files
+//   SaveAfterEdit/N one comment edited, save()       vs  WriteDocumentRaw/N: the same document bytes
+//                                                       through QSaveFile
+//   SaveNew/N       first save of N patches          vs  WriteRaw/N: the same N+1 files' bytes through
+//                                                       QSaveFile
+#include "format/Diagnostics.h"
+#include "format/SPresetFile.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/LocalFileSystem.h"
+#include "storage/PreferencesStore.h"
+#include "support/PresetFileBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+class BenchStore final : public PreferencesStore
+{
+public:
+    QVariant value(const QString& key) const override { return m_values.value(key); }
+    bool contains(const QString& key) const override { return m_values.contains(key); }
+    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
+    void remove(const QString& key) override { m_values.remove(key); }
+
+private:
+    QHash<QString, QVariant> m_values;
+};
+
+// A storage over a directory, with preferences of its own.
+struct Storage
+{
+    BenchStore store;
+    std::unique_ptr<LibraryManagerPreferences> prefs;
+    std::unique_ptr<LibraryStorageManager> storage;
+
+    explicit Storage(const QString& directory)
+    {
+        store.setValue(LibraryManagerPreferences::kLibraryDirectoryKey, directory);
+        prefs = std::make_unique<LibraryManagerPreferences>(store);
+        storage = std::make_unique<LibraryStorageManager>(*prefs, LocalFileSystem::shared());
+    }
+};
+
+LibraryDocument makeLibrary(int count)
+{
+    LibraryDocument document;
+    document.patches.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        // Patches of a realistic size: a few hundred parameter bytes, every third with an IR.
+        const QByteArray bytes =
+            PresetFileBuilder()
+                .add(PatchSpec::make(QStringLiteral("Patch %1").arg(i + 1), 300, i % 3 == 0 ? 1024 : 0,
+                                     static_cast<unsigned>(i + 1)))
+                .build();
+        const auto file = SPresetFile::fromData(bytes);
+        RavloPatch patch(file->patches.at(0), file->userIRs.at(0), file->headerDesc);
+        patch.comment = QStringLiteral("A comment of some length for patch %1").arg(i + 1);
+        document.patches.append(patch);
+    }
+    return document;
+}
+
+// One saved library per size, made once.
+struct SavedLibrary
+{
+    QTemporaryDir temporary;
+    QString directory;
+    LibraryDocument document;
+    QStringList files; // the document and every patch file, as absolute paths
+
+    explicit SavedLibrary(int count) : directory(temporary.path() + QStringLiteral("/library"))
+    {
+        document = makeLibrary(count);
+        Storage s(directory);
+        s.storage->save(document);
+        files.append(directory + QStringLiteral("/ravlolibrary.json"));
+        for (const RavloPatch& patch : document.patches) {
+            files.append(directory + QLatin1Char('/') +
+                         LibraryStorageManager::patchFileName(patch.id, patch.name));
+        }
+    }
+
+    static SavedLibrary& of(int count)
+    {
+        static std::map<int, std::unique_ptr<SavedLibrary>> libraries;
+        auto& library = libraries[count];
+        if (!library) {
+            library = std::make_unique<SavedLibrary>(count);
+        }
+        return *library;
+    }
+};
+
+void Load(benchmark::State& state)
+{
+    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    Storage s(saved.directory);
+    for (auto _ : state) {
+        auto library = s.storage->decodeLibrary();
+        if (!library || library->patches().size() != saved.document.patches.size()) {
+            state.SkipWithError("library did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(library);
+    }
+}
+
+void ReadRaw(benchmark::State& state)
+{
+    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString& path : saved.files) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                total += file.readAll().size();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+// The part of a load that is the library document's own reader, for reference.
+void ParseDocument(benchmark::State& state)
+{
+    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    QFile file(saved.files.constFirst());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray text = file.readAll();
+    for (auto _ : state) {
+        auto document = LibraryDocument::read(text);
+        benchmark::DoNotOptimize(document);
+    }
+}
+
+// The part of a save that is the library document's own writer, for reference.
+void EncodeDocument(benchmark::State& state)
+{
+    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(saved.document.toJsonText());
+    }
+}
+
+void ListDirectory(benchmark::State& state)
+{
+    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LocalFileSystem::shared().listDirectory(saved.directory));
+    }
+}
+
+void SaveAfterEdit(benchmark::State& state)
+{
+    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    Storage s(saved.directory);
+    LibraryDocument document = saved.document;
+    int edit = 0;
+    for (auto _ : state) {
+        document.patches[edit % document.patches.size()].comment = QStringLiteral("edit %1").arg(edit);
+        ++edit;
+        s.storage->save(document);
+    }
+    if (s.storage->writeError()) {
+        state.SkipWithError("save failed");
+    }
+}
+
+void WriteDocumentRaw(benchmark::State& state)
+{
+    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    QFile original(saved.files.constFirst());
+    original.open(QIODevice::ReadOnly);
+    const QByteArray bytes = original.readAll();
+    const QString target = saved.temporary.path() + QStringLiteral("/raw.json");
+    for (auto _ : state) {
+        QSaveFile file(target);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        benchmark::DoNotOptimize(file.commit());
+    }
+}
+
+void SaveNew(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const LibraryDocument document = makeLibrary(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir temporary;
+        const QString directory = temporary.path() + QStringLiteral("/library");
+        Storage s(directory);
+        state.ResumeTiming();
+        s.storage->save(document);
+        state.PauseTiming();
+        if (s.storage->writeError()) {
+            state.SkipWithError("save failed");
+        }
+        s.storage.reset();
+        temporary.remove();
+        state.ResumeTiming();
+    }
+}
+
+void WriteRaw(benchmark::State& state)
+{
+    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    QList<QByteArray> contents;
+    QStringList names;
+    for (const QString& path : saved.files) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        contents.append(file.readAll());
+        names.append(QFileInfo(path).fileName());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir temporary;
+        state.ResumeTiming();
+        for (qsizetype i = 0; i < contents.size(); ++i) {
+            QSaveFile file(temporary.path() + QLatin1Char('/') + names[i]);
+            file.open(QIODevice::WriteOnly);
+            file.write(contents[i]);
+            benchmark::DoNotOptimize(file.commit());
+        }
+        state.PauseTiming();
+        temporary.remove();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadRaw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListDirectory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAfterEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteDocumentRaw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveNew)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WriteRaw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    // The storage's lines would drown the report.
+    Diagnostics::setSink([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
