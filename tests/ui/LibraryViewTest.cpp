@@ -351,6 +351,37 @@ TEST_F(LibraryViewTest, StorageFlagsRaiseAlertsThatClearThem)
     }
 }
 
+TEST_F(LibraryViewTest, AFlagRaisedBeforeThePaneOpensShowsItsAlert)
+{
+    storage->setWriteError(true);
+    open(syntheticPatches(1));
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->writeErrorAlert()->box(), nullptr);
+    EXPECT_EQ(view->writeErrorAlert()->box()->text(),
+              QStringLiteral("Could not save one or more library files"));
+    EXPECT_EQ(view->readErrorAlert()->box(), nullptr);
+}
+
+TEST_F(LibraryViewTest, KeyboardDeletesAndChecks)
+{
+    open(syntheticPatches(3));
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QListView* list = view->listView();
+    list->setFocus();
+    selectRow(1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_TRUE(library.deleteConfirm()) << "Delete opens the confirmation";
+    view->deleteConfirmation()->press(QStringLiteral("No"));
+
+    button("selectButton")->click();
+    list->setCurrentIndex(model().index(2));
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_TRUE(library.multiSelections().isChecked(library.patches().at(2).id));
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_FALSE(library.multiSelections().isChecked(library.patches().at(2).id));
+}
+
 TEST_F(LibraryViewTest, SortClearsTheSelectionAndItsImageFollowsTheDirection)
 {
     QList<RavloPatch> patches = {namedPatch(QStringLiteral("b"), 1), namedPatch(QStringLiteral("A"), 2),

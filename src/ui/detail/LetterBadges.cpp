@@ -31,8 +31,9 @@ QColor LetterBadges::background(const Badge& badge, bool dark)
     if (badge.set) {
         return NamedColors::color(badge.colorName, dark);
     }
+    // Light enough to tell from a set badge, dark enough for the white letter to be read.
     QColor clear = NamedColors::grey(dark);
-    clear.setAlphaF(0.45);
+    clear.setAlphaF(dark ? 0.55 : 0.7);
     return clear;
 }
 

@@ -102,7 +102,12 @@ QString PatchSubdetailsInfoView::ravloNameLine(const QString& name)
 
 QString PatchSubdetailsInfoView::importedLine(const QDateTime& date)
 {
-    return QStringLiteral("Imported: ") + QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
+    const QLocale locale;
+    // The C locale's short format spells the month out and shows seconds: numeric, to the minute.
+    if (locale.language() == QLocale::C) {
+        return QStringLiteral("Imported: ") + date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
+    return QStringLiteral("Imported: ") + locale.toString(date.toLocalTime(), QLocale::ShortFormat);
 }
 
 void PatchSubdetailsInfoView::setValues(const QString& name, bool userIR, const QDateTime& date,

@@ -1,6 +1,7 @@
 #include "ui/filter/LibraryViewFilterView.h"
 
 #include "library/LibraryViewFilter.h"
+#include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/ProminentButton.h"
 #include "ui/platform/SystemIcons.h"
@@ -55,7 +56,13 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
     auto* title = new QHBoxLayout;
     title->setSpacing(4);
     auto* icon = new QLabel;
-    icon->setPixmap(SystemIcons::icon(QStringLiteral("line.3.horizontal.decrease.circle")).pixmap(16, 16));
+    const auto tintIcon = [icon] {
+        icon->setPixmap(SystemIcons::pixmap(QStringLiteral("line.3.horizontal.decrease.circle"),
+                                            icon->palette().color(QPalette::WindowText), 16,
+                                            icon->devicePixelRatioF()));
+    };
+    tintIcon();
+    connect(&ColorSchemes::instance(), &ColorSchemes::changed, icon, tintIcon);
     title->addWidget(icon);
     title->addWidget(new QLabel(QStringLiteral("Filter")));
     bar->addLayout(title);

@@ -25,6 +25,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -200,6 +201,12 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
         [&storageManager] { return storageManager.writeError(); },
         [&storageManager] { storageManager.setWriteError(false); });
     p.writeAlert->follow(&storageManager, &LibraryStorageManager::writeErrorChanged);
+    // A flag raised before the pane existed (the directory could not be created at start) shows
+    // once the pane is on screen.
+    QTimer::singleShot(0, this, [this] {
+        m_parts->readAlert->sync();
+        m_parts->writeAlert->sync();
+    });
 
     connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, &RavloLibraryView::restyle);
 

@@ -2,6 +2,7 @@
 // of each: patches with a selected one in the detail pane, multi-selection with checked rows, and
 // a filter. Usage: library-screenshots LIBRARY_DIR BANK_FILE OUTPUT_DIR light|dark
 // Run it on a real X server (scripts/screenshot starts one with Xvfb).
+#include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
@@ -14,8 +15,6 @@
 #include "ui/platform/ProminentButton.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/LibraryContentMainView.h"
-
-#include "content/RavloContent.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,7 +75,7 @@ int main(int argc, char** argv)
     const QString bank = QString::fromLocal8Bit(argv[2]);
     const QString out = QString::fromLocal8Bit(argv[3]);
     const QString scheme = QString::fromLocal8Bit(argv[4]);
-    ColorSchemes::apply(scheme == QStringLiteral("dark") ? Appearance::Dark : Appearance::Light);
+    ColorSchemes::apply(scheme == QStringLiteral("dark") ? Appearance::dark : Appearance::light);
 
     MemoryStore store;
     LibraryManagerPreferences prefs(store);
