@@ -525,7 +525,8 @@ void RavloLibrary::append(const RavloPatch& patch, bool duplicate, bool replace,
             emit patchChanged(*found);
         }
     } else {
-        insertPatch(position, patch, true);
+        // Only the looked-up id is known to be absent; a synonym may hide the patch's own id.
+        insertPatch(position, patch, !synonymId || *synonymId == patch.id);
         listChanged = true;
     }
     if (keepPlaceholder()) {

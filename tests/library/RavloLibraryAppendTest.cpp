@@ -318,3 +318,13 @@ TEST(RavloLibraryDummy, AnIncomingPatchMarkedEmptyNeverLeavesTheListEmpty)
     EXPECT_FALSE(library.isMultiSel());
     EXPECT_EQ(library.getPatchFromId(library.patches().front().id).index, 0);
 }
+
+TEST(RavloLibraryAppend, AnUnknownSynonymAddsThePatchEvenWhenItsOwnIdIsPresent)
+{
+    RavloLibrary library({plainPatch("a", 1), plainPatch("b", 2)}, std::nullopt);
+    library.getPatchFromId(PatchId{1}); // lookups in use before the append
+    library.append(plainPatch("a again", 1), false, true, -1, PatchId{404});
+    EXPECT_EQ(names(library), (QStringList{"a", "b", "a again"}));
+    EXPECT_EQ(library.getPatchFromId(PatchId{1}).index, 0); // the first one still wins
+    EXPECT_EQ(library.getPatchFromId(PatchId{1}).patch->name, QStringLiteral("a"));
+}

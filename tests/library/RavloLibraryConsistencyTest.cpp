@@ -190,4 +190,5 @@ TEST_P(RavloLibraryConsistency, LookupsAndOrderFollowEveryChange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RavloLibraryConsistency, ::testing::Values(1u, 2u, 3u, 20261218u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RavloLibraryConsistency,
+                         ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 20261218u));
