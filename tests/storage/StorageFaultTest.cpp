@@ -1,9 +1,11 @@
 #include "library/RavloLibrary.h"
+#include "storage/LocalFileSystem.h"
 #include "support/DiagnosticCapture.h"
 #include "support/LibraryFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -150,6 +152,24 @@ TEST(StorageFaults, ARealReadOnlyDirectoryRaisesWriteError)
     EXPECT_EQ(documentOnDisk(h.directory), states.before);
     QFile::setPermissions(h.directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     expectEveryPatchLoads(h.directory, states.before);
+}
+
+// A directory no user may write, not even a privileged one: the real writes fail and say so.
+TEST(StorageFaults, ADirectoryTheSystemRefusesToWriteRaisesWriteError)
+{
+    if (!QFileInfo(QStringLiteral("/proc/self/fdinfo")).isDir()) {
+        GTEST_SKIP() << "no /proc file system";
+    }
+    MemoryPreferencesStore store(
+        {{LibraryManagerPreferences::kLibraryDirectoryKey, QStringLiteral("/proc/self/fdinfo")}});
+    LibraryManagerPreferences prefs(store);
+    LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+    ASSERT_FALSE(storage.writeError()) << "the directory exists";
+    DiagnosticCapture capture;
+    storage.save(makeDocument(2));
+    EXPECT_EQ(capture.lines(), (Lines{"Saving in progress...", "File write error", "File write error",
+                                      "cannot encode library", "Error: 0 patches stored out of 2"}));
+    EXPECT_TRUE(storage.writeError());
 }
 
 } // namespace
