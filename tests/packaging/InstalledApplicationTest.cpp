@@ -29,6 +29,11 @@ struct LaunchCase
     QList<Bank> banks;
 };
 
+void PrintTo(const LaunchCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class InstalledApplication : public ::testing::TestWithParam<LaunchCase>
 {
 protected:
