@@ -91,6 +91,7 @@ QString summary(const QString& path, const SPresetFile& file, quint16 computed)
         text +=
             QStringLiteral("Checksum: %1 (wrong, computed %2)\n").arg(hex16(file.checksum), hex16(computed));
     }
+    text += QStringLiteral("Tail byte: 0x%1\n").arg(file.tailBit, 2, 16, QLatin1Char('0'));
     if (file.patches.isEmpty()) {
         return text;
     }

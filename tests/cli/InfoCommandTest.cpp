@@ -146,6 +146,7 @@ TEST_F(InfoCommand, SummaryNamesVersionCountChecksumAndEachPatch)
     const QStringList lines = linesOf(r.out);
     EXPECT_TRUE(lines.contains(QStringLiteral("Firmware version: 1.2.3"))) << r.describe().toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Patches: 2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Tail byte: 0xff")));
     const QString sum = QStringLiteral("%1").arg(PatchWriter::calcChecksum(file.left(file.size() - 2)), 4, 16,
                                                  QLatin1Char('0'));
     EXPECT_TRUE(lines.contains(QStringLiteral("Checksum: 0x%1 (correct)").arg(sum)));
