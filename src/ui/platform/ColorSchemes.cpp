@@ -73,8 +73,9 @@ QPalette ColorSchemes::lightPalette()
     p.setColor(QPalette::Mid, QColor(0xb8, 0xb8, 0xbe));
     p.setColor(QPalette::Dark, QColor(0x9a, 0x9a, 0xa0));
     p.setColor(QPalette::Shadow, QColor(0x50, 0x50, 0x55));
-    p.setColor(QPalette::Highlight, QColor(0x2a, 0x7a, 0xd8));
-    p.setColor(QPalette::HighlightedText, Qt::white);
+    // A soft selection: "AccentColor" symbols and version badges stay visible on selected rows.
+    p.setColor(QPalette::Highlight, QColor(0xc6, 0xd9, 0xf2));
+    p.setColor(QPalette::HighlightedText, QColor(0x1d, 0x1d, 0x1f));
     p.setColor(QPalette::Link, QColor(0x00, 0x5f, 0xb8));
     p.setColor(QPalette::LinkVisited, QColor(0x6a, 0x3d, 0xa8));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -102,7 +103,7 @@ QPalette ColorSchemes::darkPalette()
     p.setColor(QPalette::Mid, QColor(0x33, 0x33, 0x37));
     p.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x1a));
     p.setColor(QPalette::Shadow, QColor(0x0c, 0x0c, 0x0d));
-    p.setColor(QPalette::Highlight, QColor(0x2f, 0x6f, 0xc4));
+    p.setColor(QPalette::Highlight, QColor(0x3c, 0x4c, 0x62));
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::Link, QColor(0x5a, 0xa2, 0xf0));
     p.setColor(QPalette::LinkVisited, QColor(0xa4, 0x84, 0xe0));
