@@ -16,7 +16,7 @@ LibraryListModel::LibraryListModel(RavloLibrary& library, const LibraryViewFilte
     connect(&m_library, &RavloLibrary::patchChanged, this, &LibraryListModel::patchChanged);
     connect(&m_library, &RavloLibrary::multiSelectionChanged, this, &LibraryListModel::checksChanged);
     connect(&m_library, &RavloLibrary::isMultiSelChanged, this, &LibraryListModel::checksChanged);
-    m_rows = m_filter.filterIndexes(m_library.patches());
+    m_rows = m_filter.filterIndexes(m_library);
 }
 
 int LibraryListModel::rowCount(const QModelIndex& parent) const
@@ -148,7 +148,7 @@ void LibraryListModel::refilter()
         return;
     }
     beginResetModel();
-    m_rows = m_filter.filterIndexes(m_library.patches());
+    m_rows = m_filter.filterIndexes(m_library);
     endResetModel();
     emit refiltered();
 }
