@@ -6,7 +6,6 @@
 #include "storage/FileSystem.h"
 #include "storage/LibraryStorageManager.h"
 
-#include <QSet>
 #include <QUrl>
 #include <exception>
 
@@ -56,16 +55,13 @@ QStringList LibraryDirectoryAccess::pathsForPatch(PatchId patchID, StorageOutcom
     return matching;
 }
 
-void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& files, QSet<QString>* present,
-                                         StorageOutcome& outcome)
+void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& files, StorageOutcome& outcome)
 {
+    // Once a file of the patch has the name, any other is a spare copy (a file written after a
+    // rename failed): moving it onto the name would fail on every save from then on.
+    bool named = files.contains(expected);
     for (QString& name : files) {
-        if (name == expected) {
-            continue;
-        }
-        // Another file of the patch already has the name (a file written after a rename failed):
-        // this one is a spare copy; moving it would fail on every save from now on.
-        if (present && present->contains(expected)) {
+        if (named || name == expected) {
             continue;
         }
         if (!m_fileSystem.moveFile(pathOf(name), pathOf(expected))) {
@@ -73,11 +69,8 @@ void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& f
             outcome.writeError = true;
             continue;
         }
-        if (present) {
-            present->remove(name);
-            present->insert(expected);
-        }
         name = expected;
+        named = true;
     }
 }
 
@@ -85,7 +78,7 @@ void LibraryDirectoryAccess::renameIfNeeded(PatchId patchID, const QString& patc
                                             StorageOutcome& outcome)
 {
     QStringList files = pathsForPatch(patchID, outcome);
-    renameFiles(LibraryStorageManager::patchFileName(patchID, patchName), files, nullptr, outcome);
+    renameFiles(LibraryStorageManager::patchFileName(patchID, patchName), files, outcome);
 }
 
 void LibraryDirectoryAccess::remove(PatchId patchID, StorageOutcome& outcome)
@@ -200,10 +193,10 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
     if (!names) {
         outcome.writeError = true;
     }
-    QSet<QString> present;
+    // Every entry that could stand at a patch's file name carries the patch's id at its end, so
+    // the entries grouped by id also tell what exists.
     FilesById files;
     if (names) {
-        present = QSet<QString>(names->cbegin(), names->cend());
         files = filesById(*names);
     }
 
@@ -214,16 +207,15 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
         const QString expected = LibraryStorageManager::patchFileName(patch.id, patch.name);
         const auto found = files.find(patch.id);
         if (found != files.end()) {
-            renameFiles(expected, *found, &present, outcome);
+            renameFiles(expected, *found, outcome);
         }
-        const bool exists = names ? present.contains(expected)
+        const bool exists = names ? (found != files.end() && found->contains(expected))
                                   : m_fileSystem.existence(pathOf(expected)) != FileExistence::none;
         if (exists) {
             continue;
         }
         if (m_fileSystem.writePatchFile(patch, pathOf(expected))) {
             ++n;
-            present.insert(expected);
             files[patch.id].append(expected);
         } else {
             ok = false;

@@ -52,9 +52,8 @@ private:
 
     std::optional<QStringList> list();
     static FilesById filesById(const QStringList& names);
-    // Renames the patch's files to the expected name; keeps `present` and `files` in step.
-    void renameFiles(const QString& expected, QStringList& files, QSet<QString>* present,
-                     StorageOutcome& outcome);
+    // Renames the patch's files to the expected name; keeps `files` in step.
+    void renameFiles(const QString& expected, QStringList& files, StorageOutcome& outcome);
     // The document text, or nothing after "cannot encode library".
     std::optional<QByteArray> encode(const LibraryDocument& library, StorageOutcome& outcome);
     void writeDocument(const QByteArray& text, StorageOutcome& outcome);
