@@ -22,3 +22,13 @@ void LibrarySearchIndex::rebuild(const QList<RavloPatch>& patches)
         m_entries.append(entryOf(patch));
     }
 }
+
+void LibrarySearchIndex::permute(const std::vector<qsizetype>& positions)
+{
+    QList<Entry> out;
+    out.reserve(m_entries.size());
+    for (qsizetype i : positions) {
+        out.append(std::move(m_entries[i]));
+    }
+    m_entries = std::move(out);
+}

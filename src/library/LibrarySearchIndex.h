@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 // The lower-cased names and comments and the flags of a library's patches, side by side in one
 // compact list, so filtering a large library reads little memory and maps no text per keystroke.
@@ -36,6 +37,22 @@ public:
     void rebuild(const QList<RavloPatch>& patches);
     void append(const RavloPatch& patch) { m_entries.append(entryOf(patch)); }
     void update(qsizetype index, const RavloPatch& patch) { m_entries[index] = entryOf(patch); }
+    void insert(qsizetype index, const RavloPatch& patch) { m_entries.insert(index, entryOf(patch)); }
+    void removeAt(qsizetype index) { m_entries.removeAt(index); }
+    // Drops the entries of the patches that `drop` picks, `patches` being the list they mirror.
+    template <typename Pred> void removeWhere(const QList<RavloPatch>& patches, Pred drop)
+    {
+        QList<Entry> kept;
+        kept.reserve(m_entries.size());
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            if (!drop(patches.at(i))) {
+                kept.append(std::move(m_entries[i]));
+            }
+        }
+        m_entries = std::move(kept);
+    }
+    // Reorders the entries as the patches were: entry i of the result is old entry positions[i].
+    void permute(const std::vector<qsizetype>& positions);
 
     const QList<Entry>& entries() const { return m_entries; }
 

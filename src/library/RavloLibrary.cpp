@@ -322,7 +322,9 @@ void RavloLibrary::insertPatch(qsizetype position, const RavloPatch& patch, bool
     } else {
         m_patches.insert(position, patch);
         m_indexValid = false;
-        m_searchValid = false;
+        if (m_searchValid) {
+            m_search.insert(position, patch);
+        }
         if (position < m_orderSynced) {
             m_orderSynced = -1;
         }
@@ -351,7 +353,9 @@ void RavloLibrary::removePatchAt(qsizetype position)
     if (position < m_orderSynced) {
         m_orderSynced = -1;
     }
-    m_searchValid = false;
+    if (m_searchValid) {
+        m_search.removeAt(position);
+    }
     m_patches.removeAt(position);
 }
 
@@ -375,10 +379,12 @@ bool RavloLibrary::keepPlaceholder()
         const auto first =
             std::find_if(m_patches.cbegin(), m_patches.cend(), [](const RavloPatch& p) { return p.empty; });
         const qsizetype firstPosition = first - m_patches.cbegin();
+        if (m_searchValid) {
+            m_search.removeWhere(m_patches, [](const RavloPatch& p) { return p.empty; });
+        }
         m_patches.removeIf([](const RavloPatch& p) { return p.empty; });
         m_emptyCount = 0;
         m_indexValid = false;
-        m_searchValid = false;
         if (firstPosition < m_orderSynced) {
             m_orderSynced = -1;
         }
@@ -458,8 +464,10 @@ void RavloLibrary::sort()
     }
     if (!std::is_sorted(positions.begin(), positions.end())) {
         permute(m_patches, positions);
+        if (m_searchValid) {
+            m_search.permute(positions);
+        }
         m_indexValid = false;
-        m_searchValid = false;
         m_orderSynced = -1;
     }
     switch (m_inverseSort) {
@@ -637,8 +645,10 @@ void RavloLibrary::actionMove(const QList<qsizetype>& from, qsizetype to)
         return;
     }
     permute(m_patches, positions);
+    if (m_searchValid) {
+        m_search.permute(positions);
+    }
     m_indexValid = false;
-    m_searchValid = false;
     m_orderSynced = -1;
     emit patchesChanged();
 }
