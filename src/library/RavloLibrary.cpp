@@ -451,16 +451,44 @@ void RavloLibrary::sort()
             return rank[static_cast<size_t>(a)] < rank[static_cast<size_t>(b)];
         });
     } else {
+        // The first six code points, packed so that comparing the packs compares them; most
+        // comparisons end there without touching the keys themselves.
+        struct Item
+        {
+            quint64 high;
+            quint64 low;
+            qsizetype position;
+        };
         std::vector<std::u32string> keys(static_cast<size_t>(size));
+        std::vector<Item> items(static_cast<size_t>(size));
         for (qsizetype i = 0; i < size; ++i) {
-            keys[static_cast<size_t>(i)] = LibraryText::nameSortKey(m_patches.at(i).name);
+            std::u32string& key = keys[static_cast<size_t>(i)];
+            key = LibraryText::nameSortKey(m_patches.at(i).name);
+            quint64 pack[2] = {0, 0};
+            for (size_t k = 0; k < 6; ++k) {
+                const quint64 c = k < key.size() ? key[k] : 0;
+                pack[k / 3] |= c << (21 * (2 - k % 3));
+            }
+            items[static_cast<size_t>(i)] = Item{pack[0], pack[1], i};
         }
-        const bool descending = m_inverseSort == TripleBool::tripleTrue;
-        std::stable_sort(positions.begin(), positions.end(), [&keys, descending](qsizetype a, qsizetype b) {
-            const std::u32string& ka = keys[static_cast<size_t>(a)];
-            const std::u32string& kb = keys[static_cast<size_t>(b)];
-            return descending ? kb < ka : ka < kb;
-        });
+        const auto less = [&keys](const Item& a, const Item& b) {
+            if (a.high != b.high) {
+                return a.high < b.high;
+            }
+            if (a.low != b.low) {
+                return a.low < b.low;
+            }
+            return keys[static_cast<size_t>(a.position)] < keys[static_cast<size_t>(b.position)];
+        };
+        if (m_inverseSort == TripleBool::tripleTrue) {
+            std::stable_sort(items.begin(), items.end(),
+                             [&less](const Item& a, const Item& b) { return less(b, a); });
+        } else {
+            std::stable_sort(items.begin(), items.end(), less);
+        }
+        for (size_t i = 0; i < items.size(); ++i) {
+            positions[i] = items[i].position;
+        }
     }
     if (!std::is_sorted(positions.begin(), positions.end())) {
         permute(m_patches, positions);
