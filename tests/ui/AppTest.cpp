@@ -15,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSplitter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -244,4 +246,36 @@ TEST_F(AppTest, TheTestReportListsEveryWindowsSlots)
                                                                 "1 1.3 Patch 3\n"
                                                                 "1 2.1 Patch 4\n"));
     EXPECT_FALSE(writeTestReport(dir.filePath(QStringLiteral("no/such/dir/report.txt")), app->windows()));
+}
+
+// The executable itself, as a file manager starts it: one window per file, and the test report.
+TEST(AppProcessTest, TheApplicationReportsEveryWindowsSlotsAndQuits)
+{
+    QTemporaryDir home;
+    const QString a = writeBank(home.filePath(QStringLiteral("a.prst")), 2);
+    const QString b = writeBank(home.filePath(QStringLiteral("b b.prst")), 3);
+    const QString report = home.filePath(QStringLiteral("report.txt"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("RAVLO_TEST_REPORT"), report);
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(RAVLO_APP_BINARY), {a, b});
+    ASSERT_TRUE(app.waitForFinished(60000)) << "the application did not quit by itself";
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("0 1.1 Patch 1\n"
+                                                                "0 1.2 Patch 2\n"
+                                                                "1 1.1 Patch 1\n"
+                                                                "1 1.2 Patch 2\n"
+                                                                "1 1.3 Patch 3\n"));
+    // The first start made the library directory in the documents folder of that HOME, not elsewhere.
+    EXPECT_TRUE(QFileInfo(home.filePath(QStringLiteral("Documents/RavloLibrary"))).isDir());
 }
