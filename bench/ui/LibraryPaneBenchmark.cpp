@@ -44,7 +44,12 @@ RavloPatch makePatch(int i)
     block.data[1] = char((i >> 8) & 0xFF);
     block.size = SPatch::kFixedSize + quint32(block.data.size());
     block.length = block.size + 8;
-    RavloPatch patch(block, SUserIR::placeholder(), SHeaderDesc());
+    SHeaderDesc header;
+    header.tsrp = QByteArrayLiteral("TSRP");
+    header.pm0 = QByteArrayLiteral("1.2.3");
+    header.filler = QByteArray(16, '\x11');
+    header.nbpatches = 1;
+    RavloPatch patch(block, SUserIR::placeholder(), header);
     patch.guitar = i % 2 == 0;
     patch.clean = i % 3 == 0;
     patch.comment = i % 5 == 0 ? QStringLiteral("big warm lead") : QStringLiteral("rhythm");
@@ -69,7 +74,9 @@ struct Pane
         view = std::make_unique<RavloLibraryView>(content, library, *storage);
         view->resize(1200, 800);
         view->show();
-        QTest::qWaitForWindowExposed(view.get());
+        if (!QTest::qWaitForWindowExposed(view.get())) {
+            qFatal("the pane did not come on screen");
+        }
         QApplication::processEvents();
     }
     ~Pane()
