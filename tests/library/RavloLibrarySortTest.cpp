@@ -1,6 +1,9 @@
 #include "LibraryTestSupport.h"
+#include "library/LibraryText.h"
 #include "library/RavloLibrary.h"
 
+#include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace LibraryTestSupport;
@@ -113,5 +116,48 @@ TEST(RavloLibraryMove, MovesBeforeThePatchAtTheDestination)
         for (qsizetype i = 0; i < library->patches().size(); ++i) {
             EXPECT_EQ(library->getPatchFromId(library->patches().at(i).id).index, i);
         }
+    }
+}
+
+TEST(RavloLibrarySort, AgreesWithAPlainStableSortOfTheKeys)
+{
+    // Long shared prefixes, case variants and letters beyond the basic plane, so that ties and
+    // differences fall both inside and after the first few characters.
+    const QStringList pieces = {"Lead ",
+                                "lead ",
+                                "LEAD",
+                                "a",
+                                "B",
+                                QString::fromUtf8("\xC3\xA9"),
+                                QString::fromUtf8("e\xCC\x81"),
+                                QString::fromUtf8("\xF0\x90\x90\x80"),
+                                "",
+                                " "};
+    QRandomGenerator random(11);
+    QList<RavloPatch> patches;
+    for (PatchId id = 1; id <= 400; ++id) {
+        QString name;
+        for (int n = random.bounded(6); n > 0; --n) {
+            name += pieces.at(random.bounded(static_cast<int>(pieces.size())));
+        }
+        patches.append(plainPatch(name, id));
+    }
+    for (const bool descending : {false, true}) {
+        QList<RavloPatch> expected = patches;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [descending](const RavloPatch& a, const RavloPatch& b) {
+                             const std::u32string ka = LibraryText::nameSortKey(a.name);
+                             const std::u32string kb = LibraryText::nameSortKey(b.name);
+                             return descending ? kb < ka : ka < kb;
+                         });
+        RavloLibrary library(patches, std::nullopt);
+        library.saveOrder();
+        library.sort();
+        if (descending) {
+            library.sort();
+            library.setPatches(patches); // start the Z to A step from the original order
+            library.sort();
+        }
+        EXPECT_EQ(ids(library.patches()), ids(expected)) << (descending ? "Z to A" : "A to Z");
     }
 }
