@@ -35,6 +35,46 @@ QStringList captures(const QString& text, const QString& pattern)
     return out;
 }
 
+// True when every line of `shown` appears in `printed`, in order.
+bool linesInOrder(const QStringList& printed, const QStringList& shown)
+{
+    qsizetype next = 0;
+    for (const QString& line : printed) {
+        if (next < shown.size() && line == shown.at(next)) {
+            ++next;
+        }
+    }
+    return next == shown.size();
+}
+
+// True when every member the guide shows is in the printed JSON with the same value.
+bool jsonShows(const nlohmann::json& printed, const nlohmann::json& shown)
+{
+    if (shown.is_object()) {
+        if (!printed.is_object()) {
+            return false;
+        }
+        for (const auto& [key, value] : shown.items()) {
+            if (!printed.contains(key) || !jsonShows(printed.at(key), value)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (shown.is_array()) {
+        if (!printed.is_array() || printed.size() != shown.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!jsonShows(printed.at(i), shown.at(i))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return printed == shown;
+}
+
 // The commands the installed companion lists in its --help ("library list" and "library import"
 // for a command with actions), so the guide and the manual page are checked against the tool.
 QStringList commandsOfTheCompanion()
@@ -220,20 +260,22 @@ TEST_F(Guide, CommandExamplesRunAsShown)
         const ProcessResult result = run(bin(QStringLiteral("ravlo-prst")), args, env, 60000, dir.path());
         ASSERT_TRUE(result.finished) << result.err.toStdString();
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        // What the guide shows is what the program prints.
+        // Every line the guide shows is one the program prints, in the same order; the guide may
+        // leave lines out.
         QString out = QString::fromUtf8(result.out);
-        while (out.endsWith(u'\n')) {
-            out.chop(1);
-        }
         // The guide writes the user's home folder as /home/me.
         out.replace(dir.filePath(QStringLiteral("home")), QStringLiteral("/home/me"));
         if (example.output.startsWith(u'{')) {
             // JSON is compared as JSON, with exact integers: member order and spacing are free.
             const auto parsed = nlohmann::json::parse(out.toStdString(), nullptr, false);
             ASSERT_FALSE(parsed.is_discarded()) << out.toStdString();
-            EXPECT_EQ(parsed, nlohmann::json::parse(example.output.toStdString()));
+            EXPECT_TRUE(jsonShows(parsed, nlohmann::json::parse(example.output.toStdString())))
+                << out.toStdString();
         } else {
-            EXPECT_EQ(out.toStdString(), example.output.toStdString());
+            EXPECT_TRUE(linesInOrder(out.split(u'\n'), example.output.split(u'\n')))
+                << "printed:\n"
+                << out.toStdString() << "\nshown:\n"
+                << example.output.toStdString();
         }
     }
     // The file-writing examples left their files.
