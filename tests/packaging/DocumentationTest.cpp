@@ -192,6 +192,32 @@ TEST_F(Guide, EveryLinkAndImageResolvesInTheInstalledTree)
     EXPECT_TRUE(m_html.contains(QStringLiteral("<title>Ravlo Library Manager")));
 }
 
+TEST_F(Guide, UsesOnlyHtmlElements)
+{
+    // Text such as "lib-<name>.prst" written outside a code span would reach the page as an
+    // unknown element, which browsers hide.
+    const QSet<QString> known = {
+        QStringLiteral("html"),       QStringLiteral("head"),   QStringLiteral("meta"),
+        QStringLiteral("title"),      QStringLiteral("style"),  QStringLiteral("body"),
+        QStringLiteral("footer"),     QStringLiteral("h1"),     QStringLiteral("h2"),
+        QStringLiteral("h3"),         QStringLiteral("h4"),     QStringLiteral("p"),
+        QStringLiteral("a"),          QStringLiteral("ul"),     QStringLiteral("ol"),
+        QStringLiteral("li"),         QStringLiteral("strong"), QStringLiteral("em"),
+        QStringLiteral("code"),       QStringLiteral("pre"),    QStringLiteral("table"),
+        QStringLiteral("thead"),      QStringLiteral("tbody"),  QStringLiteral("tr"),
+        QStringLiteral("th"),         QStringLiteral("td"),     QStringLiteral("img"),
+        QStringLiteral("small"),      QStringLiteral("br"),     QStringLiteral("hr"),
+        QStringLiteral("blockquote"),
+    };
+    QString html = m_html;
+    html.remove(QRegularExpression(QStringLiteral("<style>.*</style>"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    html.remove(QStringLiteral("<!DOCTYPE html>"));
+    for (const QString& tag : captures(html, QStringLiteral("</?([A-Za-z][A-Za-z0-9]*)"))) {
+        EXPECT_TRUE(known.contains(tag.toLower())) << tag.toStdString();
+    }
+}
+
 TEST_F(Guide, ExplainsEveryAlertUnderItsExactText)
 {
     const QString text = visibleText();
