@@ -15,9 +15,9 @@ namespace {
 
 using nlohmann::json;
 
-RavloPatch patchOf(const PatchSpec& spec)
+RavloPatch patchOf(const PatchSpec& patchSpec)
 {
-    const auto file = SPresetFile::fromData(PresetFileBuilder().add(spec).build());
+    const auto file = SPresetFile::fromData(PresetFileBuilder().add(patchSpec).build());
     return RavloPatch(file->patches.at(0), file->userIRs.at(0), file->headerDesc);
 }
 

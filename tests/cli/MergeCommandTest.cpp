@@ -32,18 +32,18 @@ protected:
 };
 
 // The builder numbers each block by its place in the file it builds, as the writer does.
-PatchSpec spec(const QString& name, int params, int ir, unsigned seed)
+PatchSpec patchSpec(const QString& name, int params, int ir, unsigned seed)
 {
     return PatchSpec::make(name, params, ir, seed);
 }
 
 TEST_F(MergeCommand, WritesOneBankOfEveryPatchInOrderUnderTheFirstFilesHeader)
 {
-    const PatchSpec a1 = spec(QStringLiteral("A one"), 30, 0, 1);
-    const PatchSpec a2 = spec(QStringLiteral("A two"), 40, 16, 2);
-    const PatchSpec b1 = spec(QStringLiteral("B one"), 21, 8, 3);
-    const PatchSpec b2 = spec(QStringLiteral("B two"), 50, 0, 4);
-    const PatchSpec c1 = spec(QStringLiteral("C one"), 25, 64, 5);
+    const PatchSpec a1 = patchSpec(QStringLiteral("A one"), 30, 0, 1);
+    const PatchSpec a2 = patchSpec(QStringLiteral("A two"), 40, 16, 2);
+    const PatchSpec b1 = patchSpec(QStringLiteral("B one"), 21, 8, 3);
+    const PatchSpec b2 = patchSpec(QStringLiteral("B two"), 50, 0, 4);
+    const PatchSpec c1 = patchSpec(QStringLiteral("C one"), 25, 64, 5);
     const QString a = write(QStringLiteral("a.prst"), PresetFileBuilder()
                                                           .fileTag(QByteArrayLiteral("TSRP"))
                                                           .version(QByteArrayLiteral("1.2.3"))
@@ -94,7 +94,7 @@ TEST_F(MergeCommand, TheHeaderComesFromTheFirstPatchNotAnEmptyFirstFile)
 {
     const QString none =
         write(QStringLiteral("none.prst"), PresetFileBuilder().fileTag(QByteArrayLiteral("EMPT")).build());
-    const PatchSpec p = spec(QStringLiteral("Only"), 30, 0, 9);
+    const PatchSpec p = patchSpec(QStringLiteral("Only"), 30, 0, 9);
     const QString one = write(QStringLiteral("one.prst"),
                               PresetFileBuilder().fileTag(QByteArrayLiteral("REAL")).add(p).build());
     const CliResult result =
@@ -106,8 +106,8 @@ TEST_F(MergeCommand, TheHeaderComesFromTheFirstPatchNotAnEmptyFirstFile)
 
 TEST_F(MergeCommand, TheOutputMayBeOneOfTheInputs)
 {
-    const PatchSpec p1 = spec(QStringLiteral("One"), 30, 0, 1);
-    const PatchSpec p2 = spec(QStringLiteral("Two"), 30, 12, 2);
+    const PatchSpec p1 = patchSpec(QStringLiteral("One"), 30, 0, 1);
+    const PatchSpec p2 = patchSpec(QStringLiteral("Two"), 30, 12, 2);
     const QString a = write(QStringLiteral("a.prst"), PresetFileBuilder().add(p1).build());
     const QString b = write(QStringLiteral("b.prst"), PresetFileBuilder().add(p2).build());
     const CliResult result = runCli({QStringLiteral("merge"), a, a, b});

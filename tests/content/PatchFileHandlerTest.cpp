@@ -163,11 +163,11 @@ TEST_P(ExportRoundTrip, GivesBackTheImportedBytesExactly)
 
 PatchSpec oddPatch()
 {
-    PatchSpec spec = PatchSpec::make(QStringLiteral("Grüße"), 21, 0, 5);
-    spec.tag = QByteArrayLiteral("mrap");
-    spec.sep = 0xEE;
-    spec.sep2 = 0x7F;
-    return spec;
+    PatchSpec patchSpec = PatchSpec::make(QStringLiteral("Grüße"), 21, 0, 5);
+    patchSpec.tag = QByteArrayLiteral("mrap");
+    patchSpec.sep = 0xEE;
+    patchSpec.sep2 = 0x7F;
+    return patchSpec;
 }
 
 INSTANTIATE_TEST_SUITE_P(

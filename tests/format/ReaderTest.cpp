@@ -383,9 +383,9 @@ TEST(Reader, DecodesNameFields)
         field.append(QByteArray(16 - field.size(), '\0'));
         EXPECT_EQ(SPatch::getStringFrom16UInt8(field.constData(), 16), c.name);
 
-        PatchSpec spec = PatchSpec::make(QString(), 2);
-        spec.nameField = c.field;
-        const auto file = read(PresetFileBuilder().add(spec).build());
+        PatchSpec patchSpec = PatchSpec::make(QString(), 2);
+        patchSpec.nameField = c.field;
+        const auto file = read(PresetFileBuilder().add(patchSpec).build());
         ASSERT_TRUE(file);
         EXPECT_EQ(file->patches[0].name, c.name);
     }

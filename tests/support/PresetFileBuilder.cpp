@@ -37,13 +37,13 @@ QByteArray pattern(int count, unsigned seed)
 
 PatchSpec PatchSpec::make(const QString& name, int paramBytes, int irBytes, unsigned seed)
 {
-    PatchSpec spec;
-    spec.nameField = name.toUtf8();
-    spec.params = pattern(paramBytes, seed);
+    PatchSpec patchSpec;
+    patchSpec.nameField = name.toUtf8();
+    patchSpec.params = pattern(paramBytes, seed);
     if (irBytes > 0) {
-        spec.impulse = pattern(irBytes, seed + 7919u);
+        patchSpec.impulse = pattern(irBytes, seed + 7919u);
     }
-    return spec;
+    return patchSpec;
 }
 
 PresetFileBuilder& PresetFileBuilder::version(const QByteArray& pm0)
