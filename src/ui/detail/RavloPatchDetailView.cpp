@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -95,7 +94,10 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
                                            QWidget* parent)
     : QWidget(parent), m_library(library), m_id(id), m_cb(cb)
 {
-    m_pages = new QStackedLayout(this);
+    // Only one of the two is shown; a hidden widget takes no part in the layout, so the long
+    // wrapped text costs nothing while a patch is edited.
+    m_pages = new QVBoxLayout(this);
+    m_pages->setContentsMargins(0, 0, 0, 0);
 
     m_nothing = new QLabel(nothingInLibraryText());
     m_nothing->setObjectName(QStringLiteral("nothingInLibrary"));
@@ -179,6 +181,7 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     }
     column->addLayout(versionRow);
     m_pages->addWidget(page);
+    m_page = page;
 
     connect(&m_library, &RavloLibrary::patchChanged, this, [this](qsizetype changed) {
         if (index() == changed) {
@@ -226,12 +229,14 @@ void RavloPatchDetailView::refresh()
 {
     const std::optional<qsizetype> at = index();
     if (!at || m_library.patches().at(*at).empty) {
-        m_pages->setCurrentIndex(0);
+        m_page->hide();
+        m_nothing->show();
         return;
     }
     const RavloPatch& patch = m_library.patches().at(*at);
     m_refreshing = true;
-    m_pages->setCurrentIndex(1);
+    m_nothing->hide();
+    m_page->show();
     if (m_name->text() != patch.name) {
         m_name->setText(patch.name);
     }

@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QStackedLayout;
+class QVBoxLayout;
 class RavloLibrary;
 
 // The right-hand column of the library pane: the selected library patch, edited in place in the
@@ -71,7 +71,8 @@ private:
     QList<std::pair<qint64, qint64>> m_shownPositions;
     bool m_positionsShown = false;
 
-    QStackedLayout* m_pages = nullptr;
+    QVBoxLayout* m_pages = nullptr;
+    QWidget* m_page = nullptr;
     QLabel* m_nothing = nullptr;
     QLineEdit* m_name = nullptr;
     PatchSubdetailsInfoView* m_info = nullptr;
