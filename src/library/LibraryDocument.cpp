@@ -1,5 +1,8 @@
 #include "library/LibraryDocument.h"
 
+#include "library/LibraryJsonReader.h"
+#include "library/LibraryJsonWriter.h"
+
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -36,6 +39,11 @@ LibraryDocument LibraryDocument::fromJson(const json& document)
 
 LibraryDocument LibraryDocument::fromJsonText(const QByteArray& text)
 {
+    // The documents this program writes are read without building a tree; any other text, and
+    // every failure with its reason, goes through the general reader.
+    if (auto plain = LibraryJsonReader::read(text)) {
+        return std::move(*plain);
+    }
     return fromJson(json::parse(text.constData(), text.constData() + text.size()));
 }
 
@@ -70,7 +78,5 @@ json LibraryDocument::toJson() const
 
 QByteArray LibraryDocument::toJsonText() const
 {
-    // Texts come from QString and are valid UTF-8; replacing keeps the writer from ever throwing.
-    const std::string text = toJson().dump(-1, ' ', false, json::error_handler_t::replace);
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    return LibraryJsonWriter::write(*this);
 }
