@@ -31,6 +31,7 @@ std::optional<QStringList> LibraryDirectoryAccess::list()
 LibraryDirectoryAccess::FilesById LibraryDirectoryAccess::filesById(const QStringList& names)
 {
     FilesById files;
+    files.reserve(names.size());
     for (const QString& name : names) {
         if (const auto id = LibraryStorageManager::patchIdOfFileName(name)) {
             files[*id].append(name);

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -93,17 +95,30 @@ FileExistence LibraryStorageManager::existence(const QString& path) const
 
 QString LibraryStorageManager::patchFileName(PatchId patchID, const QString& patchName)
 {
-    const QString prefix = QStringLiteral("lib-");
-    const QString suffix = QLatin1Char('.') + QString::number(patchID) + QStringLiteral(".prst");
-    QString name = patchName;
-    name.replace(QLatin1Char('/'), QLatin1Char('$'));
+    // Built in one string: a save names every patch of the library.
+    static constexpr QLatin1StringView prefix("lib-");
+    static constexpr QLatin1StringView extension(".prst");
+    char digits[24];
+    digits[0] = '.';
+    const char* const digitsEnd = std::to_chars(digits + 1, digits + sizeof digits, patchID).ptr;
+    const QLatin1StringView suffix(digits, digitsEnd);
     // Prefix and suffix are ASCII: their length is their byte count.
-    const qsizetype budget = kMaxFileNameBytes - kTemporarySuffixBytes - prefix.size() - suffix.size();
-    // A UTF-16 unit is at most 3 UTF-8 bytes: most names fit without measuring.
-    if (name.size() * 3 > budget && name.toUtf8().size() > budget) {
-        name = cutToBytes(name, budget);
+    const qsizetype budget =
+        kMaxFileNameBytes - kTemporarySuffixBytes - prefix.size() - suffix.size() - extension.size();
+    QString fileName;
+    fileName.reserve(prefix.size() + patchName.size() + suffix.size() + extension.size());
+    fileName.append(prefix);
+    // A UTF-16 unit is at most 3 UTF-8 bytes: most names fit without measuring. '/' and the '$'
+    // it becomes are one byte and one character each, so the cut is the same before or after.
+    if (patchName.size() * 3 > budget && patchName.toUtf8().size() > budget) {
+        fileName.append(cutToBytes(patchName, budget));
+    } else {
+        fileName.append(patchName);
     }
-    return prefix + name + suffix;
+    QChar* const name = fileName.data() + prefix.size();
+    std::replace(name, fileName.data() + fileName.size(), QChar(u'/'), QChar(u'$'));
+    fileName.append(suffix).append(extension);
+    return fileName;
 }
 
 std::optional<PatchId> LibraryStorageManager::patchIdOfFileName(const QString& fileName)

@@ -4,10 +4,62 @@
 #include "library/RavloPatch.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <dirent.h>
+#else
+#include <QDirIterator>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// The names straight from the system's directory stream: a listing of a large library costs one
+// pass over the directory, not one file status or path object per entry.
+std::optional<QStringList> entryNames(const QString& directory)
+{
+    DIR* stream = opendir(QFile::encodeName(directory).constData());
+    if (!stream) {
+        return std::nullopt;
+    }
+    QStringList names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(stream);
+        if (!entry) {
+            break;
+        }
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) {
+            continue;
+        }
+        names.append(QFile::decodeName(name));
+    }
+    const bool failed = errno != 0;
+    closedir(stream);
+    if (failed) {
+        return std::nullopt;
+    }
+    return names;
+}
+#else
+std::optional<QStringList> entryNames(const QString& directory)
+{
+    QStringList names;
+    QDirIterator it(directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        it.next();
+        names.append(it.fileName());
+    }
+    return names;
+}
+#endif
+
+} // namespace
 
 LocalFileSystem& LocalFileSystem::shared()
 {
@@ -78,12 +130,10 @@ std::optional<QStringList> LocalFileSystem::listDirectory(const QString& directo
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
         return std::nullopt;
     }
-    QStringList names;
-    QDirIterator it(directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        names.append(it.fileName());
+    auto names = entryNames(directory);
+    if (!names) {
+        return std::nullopt;
     }
-    names.sort();
+    names->sort();
     return names;
 }
