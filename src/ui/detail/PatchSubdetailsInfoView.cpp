@@ -66,6 +66,11 @@ PatchSubdetailsInfoView::PatchSubdetailsInfoView(QWidget* parent) : QWidget(pare
     right->addWidget(scroll);
     row->addLayout(right, 1);
 
+    // Texts that change with every keystroke in the name must not move the columns around: their
+    // width never feeds back into the layout.
+    for (QLabel* label : {m_irText, m_ravloName, m_imported, m_usedIn}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, &PatchSubdetailsInfoView::restyle);
 }
 
