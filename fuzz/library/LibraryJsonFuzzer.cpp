@@ -1,9 +1,13 @@
 // The library document reader never crashes, and a document it accepts is written and read back
+// with the same values. The reader of the plain shape takes only what the general reader takes,
 // with the same values.
 #include "library/LibraryDocument.h"
+#include "library/LibraryJsonReader.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -13,11 +17,45 @@ namespace {
     std::abort();
 }
 
+bool sameDocument(const LibraryDocument& a, const LibraryDocument& b)
+{
+    if (a.defaultPatch != b.defaultPatch || a.patches.size() != b.patches.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.patches.size(); ++i) {
+        const RavloPatch& p = a.patches.at(i);
+        const RavloPatch& q = b.patches.at(i);
+        if (!(p == q) || p.id != q.id || p.empty != q.empty ||
+            std::bit_cast<quint64>(p.date) != std::bit_cast<quint64>(q.date)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void checkPlainReader(const QByteArray& input)
+{
+    const std::optional<LibraryDocument> plain = LibraryJsonReader::read(input);
+    if (!plain) {
+        return;
+    }
+    try {
+        const LibraryDocument general = LibraryDocument::fromJson(
+            nlohmann::json::parse(input.constData(), input.constData() + input.size()));
+        if (!sameDocument(*plain, general)) {
+            fail("plain reader differs from the general reader", input);
+        }
+    } catch (const nlohmann::json::exception&) {
+        fail("plain reader took what the general reader refuses", input);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    checkPlainReader(input);
     const std::optional<LibraryDocument> document = LibraryDocument::read(input);
     if (!document) {
         return 0;
