@@ -13,6 +13,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -137,15 +138,17 @@ std::optional<PatchId> LibraryStorageManager::patchIdOfFileName(const QString& f
     if (digits.isEmpty() || (digits.size() > 1 && digits.front() == QLatin1Char('0'))) {
         return std::nullopt;
     }
+    // Read in place: a save reads the id of every entry of the directory.
+    PatchId id = 0;
     for (const QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
             return std::nullopt;
         }
-    }
-    bool ok = false;
-    const PatchId id = digits.toULongLong(&ok, 10);
-    if (!ok) {
-        return std::nullopt;
+        const PatchId digit = c.unicode() - u'0';
+        if (id > (std::numeric_limits<PatchId>::max() - digit) / 10) {
+            return std::nullopt; // beyond 64 bits
+        }
+        id = id * 10 + digit;
     }
     return id;
 }

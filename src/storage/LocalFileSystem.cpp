@@ -37,7 +37,8 @@ std::optional<QStringList> entryNames(const QString& directory)
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) {
             continue;
         }
-        names.append(QFile::decodeName(name));
+        // As QFile::decodeName, without first copying the name into a byte array.
+        names.append(QString::fromLocal8Bit(QByteArrayView(name)));
     }
     const bool failed = errno != 0;
     closedir(stream);

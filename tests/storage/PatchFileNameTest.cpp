@@ -75,7 +75,10 @@ TEST(PatchFileName, TheIdIsReadOnlyAtTheEnd)
         {"lib-Take.99.Two.1234.prst", 1234},
         {"anything.18446744073709551615.prst", 18446744073709551615ULL},
         {"lib-x.18446744073709551616.prst", std::nullopt}, // past 64 bits
-        {"lib-x.0012.prst", std::nullopt},                 // leading zeros are never written
+        {"lib-x.99999999999999999999.prst", std::nullopt},
+        {"lib-x.184467440737095516150.prst", std::nullopt},
+        {"lib-x.\xD9\xA1\xD9\xA2.prst", std::nullopt}, // digits of another script
+        {"lib-x.0012.prst", std::nullopt},             // leading zeros are never written
         {"lib-x.12a.prst", std::nullopt},
         {"lib-x.+12.prst", std::nullopt},
         {"lib-x..prst", std::nullopt},
