@@ -2,6 +2,7 @@
 #include "app/TestReport.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 // Test hook for the installed-application test: when the environment variable RAVLO_TEST_REPORT
@@ -16,6 +17,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Ravlo Library Manager"));
     QApplication::setOrganizationName(QStringLiteral("ravlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.ravlo.LibraryManager"));
+    // The installed theme icon when there is one; the bundled drawing when run from the build tree.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("io.github.ravlo.LibraryManager"),
+                         QIcon(QStringLiteral(":/app/io.github.ravlo.LibraryManager.svg"))));
 
     QStringList files = QApplication::arguments().mid(1);
     files.removeIf([](const QString& a) { return a.startsWith(QLatin1Char('-')); });
