@@ -74,7 +74,10 @@ RavloLibrary::RavloLibrary(const LibraryDocument& document, QObject* parent)
     : RavloLibrary(document.patches, document.defaultPatch, parent)
 {}
 
-RavloLibrary::~RavloLibrary() = default;
+RavloLibrary::~RavloLibrary()
+{
+    emit aboutToBeDestroyed();
+}
 
 std::unique_ptr<RavloLibrary> RavloLibrary::fromDocument(const LibraryDocument& document)
 {

@@ -118,6 +118,8 @@ public:
     bool updatePatch(const RavloPatch& patch);
 
 signals:
+    // Emitted first thing in the destructor, while every value can still be read.
+    void aboutToBeDestroyed();
     void patchesChanged();
     void patchChanged(qsizetype index);
     void orderChanged();

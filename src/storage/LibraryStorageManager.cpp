@@ -205,12 +205,35 @@ void LibraryStorageManager::save(const LibraryDocument& library)
 
 void LibraryStorageManager::delayedSave(const RavloLibrary& library)
 {
-    delayedSave(library.document());
+    m_libraryToSave.reset();
+    if (m_liveLibraryToSave != &library) {
+        if (m_liveLibraryToSave) {
+            disconnect(m_liveLibraryToSave, &RavloLibrary::aboutToBeDestroyed, this, nullptr);
+        }
+        m_liveLibraryToSave = const_cast<RavloLibrary*>(&library);
+        // A library that goes away before the wait ends is saved as it was at its end.
+        connect(m_liveLibraryToSave, &RavloLibrary::aboutToBeDestroyed, this, [this] {
+            if (m_liveLibraryToSave) {
+                m_libraryToSave = m_liveLibraryToSave->document();
+                m_liveLibraryToSave.clear();
+            }
+        });
+    }
+    scheduleDelayedSave();
 }
 
 void LibraryStorageManager::delayedSave(const LibraryDocument& library)
 {
+    if (m_liveLibraryToSave) {
+        disconnect(m_liveLibraryToSave, &RavloLibrary::aboutToBeDestroyed, this, nullptr);
+        m_liveLibraryToSave.clear();
+    }
     m_libraryToSave = library;
+    scheduleDelayedSave();
+}
+
+void LibraryStorageManager::scheduleDelayedSave()
+{
     if (m_waitingToSave) {
         // Waiting: one more period. Saving: the change gets a save of its own once this one ends.
         m_waitMore = true;
@@ -235,6 +258,11 @@ void LibraryStorageManager::onTick()
     }
     m_tick.stop();
     Diagnostics::line("Saving library...");
+    if (m_liveLibraryToSave) {
+        disconnect(m_liveLibraryToSave, &RavloLibrary::aboutToBeDestroyed, this, nullptr);
+        m_libraryToSave = m_liveLibraryToSave->document();
+        m_liveLibraryToSave.clear();
+    }
     if (!m_libraryToSave) {
         finishDelayedSave(false);
         return;
@@ -259,7 +287,7 @@ void LibraryStorageManager::finishDelayedSave(bool writeFailed)
     if (writeFailed) {
         setWriteError(true);
     }
-    if (m_libraryToSave) {
+    if (m_libraryToSave || m_liveLibraryToSave) {
         startWaiting();
     } else {
         setWaitingToSave(false);

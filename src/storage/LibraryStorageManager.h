@@ -7,6 +7,7 @@
 #include "storage/FileExistence.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -129,6 +130,7 @@ signals:
 private:
     void onTick();
     void startWaiting();
+    void scheduleDelayedSave();
     void finishDelayedSave(bool writeFailed);
     void waitForWorker();
     void setWaitingToSave(bool waiting);
@@ -144,6 +146,9 @@ private:
     bool m_waitMore = false;
     bool m_saving = false;
     std::optional<LibraryDocument> m_libraryToSave;
+    // A library whose snapshot is taken only when the wait ends: copying a large library at every
+    // change would make the next edit copy all of it again.
+    QPointer<RavloLibrary> m_liveLibraryToSave;
     bool m_writeError = false;
     bool m_readError = false;
 };

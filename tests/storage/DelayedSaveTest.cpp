@@ -178,6 +178,33 @@ TEST_F(DelayedSave, AWaitingSaveNeverWritesTheLibraryAsItWasBeforeADelete)
         << "the deleted patch's file is not written again";
 }
 
+// The library is read when the wait ends, not when the change is announced: an edit is never
+// lost for arriving between its announcement and the save, and announcing a change copies
+// nothing.
+TEST_F(DelayedSave, TheLibraryIsWrittenAsItIsWhenTheWaitEnds)
+{
+    storage().setSavePeriod(30ms);
+    const auto library = libraryOf(makeDocument(2));
+    QSignalSpy finished(&storage(), &LibraryStorageManager::delayedSaveFinished);
+    storage().delayedSave(*library);
+    editComment(*library, 1, QStringLiteral("after the call"));
+    ASSERT_TRUE(settle([&] { return finished.count() == 1; }));
+    EXPECT_EQ(documentOnDisk(h.directory)->patches[1].comment, QStringLiteral("after the call"));
+}
+
+TEST_F(DelayedSave, ALibraryGoneBeforeTheWaitEndsIsWrittenAsItWasLast)
+{
+    storage().setSavePeriod(30ms);
+    auto library = libraryOf(makeDocument(3));
+    QSignalSpy finished(&storage(), &LibraryStorageManager::delayedSaveFinished);
+    storage().delayedSave(*library);
+    editComment(*library, 2, QStringLiteral("last words"));
+    const LibraryDocument last = library->document();
+    library.reset();
+    ASSERT_TRUE(settle([&] { return finished.count() == 1; }));
+    EXPECT_EQ(documentOnDisk(h.directory), last);
+}
+
 TEST_F(DelayedSave, PendingSavesAreWrittenAtQuitAndBeforeTheDirectoryIsReadAgain)
 {
     const LibraryDocument document = makeDocument(3);
