@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -189,6 +190,33 @@ TEST_F(LibraryViewTest, EveryFilterChangeClearsTheSelection)
         change();
         EXPECT_FALSE(library.selection().has_value());
         EXPECT_EQ(view->detailPlaceholder(), QStringLiteral("Select item in library to see details"));
+    }
+}
+
+// The rows ease in after each change of the filter, the selection and the sort, painted by the
+// delegate, and end fully opaque.
+TEST_F(LibraryViewTest, FilterSelectionAndSortChangesFadeTheRowsIn)
+{
+    open(syntheticPatches(5));
+    QVariantAnimation* animation = view->listAnimation();
+    auto* delegate = qobject_cast<LibraryRowDelegate*>(view->listView()->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(animation->easingCurve().type(), QEasingCurve::InQuad);
+    const auto changes = std::initializer_list<std::function<void()>>{
+        [this] { setNameFilter(QStringLiteral("p")); },
+        [this] { library.setSelection(library.patches().first().id); },
+        [this] { button("sortButton")->click(); },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(step++);
+        animation->stop();
+        delegate->setOpacity(1.0);
+        change();
+        EXPECT_EQ(animation->state(), QAbstractAnimation::Running);
+        EXPECT_LT(delegate->opacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(animation->state(), QAbstractAnimation::Stopped, 2000);
+        EXPECT_DOUBLE_EQ(delegate->opacity(), 1.0);
     }
 }
 

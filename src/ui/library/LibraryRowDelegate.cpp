@@ -97,6 +97,7 @@ void LibraryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
 
     painter->save();
+    painter->setOpacity(m_opacity);
     const QRect row = option.rect;
     // Row separator, as the platform lists draw it.
     QColor separator = option.palette.color(QPalette::Mid);

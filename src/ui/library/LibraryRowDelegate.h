@@ -27,6 +27,10 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
+    // The opacity of every row's contents, for the list's fade after a change.
+    void setOpacity(qreal opacity) { m_opacity = opacity; }
+    qreal opacity() const { return m_opacity; }
+
     // Where the check mark of a row sits, in multi-selection mode.
     static QRect checkRect(const QRect& row);
     // The symbols a row shows, for tests and the screen reader: check, icon.
@@ -38,6 +42,7 @@ private:
     QPixmap badgeBlock(const RavloPatch& patch, const QSize& size, bool dark, qreal dpr) const;
 
     RavloLibrary& m_library;
+    qreal m_opacity = 1.0;
     mutable QHash<QString, QPixmap> m_pixmaps;
     mutable QHash<QString, QPixmap> m_badgeBlocks;
 };

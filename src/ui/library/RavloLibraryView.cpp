@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -62,6 +63,7 @@ struct RavloLibraryView::Parts
     FlagAlert* readAlert = nullptr;
     FlagAlert* writeAlert = nullptr;
     QPointer<FlagAlert> deleteAlert;
+    QVariantAnimation* listAnimation = nullptr;
     bool syncingSelection = false;
 };
 
@@ -154,9 +156,22 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     connect(p.duplicateButton, &QPushButton::clicked, this,
             [this] { m_parts->library.duplicateSelection(m_parts->library.selection(), m_parts->storage); });
 
+    // The rows fade in with an ease-in curve after a change of the filter, the selection or the
+    // sort: the delegate paints them with the animation's opacity, so no row becomes a widget.
+    p.listAnimation = new QVariantAnimation(this);
+    p.listAnimation->setStartValue(0.35);
+    p.listAnimation->setEndValue(1.0);
+    p.listAnimation->setDuration(180);
+    p.listAnimation->setEasingCurve(QEasingCurve::InQuad);
+    connect(p.listAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_parts->delegate->setOpacity(value.toReal());
+        m_parts->list->viewport()->update();
+    });
+
     connect(p.filterView, &LibraryViewFilterView::filterChanged, this, [this] {
         deselect();
         m_parts->model->refilter();
+        animateList();
     });
     connect(p.model, &LibraryListModel::refiltered, this, [this] {
         updateCountLine();
@@ -173,7 +188,9 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
         syncSelectionToList();
         showDetail();
         updateActions();
+        animateList();
     });
+    connect(&lib, &RavloLibrary::inverseSortChanged, this, &RavloLibraryView::animateList);
     for (auto signal : {&RavloLibrary::patchesChanged, &RavloLibrary::libraryReset}) {
         connect(&lib, signal, this, [this] {
             showDetail();
@@ -599,4 +616,17 @@ bool RavloLibraryView::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void RavloLibraryView::animateList()
+{
+    m_parts->listAnimation->stop();
+    // The first frame starts faded even before the animation's first tick.
+    m_parts->delegate->setOpacity(m_parts->listAnimation->startValue().toReal());
+    m_parts->listAnimation->start();
+}
+
+QVariantAnimation* RavloLibraryView::listAnimation() const
+{
+    return m_parts->listAnimation;
 }

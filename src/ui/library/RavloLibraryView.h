@@ -17,6 +17,7 @@ class QListView;
 class RavloContent;
 class RavloLibrary;
 class RavloPatchDetailView;
+class QVariantAnimation;
 struct TransferablePatch;
 
 // The centre of a main window: the filter bar, the count line, the library list beside the detail
@@ -73,6 +74,8 @@ public:
     FlagAlert* deleteConfirmation() const;
     FlagAlert* readErrorAlert() const;
     FlagAlert* writeErrorAlert() const;
+    // The ease-in fade of the rows after a change of the filter, the selection or the sort.
+    QVariantAnimation* listAnimation() const;
 
 signals:
     void statusMessage(const QString& text);
@@ -91,6 +94,7 @@ private:
     void updateActions();
     void syncDeleteConfirmation();
     void restyle();
+    void animateList();
 
     struct Parts;
     std::unique_ptr<Parts> m_parts;
