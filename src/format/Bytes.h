@@ -25,13 +25,36 @@ inline QByteArray slice(const QByteArray& data, qint64 at, qint64 count)
     return QByteArray(data.constData() + at, static_cast<qsizetype>(count));
 }
 
-// A 4-byte tag: a shared copy of `known` when the bytes are the same, else a copy of its own.
+// Buffers up to this size lend their storage to the records read from them. A record kept alive
+// keeps the whole buffer alive, so a patch kept from a bank pins at most this much; a larger file
+// (thousands of patches, tens of megabytes) gives each record a copy of its own bytes instead.
+inline constexpr qsizetype kShareLimit = qsizetype(1) << 20;
+
+// `count` bytes from `at`, as a byte array that refers to the buffer's own storage instead of a
+// copy: one more reference on it, no allocation. Writing to the result detaches it (copies it
+// first), so neither the buffer nor other slices ever change through it. Unlike a copy, a slice is
+// not followed by a '\0': its bytes are known by their size only. A buffer without storage of its
+// own (fromRawData, literals) has nothing to lend, and a large one would be pinned by a single
+// kept record: both are copied.
+inline QByteArray share(const QByteArray& data, qint64 at, qint64 count)
+{
+    QByteArray view = data; // takes the reference, copies nothing
+    QByteArray::DataPointer& storage = view.data_ptr();
+    if (count <= 0 || !storage.isMutable() || data.size() > kShareLimit) {
+        return slice(data, at, count);
+    }
+    storage.setBegin(storage.data() + at);
+    storage.size = static_cast<qsizetype>(count);
+    return view;
+}
+
+// A 4-byte tag: a shared copy of `known` when the bytes are the same, else a slice of its own.
 inline QByteArray tag(const QByteArray& data, qint64 at, const QByteArray& known)
 {
     if (known.size() == 4 && std::memcmp(known.constData(), data.constData() + at, 4) == 0) {
         return known;
     }
-    return slice(data, at, 4);
+    return share(data, at, 4);
 }
 
 // Writes fields one after another into memory the caller sized beforehand.

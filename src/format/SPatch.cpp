@@ -32,7 +32,7 @@ std::optional<SPatch> SPatch::fromData(const QByteArray& data, qint64 dataOffset
     patch.pos = Bytes::u16(data, p + 9);
     patch.sep2 = Bytes::u8(data, p + 11);
     patch.name = getStringFrom16UInt8(data.constData() + p + 12, kNameFieldLength);
-    patch.data = Bytes::slice(data, p + 28, patch.size - kFixedSize);
+    patch.data = Bytes::share(data, p + 28, patch.size - kFixedSize);
     patch.length = static_cast<qint64>(patch.size) + 8;
     return patch;
 }

@@ -50,7 +50,9 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
             return std::nullopt;
         }
         position += patch->length;
-        patchTag = patch->mrap;
+        if (!patchTag.isSharedWith(patch->mrap)) {
+            patchTag = patch->mrap;
+        }
         const bool hasIR = patch->length < static_cast<qint64>(file.headerPatchDescs[i].size);
         file.patches.append(std::move(*patch));
         if (hasIR) {
@@ -60,7 +62,9 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
                 return std::nullopt;
             }
             position += ir->length;
-            irTag = ir->risu;
+            if (!irTag.isSharedWith(ir->risu)) {
+                irTag = ir->risu;
+            }
             file.userIRs.append(std::move(*ir));
         } else {
             file.userIRs.append(SUserIR::placeholder());

@@ -24,7 +24,7 @@ std::optional<SUserIR> SUserIR::fromData(const QByteArray& data, qint64 dataOffs
         Diagnostics::line("Wrong data size or userIrSize in UserIR");
         return std::nullopt;
     }
-    ir.data = Bytes::slice(data, dataOffset + 8, ir.size);
+    ir.data = Bytes::share(data, dataOffset + 8, ir.size);
     ir.length = static_cast<qint64>(ir.size) + 8;
     return ir;
 }
