@@ -53,7 +53,7 @@ QString units(std::initializer_list<char16_t> codes)
     return text;
 }
 
-struct TextCase
+struct WriterTextCase
 {
     const char* what;
     QString text;
@@ -61,17 +61,17 @@ struct TextCase
     std::optional<QString> readBack;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os)
+void PrintTo(const WriterTextCase& c, std::ostream* os)
 {
     *os << c.what;
 }
 
-class LibraryJsonWriterTextTest : public testing::TestWithParam<TextCase>
+class LibraryJsonWriterTextTest : public testing::TestWithParam<WriterTextCase>
 {};
 
 TEST_P(LibraryJsonWriterTextTest, ReadsBackAsTheGeneralWriterWrites)
 {
-    const TextCase& c = GetParam();
+    const WriterTextCase& c = GetParam();
     const LibraryDocument document{{patchWith(c.text)}, std::nullopt};
     expectSameValues(document);
     const auto back = LibraryDocument::read(LibraryJsonWriter::write(document));
@@ -85,23 +85,23 @@ TEST_P(LibraryJsonWriterTextTest, ReadsBackAsTheGeneralWriterWrites)
 INSTANTIATE_TEST_SUITE_P(
     Texts, LibraryJsonWriterTextTest,
     testing::Values(
-        TextCase{"empty", QString(), std::nullopt},
-        TextCase{"quotes and backslashes", QStringLiteral(R"(say "hi" \ \\" \u0041)"), std::nullopt},
-        TextCase{"named escapes", QStringLiteral("a\bb\fc\nd\re\tf"), std::nullopt},
-        TextCase{"every other control character", units({0, 1, 0x1F, 0x0B, 0x7F, u'x'}), std::nullopt},
-        TextCase{"slash stays as it is", QStringLiteral("AC/DC </script>"), std::nullopt},
-        TextCase{"two and three byte characters", QStringLiteral(u"é ß Ωµ € 日本語 \u0800 \uFFFF \uFEFF"),
-                 std::nullopt},
-        TextCase{"emoji and other supplementary characters", QStringLiteral(u"🎸🔥 𝄞 \U0010FFFF"),
-                 std::nullopt},
-        TextCase{"lone high surrogate", units({u'a', 0xD83C, u'b'}), QStringLiteral("a?b")},
-        TextCase{"lone low surrogate", units({0xDF38}), QStringLiteral("?")},
-        TextCase{"high surrogate at the end", units({u'x', 0xD800}), QStringLiteral("x?")},
-        TextCase{"reversed pair", units({0xDC00, 0xD800}), QStringLiteral("??")},
-        TextCase{"long text",
-                 QString(5000, QChar(u'\u00E9')) + QStringLiteral("\"") + QString(3000, QChar(u'\n')),
-                 std::nullopt}),
-    [](const testing::TestParamInfo<TextCase>& info) {
+        WriterTextCase{"empty", QString(), std::nullopt},
+        WriterTextCase{"quotes and backslashes", QStringLiteral(R"(say "hi" \ \\" \u0041)"), std::nullopt},
+        WriterTextCase{"named escapes", QStringLiteral("a\bb\fc\nd\re\tf"), std::nullopt},
+        WriterTextCase{"every other control character", units({0, 1, 0x1F, 0x0B, 0x7F, u'x'}), std::nullopt},
+        WriterTextCase{"slash stays as it is", QStringLiteral("AC/DC </script>"), std::nullopt},
+        WriterTextCase{"two and three byte characters",
+                       QStringLiteral(u"é ß Ωµ € 日本語 \u0800 \uFFFF \uFEFF"), std::nullopt},
+        WriterTextCase{"emoji and other supplementary characters", QStringLiteral(u"🎸🔥 𝄞 \U0010FFFF"),
+                       std::nullopt},
+        WriterTextCase{"lone high surrogate", units({u'a', 0xD83C, u'b'}), QStringLiteral("a?b")},
+        WriterTextCase{"lone low surrogate", units({0xDF38}), QStringLiteral("?")},
+        WriterTextCase{"high surrogate at the end", units({u'x', 0xD800}), QStringLiteral("x?")},
+        WriterTextCase{"reversed pair", units({0xDC00, 0xD800}), QStringLiteral("??")},
+        WriterTextCase{"long text",
+                       QString(5000, QChar(u'\u00E9')) + QStringLiteral("\"") + QString(3000, QChar(u'\n')),
+                       std::nullopt}),
+    [](const testing::TestParamInfo<WriterTextCase>& info) {
         std::string name;
         for (const char c : std::string(info.param.what)) {
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
