@@ -1,8 +1,10 @@
 // Each measure stands beside a baseline over the same bytes in the same run:
 //   Load/N          decodeLibrary() of N patches     vs  ReadRaw/N: QFile::readAll of the document and
 //                                                       the N patch files
-//   SaveAfterEdit/N one comment edited, save()       vs  WriteDocumentRaw/N: the same document bytes
-//                                                       through QSaveFile
+//   SaveAfterEdit/N one comment edited, save()       vs  WriteDocumentRaw/N: the document's bytes
+//                                                       through QSaveFile onto the document itself
+//                                                       (a new file in a directory of 10,000 costs
+//                                                       the file system more than in an empty one)
 //   SaveNew/N       first save of N patches          vs  WriteRaw/N: the same N+1 files' bytes through
 //                                                       QSaveFile
 #include "format/Diagnostics.h"
@@ -185,7 +187,7 @@ void WriteDocumentRaw(benchmark::State& state)
     QFile original(saved.files.constFirst());
     original.open(QIODevice::ReadOnly);
     const QByteArray bytes = original.readAll();
-    const QString target = saved.temporary.path() + QStringLiteral("/raw.json");
+    const QString target = saved.files.constFirst();
     for (auto _ : state) {
         QSaveFile file(target);
         file.open(QIODevice::WriteOnly);

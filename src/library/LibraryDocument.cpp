@@ -80,3 +80,8 @@ QByteArray LibraryDocument::toJsonText() const
 {
     return LibraryJsonWriter::write(*this);
 }
+
+void LibraryDocument::toJsonText(QByteArray& text) const
+{
+    LibraryJsonWriter::write(*this, text);
+}

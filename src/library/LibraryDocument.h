@@ -32,6 +32,8 @@ struct LibraryDocument
     nlohmann::json toJson() const;
     // The compact document text (no indentation), UTF-8.
     QByteArray toJsonText() const;
+    // The same into `text`, reusing its storage.
+    void toJsonText(QByteArray& text) const;
 
     bool operator==(const LibraryDocument&) const = default;
 };

@@ -14,7 +14,11 @@ namespace {
 class Output
 {
 public:
-    explicit Output(qsizetype capacity) { m_text.reserve(capacity); }
+    // Appends to what `storage` holds, in its storage.
+    Output(QByteArray&& storage, qsizetype capacity) : m_text(std::move(storage)), m_size(m_text.size())
+    {
+        m_text.reserve(m_size + capacity);
+    }
 
     // Makes room for `bytes` more bytes.
     void reserve(qsizetype bytes)
@@ -152,7 +156,7 @@ constexpr qsizetype kPatchFixedBytes = 256;
 // Any UTF-16 unit takes at most six bytes: an escape (\u00XX), or three UTF-8 bytes.
 constexpr qsizetype kBytesPerUnit = 6;
 
-void putPatch(Output& out, const RavloPatch& patch, bool first)
+void putPatch(Output& out, const RavloPatch& patch, bool first = true)
 {
     out.reserve(kPatchFixedBytes +
                 kBytesPerUnit * (patch.name.size() + patch.comment.size() + patch.version.size()));
@@ -192,20 +196,33 @@ void putPatch(Output& out, const RavloPatch& patch, bool first)
     out.put('}');
 }
 
-} // namespace
-
-QByteArray LibraryJsonWriter::write(const LibraryDocument& document)
+void putDocumentStart(Output& out, const std::optional<PatchId>& defaultPatch)
 {
-    // Most patches take about three hundred bytes: one allocation serves a typical library.
-    Output out(64 + document.patches.size() * 320);
     out.reserve(64);
     out.put(R"({"defaultPatch":)");
-    if (document.defaultPatch) {
-        out.putUnsigned(*document.defaultPatch);
+    if (defaultPatch) {
+        out.putUnsigned(*defaultPatch);
     } else {
         out.put("null");
     }
     out.put(R"(,"patches":[)");
+}
+
+} // namespace
+
+QByteArray LibraryJsonWriter::write(const LibraryDocument& document)
+{
+    QByteArray text;
+    write(document, text);
+    return text;
+}
+
+void LibraryJsonWriter::write(const LibraryDocument& document, QByteArray& text)
+{
+    text.resize(0);
+    // Most patches take about three hundred bytes: one allocation serves a typical library.
+    Output out(std::move(text), 64 + document.patches.size() * 320);
+    putDocumentStart(out, document.defaultPatch);
     bool first = true;
     for (const RavloPatch& patch : document.patches) {
         putPatch(out, patch, first);
@@ -213,5 +230,19 @@ QByteArray LibraryJsonWriter::write(const LibraryDocument& document)
     }
     out.reserve(2);
     out.put("]}");
-    return std::move(out).take();
+    text = std::move(out).take();
+}
+
+void LibraryJsonWriter::writePatch(const RavloPatch& patch, QByteArray& text)
+{
+    Output out(std::move(text), 0);
+    putPatch(out, patch);
+    text = std::move(out).take();
+}
+
+void LibraryJsonWriter::writeDocumentStart(const std::optional<PatchId>& defaultPatch, QByteArray& text)
+{
+    Output out(std::move(text), 64);
+    putDocumentStart(out, defaultPatch);
+    text = std::move(out).take();
 }

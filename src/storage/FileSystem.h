@@ -1,10 +1,12 @@
 #pragma once
 
+#include "storage/DirectoryWatch.h"
 #include "storage/FileExistence.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 struct RavloPatch;
@@ -30,6 +32,14 @@ public:
     // The names of the entries directly inside the directory (files, directories, hidden ones),
     // in name order; nothing when it cannot be listed.
     virtual std::optional<QStringList> listDirectory(const QString& directory) = 0;
+    // Follows the changes of the directory's entries from now on. Nothing where every change
+    // cannot be seen (network and user-space file systems, other systems): the directory is then
+    // listed each time its entries are needed.
+    virtual std::unique_ptr<DirectoryWatch> watchDirectory(const QString& directory)
+    {
+        Q_UNUSED(directory);
+        return nullptr;
+    }
 
 protected:
     FileSystem() = default;

@@ -10,7 +10,7 @@
 #include <exception>
 
 LibraryDirectoryAccess::LibraryDirectoryAccess(FileSystem& fileSystem, const QString& directory)
-    : m_fileSystem(fileSystem), m_directory(directory)
+    : m_fileSystem(fileSystem), m_directory(directory), m_index(fileSystem, directory)
 {}
 
 QString LibraryDirectoryAccess::pathOf(const QString& name) const
@@ -23,37 +23,14 @@ QString LibraryDirectoryAccess::locationText(const QString& path)
     return QUrl::fromLocalFile(path).toString();
 }
 
-std::optional<QStringList> LibraryDirectoryAccess::list()
-{
-    return m_fileSystem.listDirectory(m_directory);
-}
-
-LibraryDirectoryAccess::FilesById LibraryDirectoryAccess::filesById(const QStringList& names)
-{
-    FilesById files;
-    files.reserve(names.size());
-    for (const QString& name : names) {
-        if (const auto id = LibraryStorageManager::patchIdOfFileName(name)) {
-            files[*id].append(name);
-        }
-    }
-    return files;
-}
-
 QStringList LibraryDirectoryAccess::pathsForPatch(PatchId patchID, StorageOutcome& outcome)
 {
-    const auto names = list();
-    if (!names) {
+    const auto* files = m_index.files();
+    if (!files) {
         outcome.writeError = true;
         return {};
     }
-    QStringList matching;
-    for (const QString& name : *names) {
-        if (LibraryStorageManager::patchIdOfFileName(name) == patchID) {
-            matching.append(name);
-        }
-    }
-    return matching;
+    return files->value(patchID);
 }
 
 void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& files, StorageOutcome& outcome)
@@ -70,7 +47,9 @@ void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& f
             outcome.writeError = true;
             continue;
         }
+        // `files` is the index's own list: it follows the rename here.
         name = expected;
+        m_index.renamedInPlace();
         named = true;
     }
 }
@@ -78,8 +57,15 @@ void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& f
 void LibraryDirectoryAccess::renameIfNeeded(PatchId patchID, const QString& patchName,
                                             StorageOutcome& outcome)
 {
-    QStringList files = pathsForPatch(patchID, outcome);
-    renameFiles(LibraryStorageManager::patchFileName(patchID, patchName), files, outcome);
+    auto* files = m_index.files();
+    if (!files) {
+        outcome.writeError = true;
+        return;
+    }
+    const auto found = files->find(patchID);
+    if (found != files->end()) {
+        renameFiles(LibraryStorageManager::patchFileName(patchID, patchName), *found, outcome);
+    }
 }
 
 void LibraryDirectoryAccess::remove(PatchId patchID, StorageOutcome& outcome)
@@ -88,19 +74,22 @@ void LibraryDirectoryAccess::remove(PatchId patchID, StorageOutcome& outcome)
         if (!m_fileSystem.removeFile(pathOf(name))) {
             Diagnostics::line(QStringLiteral("Could not remove file ") + name);
             outcome.writeError = true;
+            continue;
         }
+        m_index.removed(name);
     }
 }
 
-std::optional<QByteArray> LibraryDirectoryAccess::encode(const LibraryDocument& library,
-                                                         StorageOutcome& outcome)
+const QByteArray* LibraryDirectoryAccess::encode(const LibraryDocument& library, StorageOutcome& outcome)
 {
     try {
-        return library.toJsonText();
+        return &m_encoder.encode(library);
     } catch (const std::exception&) {
+        // The encoder may hold a half-made text: the next save starts afresh.
+        m_encoder = LibraryDocumentEncoder();
         Diagnostics::line("cannot encode library");
         outcome.writeError = true;
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -143,7 +132,7 @@ void LibraryDirectoryAccess::writeDocument(const QByteArray& text, StorageOutcom
 
 void LibraryDirectoryAccess::encodeLibrary(const LibraryDocument& library, StorageOutcome& outcome)
 {
-    if (const auto text = encode(library, outcome)) {
+    if (const QByteArray* text = encode(library, outcome)) {
         writeDocument(*text, outcome);
     }
 }
@@ -188,41 +177,54 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
         Diagnostics::line("Nothing to save in library");
         return {true, 0};
     }
-    // One listing serves every patch: a save of a large library costs one pass over the
-    // directory, not one per patch.
-    const auto names = list();
-    if (!names) {
+    // One listing at most serves every patch: a save of a large library costs one pass over the
+    // directory, not one per patch, and none when the directory's changes are followed. Every
+    // entry that could stand at a patch's file name carries the patch's id at its end, so the
+    // entries grouped by id also tell what exists.
+    PatchFileIndex::FilesById* const files = m_index.files();
+    if (!files) {
         outcome.writeError = true;
     }
-    // Every entry that could stand at a patch's file name carries the patch's id at its end, so
-    // the entries grouped by id also tell what exists.
-    FilesById files;
-    if (names) {
-        files = filesById(*names);
-    }
 
+    // What the last save found stays true while the files have not changed since: a patch at the
+    // same position with the same id and the very same name still has its file.
+    const bool recent = files && m_filedGeneration == m_index.generation();
+    m_filed.resize(library.patches.size());
     int n = 0;
     bool ok = true;
     for (qsizetype i = 0; i < library.patches.size(); ++i) {
         const RavloPatch& patch = library.patches.at(i);
-        const QString expected = LibraryStorageManager::patchFileName(patch.id, patch.name);
-        const auto found = files.find(patch.id);
-        if (found != files.end()) {
-            renameFiles(expected, *found, outcome);
+        FiledPatch& filed = m_filed[i];
+        if (recent && filed.valid && filed.id == patch.id &&
+            LibraryDocumentEncoder::sameStorage(filed.name, patch.name)) {
+            continue;
         }
-        const bool exists = names ? (found != files.end() && found->contains(expected))
-                                  : m_fileSystem.existence(pathOf(expected)) != FileExistence::none;
+        filed = FiledPatch{patch.id, patch.name, false};
+        const QString expected = LibraryStorageManager::patchFileName(patch.id, patch.name);
+        bool exists = false;
+        if (files) {
+            const auto found = files->find(patch.id);
+            if (found != files->end()) {
+                renameFiles(expected, *found, outcome);
+                exists = found->contains(expected);
+            }
+        } else {
+            exists = m_fileSystem.existence(pathOf(expected)) != FileExistence::none;
+        }
         if (exists) {
+            filed.valid = true;
             continue;
         }
         if (m_fileSystem.writePatchFile(patch, pathOf(expected))) {
             ++n;
-            files[patch.id].append(expected);
+            m_index.added(expected);
+            filed.valid = true;
         } else {
             ok = false;
             unstored.append(i);
         }
     }
+    m_filedGeneration = m_index.generation();
     return {ok, n};
 }
 
@@ -268,16 +270,20 @@ std::unique_ptr<RavloLibrary> LibraryDirectoryAccess::decodeLibrary(StorageOutco
 }
 
 std::optional<QByteArray> LibraryDirectoryAccess::readPatchFile(PatchId patchID, const QString& expectedPath,
-                                                                std::optional<FilesById>& listing)
+                                                                PatchFileIndex::FilesById*& listing,
+                                                                bool& listed)
 {
     if (auto data = m_fileSystem.readFile(expectedPath)) {
         return data;
     }
     // A file whose rename did not happen (a failed rename, or a save that stopped between the
     // rename and the document) is still the patch's file: it carries the id.
+    if (!listed) {
+        listing = m_index.files();
+        listed = true;
+    }
     if (!listing) {
-        const auto names = list();
-        listing = names ? filesById(*names) : FilesById();
+        return std::nullopt;
     }
     for (const QString& name : listing->value(patchID)) {
         if (auto data = m_fileSystem.readFile(pathOf(name))) {
@@ -294,12 +300,13 @@ std::pair<bool, int> LibraryDirectoryAccess::loadPatches(RavloLibrary& library)
         return {false, 0};
     }
     const QList<RavloPatch> records = library.patches();
-    std::optional<FilesById> listing;
+    PatchFileIndex::FilesById* listing = nullptr;
+    bool listed = false;
     int n = 0;
     bool ok = true;
     for (const RavloPatch& record : records) {
         const QString expected = pathOf(LibraryStorageManager::patchFileName(record.id, record.name));
-        const auto data = readPatchFile(record.id, expected, listing);
+        const auto data = readPatchFile(record.id, expected, listing, listed);
         if (!data) {
             Diagnostics::line(QStringLiteral("Could not open ") + locationText(expected));
             ok = false;

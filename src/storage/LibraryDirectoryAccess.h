@@ -1,7 +1,9 @@
 #pragma once
 
 #include "library/LibraryDocument.h"
+#include "library/LibraryDocumentEncoder.h"
 #include "library/PatchId.h"
+#include "storage/PatchFileIndex.h"
 
 #include <QHash>
 #include <QString>
@@ -47,23 +49,35 @@ public:
     std::unique_ptr<RavloLibrary> decodeLibrary(StorageOutcome& outcome);
     std::pair<bool, int> loadPatches(RavloLibrary& library);
 
-private:
-    using FilesById = QHash<PatchId, QStringList>;
+    // Times the directory has been listed.
+    int listings() const { return m_index.listings(); }
 
-    std::optional<QStringList> list();
-    static FilesById filesById(const QStringList& names);
+private:
     // Renames the patch's files to the expected name; keeps `files` in step.
     void renameFiles(const QString& expected, QStringList& files, StorageOutcome& outcome);
-    // The document text, or nothing after "cannot encode library".
-    std::optional<QByteArray> encode(const LibraryDocument& library, StorageOutcome& outcome);
+    // The document text (valid until the next encoding), or nothing after "cannot encode library".
+    const QByteArray* encode(const LibraryDocument& library, StorageOutcome& outcome);
     void writeDocument(const QByteArray& text, StorageOutcome& outcome);
     // Keeps a copy of a document that could not be read or decoded before it is replaced.
     bool keepUnreadableDocument();
     std::optional<QByteArray> readPatchFile(PatchId patchID, const QString& expectedPath,
-                                            std::optional<FilesById>& listing);
+                                            PatchFileIndex::FilesById*& listing, bool& listed);
 
     FileSystem& m_fileSystem;
     QString m_directory;
+    PatchFileIndex m_index;
     // Set when the document on disk could not be read or decoded: the next save keeps it first.
     bool m_keepDocument = false;
+    // The patches the last save found or wrote under their name, by position, and the generation
+    // of the index they were found at.
+    struct FiledPatch
+    {
+        PatchId id = 0;
+        QString name;
+        bool valid = false;
+    };
+    QList<FiledPatch> m_filed;
+    quint64 m_filedGeneration = ~quint64(0);
+    // Keeps the text of every patch written, for the next save to reuse.
+    LibraryDocumentEncoder m_encoder;
 };

@@ -94,32 +94,80 @@ FileExistence LibraryStorageManager::existence(const QString& path) const
     return m_fileManager.existence(path);
 }
 
+namespace {
+
+constexpr QLatin1StringView kPatchFilePrefix("lib-");
+constexpr QLatin1StringView kPatchFileExtension(".prst");
+
+// "." + id in decimal, into `digits`.
+QLatin1StringView idSuffix(PatchId patchID, char (&digits)[24])
+{
+    digits[0] = '.';
+    const char* const digitsEnd = std::to_chars(digits + 1, digits + sizeof digits, patchID).ptr;
+    return QLatin1StringView(digits, digitsEnd);
+}
+
+// The bytes a patch's name may take in its file name.
+qsizetype nameBudget(QLatin1StringView suffix)
+{
+    // Prefix and suffix are ASCII: their length is their byte count.
+    return LibraryStorageManager::kMaxFileNameBytes - kTemporarySuffixBytes - kPatchFilePrefix.size() -
+           suffix.size() - kPatchFileExtension.size();
+}
+
+// A UTF-16 unit is at most 3 UTF-8 bytes: most names fit without measuring.
+bool mayNeedCut(const QString& patchName, qsizetype budget)
+{
+    return patchName.size() * 3 > budget;
+}
+
+} // namespace
+
 QString LibraryStorageManager::patchFileName(PatchId patchID, const QString& patchName)
 {
     // Built in one string: a save names every patch of the library.
-    static constexpr QLatin1StringView prefix("lib-");
-    static constexpr QLatin1StringView extension(".prst");
     char digits[24];
-    digits[0] = '.';
-    const char* const digitsEnd = std::to_chars(digits + 1, digits + sizeof digits, patchID).ptr;
-    const QLatin1StringView suffix(digits, digitsEnd);
-    // Prefix and suffix are ASCII: their length is their byte count.
-    const qsizetype budget =
-        kMaxFileNameBytes - kTemporarySuffixBytes - prefix.size() - suffix.size() - extension.size();
+    const QLatin1StringView suffix = idSuffix(patchID, digits);
+    const qsizetype budget = nameBudget(suffix);
     QString fileName;
-    fileName.reserve(prefix.size() + patchName.size() + suffix.size() + extension.size());
-    fileName.append(prefix);
-    // A UTF-16 unit is at most 3 UTF-8 bytes: most names fit without measuring. '/' and the '$'
-    // it becomes are one byte and one character each, so the cut is the same before or after.
-    if (patchName.size() * 3 > budget && patchName.toUtf8().size() > budget) {
+    fileName.reserve(kPatchFilePrefix.size() + patchName.size() + suffix.size() + kPatchFileExtension.size());
+    fileName.append(kPatchFilePrefix);
+    // '/' and the '$' it becomes are one byte and one character each, so the cut is the same
+    // before or after.
+    if (mayNeedCut(patchName, budget) && patchName.toUtf8().size() > budget) {
         fileName.append(cutToBytes(patchName, budget));
     } else {
         fileName.append(patchName);
     }
-    QChar* const name = fileName.data() + prefix.size();
+    QChar* const name = fileName.data() + kPatchFilePrefix.size();
     std::replace(name, fileName.data() + fileName.size(), QChar(u'/'), QChar(u'$'));
-    fileName.append(suffix).append(extension);
+    fileName.append(suffix).append(kPatchFileExtension);
     return fileName;
+}
+
+bool LibraryStorageManager::isPatchFileName(const QString& fileName, PatchId patchID,
+                                            const QString& patchName)
+{
+    char digits[24];
+    const QLatin1StringView suffix = idSuffix(patchID, digits);
+    if (mayNeedCut(patchName, nameBudget(suffix))) {
+        return fileName == patchFileName(patchID, patchName);
+    }
+    // Compared in place: a save checks the file of every patch of the library.
+    const QStringView file(fileName);
+    const qsizetype nameEnd = kPatchFilePrefix.size() + patchName.size();
+    if (file.size() != nameEnd + suffix.size() + kPatchFileExtension.size() ||
+        !file.startsWith(kPatchFilePrefix) || file.sliced(nameEnd, suffix.size()) != suffix ||
+        !file.endsWith(kPatchFileExtension)) {
+        return false;
+    }
+    const QChar* stored = file.data() + kPatchFilePrefix.size();
+    for (const QChar c : patchName) {
+        if (*stored++ != (c == u'/' ? QChar(u'$') : c)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<PatchId> LibraryStorageManager::patchIdOfFileName(const QString& fileName)

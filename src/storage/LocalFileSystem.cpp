@@ -2,6 +2,7 @@
 
 #include "content/PatchFileHandler.h"
 #include "library/RavloPatch.h"
+#include "storage/InotifyDirectoryWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,4 +138,9 @@ std::optional<QStringList> LocalFileSystem::listDirectory(const QString& directo
     }
     names->sort();
     return names;
+}
+
+std::unique_ptr<DirectoryWatch> LocalFileSystem::watchDirectory(const QString& directory)
+{
+    return InotifyDirectoryWatch::create(directory);
 }

@@ -17,4 +17,5 @@ public:
     bool removeFile(const QString& path) override;
     bool moveFile(const QString& from, const QString& to) override;
     std::optional<QStringList> listDirectory(const QString& directory) override;
+    std::unique_ptr<DirectoryWatch> watchDirectory(const QString& directory) override;
 };

@@ -48,6 +48,12 @@ void FaultyFileSystem::clearFaults()
     m_readOnly = false;
 }
 
+void FaultyFileSystem::followChanges(bool follow)
+{
+    std::lock_guard lock(m_mutex);
+    m_follow = follow;
+}
+
 int FaultyFileSystem::calls(Kind kind) const
 {
     std::lock_guard lock(m_mutex);
@@ -177,4 +183,15 @@ std::optional<QStringList> FaultyFileSystem::listDirectory(const QString& direct
         return std::nullopt;
     }
     return m_real.listDirectory(directory);
+}
+
+std::unique_ptr<DirectoryWatch> FaultyFileSystem::watchDirectory(const QString& directory)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_follow) {
+            return nullptr;
+        }
+    }
+    return m_real.watchDirectory(directory);
 }

@@ -32,6 +32,9 @@ public:
     void setReadOnly(bool readOnly);
     void failKind(Kind kind, bool fail = true);
     void clearFaults();
+    // With true, directories are watched as the real file system watches them (off by default,
+    // so that every save lists the directory and faults in listings show).
+    void followChanges(bool follow);
 
     int calls(Kind kind) const;
     int changes() const;
@@ -55,6 +58,7 @@ public:
     bool removeFile(const QString& path) override;
     bool moveFile(const QString& from, const QString& to) override;
     std::optional<QStringList> listDirectory(const QString& directory) override;
+    std::unique_ptr<DirectoryWatch> watchDirectory(const QString& directory) override;
 
 private:
     // Counts the call; false when it must fail.
@@ -69,6 +73,7 @@ private:
     int m_failAt = 0; // 0: no counted fault
     bool m_failForGood = false;
     bool m_readOnly = false;
+    bool m_follow = false;
     bool m_hold = false;
     int m_documentWrites = 0;
     std::chrono::milliseconds m_documentDelay{0};
