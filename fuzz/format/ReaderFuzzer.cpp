@@ -2,6 +2,9 @@
 // again, encoding them and reading the result must succeed and give the same records, but for
 // the fields the writer sets (pos, IR numbers, header size and count, directory); and what the
 // writer wrote must come back byte for byte through a second round.
+// The bytes are read twice: over the fuzzer's own memory (records copy what they keep) and from a
+// buffer of their own (records refer to it); both must give the same, and the second must stay
+// whole once its buffer is gone.
 #include "format/Diagnostics.h"
 #include "format/PatchWriter.h"
 #include "format/SPresetFile.h"
@@ -89,8 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Raw data over the fuzzer's own buffer: a read one byte past the end is caught.
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (const auto file = SPresetFile::fromData(bytes)) {
-        checkRoundTrip(*file);
+    const auto file = SPresetFile::fromData(bytes);
+    std::optional<SPresetFile> fromOwned;
+    {
+        const QByteArray owned(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        fromOwned = SPresetFile::fromData(owned);
+    }
+    require(file.has_value() == fromOwned.has_value(), "owned buffer accepted differently");
+    if (file) {
+        require(*fromOwned == *file, "owned buffer read differently");
+        checkRoundTrip(*fromOwned);
     }
     return 0;
 }

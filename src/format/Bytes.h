@@ -40,7 +40,8 @@ inline QByteArray share(const QByteArray& data, qint64 at, qint64 count)
 {
     QByteArray view = data; // takes the reference, copies nothing
     QByteArray::DataPointer& storage = view.data_ptr();
-    if (count <= 0 || !storage.isMutable() || data.size() > kShareLimit) {
+    // What a slice pins is the whole allocation, which may be larger than the buffer's bytes.
+    if (count <= 0 || !storage.isMutable() || storage.constAllocatedCapacity() > kShareLimit) {
         return slice(data, at, count);
     }
     storage.setBegin(storage.data() + at);

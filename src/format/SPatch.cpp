@@ -2,6 +2,7 @@
 
 #include "format/Bytes.h"
 #include "format/Diagnostics.h"
+#include "format/NameBuffer.h"
 #include "format/SimpleHasher.h"
 
 #include <QStringDecoder>
@@ -13,7 +14,8 @@ std::optional<SPatch> SPatch::fromData(const QByteArray& data, qint64 dataOffset
     return fromData(data, dataOffset, QByteArray());
 }
 
-std::optional<SPatch> SPatch::fromData(const QByteArray& data, qint64 dataOffset, const QByteArray& sharedTag)
+std::optional<SPatch> SPatch::fromData(const QByteArray& data, qint64 dataOffset, const QByteArray& sharedTag,
+                                       NameBuffer* names)
 {
     const qint64 remaining = Bytes::remaining(data, dataOffset);
     if (dataOffset < 0 || remaining < 8) {
@@ -31,7 +33,8 @@ std::optional<SPatch> SPatch::fromData(const QByteArray& data, qint64 dataOffset
     patch.sep = Bytes::u8(data, p + 8);
     patch.pos = Bytes::u16(data, p + 9);
     patch.sep2 = Bytes::u8(data, p + 11);
-    patch.name = getStringFrom16UInt8(data.constData() + p + 12, kNameFieldLength);
+    const char* field = data.constData() + p + 12;
+    patch.name = names ? names->decode(field) : getStringFrom16UInt8(field, kNameFieldLength);
     patch.data = Bytes::share(data, p + 28, patch.size - kFixedSize);
     patch.length = static_cast<qint64>(patch.size) + 8;
     return patch;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class NameBuffer;
+
 // A patch block: tag, size, separators, position, 16-byte name field and the opaque parameters.
 struct SPatch
 {
@@ -13,6 +15,8 @@ struct SPatch
     quint16 pos = 0;
     quint8 sep2 = 0;
     QString name;
+    // Read from a buffer of up to 1 MiB, the tag and the parameters refer to that buffer's storage
+    // (no copy; a kept record keeps the buffer alive) and are not followed by a '\0'.
     QByteArray data;
     qint64 length = 0; // size + 8
 
@@ -22,8 +26,9 @@ struct SPatch
     static std::optional<SPatch> fromData(const QByteArray& data, qint64 dataOffset);
     // The same; a block whose tag equals `sharedTag` shares that buffer instead of a copy of its own
     // (the blocks of one file mostly carry the same tag).
+    // The name goes into `names` when one is given.
     static std::optional<SPatch> fromData(const QByteArray& data, qint64 dataOffset,
-                                          const QByteArray& sharedTag);
+                                          const QByteArray& sharedTag, NameBuffer* names = nullptr);
 
     // Decodes a name field: zero bytes are dropped wherever they stand, the rest must be UTF-8,
     // else the name is "_error_".

@@ -2,6 +2,7 @@
 
 #include "format/Bytes.h"
 #include "format/Diagnostics.h"
+#include "format/NameBuffer.h"
 
 #include <algorithm>
 #include <limits>
@@ -43,8 +44,9 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
     file.userIRs.reserve(static_cast<qsizetype>(std::min<qint64>(n, fittingPatches)));
     QByteArray patchTag;
     QByteArray irTag;
+    NameBuffer names(fittingPatches);
     for (int i = 0; i < n; ++i) {
-        auto patch = SPatch::fromData(data, position, patchTag);
+        auto patch = SPatch::fromData(data, position, patchTag, &names);
         if (!patch) {
             Diagnostics::line("Missing Patch content in data for index " + std::to_string(i));
             return std::nullopt;

@@ -24,6 +24,10 @@ struct SPresetFile
 
     // Parses a file from its first byte. Blocks are read back to back; the directory's offsets are
     // kept but not followed, its sizes only tell whether an IR block follows a patch block.
+    // The tags and payloads of a buffer of up to 1 MiB (a bank, a library's one-patch file) refer
+    // to the buffer instead of being copied: a patch kept for the whole run keeps that buffer
+    // alive, never more than 1 MiB of it. Larger buffers, and buffers made with fromRawData whose
+    // storage is not theirs to lend, are copied record by record.
     static std::optional<SPresetFile> fromData(const QByteArray& data);
 
     // Assembles a file to be written: computes the directory and the header's size.

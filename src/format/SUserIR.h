@@ -10,6 +10,7 @@ struct SUserIR
 {
     QByteArray risu; // 4 bytes, block tag
     quint32 size = 0;
+    // Refers to the buffer read from, as SPatch's data does; not followed by a '\0'.
     QByteArray data;
     qint64 length = 0;
 
