@@ -322,10 +322,25 @@ void LibraryStorageManager::onTick()
     m_worker->post([this, snapshot] {
         StorageOutcome outcome;
         m_access->save(*snapshot, outcome);
-        const bool failed = outcome.writeError;
-        QMetaObject::invokeMethod(
-            this, [this, failed] { finishDelayedSave(failed); }, Qt::QueuedConnection);
+        {
+            std::lock_guard lock(m_resultMutex);
+            m_workerSaveFailed = outcome.writeError;
+        }
+        // Named, so that the call carries no data of this thread: the outcome goes through the
+        // mutex, which also orders everything this save wrote before whatever the main thread
+        // does next.
+        QMetaObject::invokeMethod(this, "onWorkerSaveDone", Qt::QueuedConnection);
     });
+}
+
+void LibraryStorageManager::onWorkerSaveDone()
+{
+    bool failed = false;
+    {
+        std::lock_guard lock(m_resultMutex);
+        failed = m_workerSaveFailed;
+    }
+    finishDelayedSave(failed);
 }
 
 void LibraryStorageManager::finishDelayedSave(bool writeFailed)

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -130,6 +131,8 @@ signals:
     void delayedSaveFinished();
 
 private:
+    // The main thread's end of a delayed save the worker has written.
+    Q_INVOKABLE void onWorkerSaveDone();
     void onTick();
     void startWaiting();
     void scheduleDelayedSave();
@@ -153,4 +156,6 @@ private:
     QPointer<RavloLibrary> m_liveLibraryToSave;
     bool m_writeError = false;
     bool m_readError = false;
+    std::mutex m_resultMutex;
+    bool m_workerSaveFailed = false; // guarded by m_resultMutex
 };
