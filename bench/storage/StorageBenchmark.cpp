@@ -13,7 +13,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
-#include "storage/PreferencesStore.h"
+#include "support/MemoryPreferencesStore.h"
 #include "support/PresetFileBuilder.h"
 
 #include <QCoreApplication>
@@ -29,22 +29,10 @@
 
 namespace {
 
-class BenchStore final : public PreferencesStore
-{
-public:
-    QVariant value(const QString& key) const override { return m_values.value(key); }
-    bool contains(const QString& key) const override { return m_values.contains(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
-    void remove(const QString& key) override { m_values.remove(key); }
-
-private:
-    QHash<QString, QVariant> m_values;
-};
-
 // A storage over a directory, with preferences of its own.
 struct Storage
 {
-    BenchStore store;
+    MemoryPreferencesStore store;
     std::unique_ptr<LibraryManagerPreferences> prefs;
     std::unique_ptr<LibraryStorageManager> storage;
 

@@ -4,7 +4,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
-#include "storage/PreferencesStore.h"
+#include "support/MemoryPreferencesStore.h"
 #include "ui/detail/RavloPatchDetailView.h"
 #include "ui/filter/LibraryViewFilterView.h"
 #include "ui/library/LibraryListModel.h"
@@ -21,18 +21,6 @@
 #include <memory>
 
 namespace {
-
-class MemoryStore : public PreferencesStore
-{
-public:
-    QVariant value(const QString& key) const override { return m_values.value(key); }
-    bool contains(const QString& key) const override { return m_values.contains(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
-    void remove(const QString& key) override { m_values.remove(key); }
-
-private:
-    QHash<QString, QVariant> m_values;
-};
 
 RavloPatch makePatch(int i)
 {
@@ -86,7 +74,7 @@ struct Pane
     }
 
     QTemporaryDir dir;
-    MemoryStore store;
+    MemoryPreferencesStore store;
     LibraryManagerPreferences prefs{store};
     std::unique_ptr<LibraryStorageManager> storage;
     RavloLibrary library;

@@ -6,7 +6,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
-#include "storage/PreferencesStore.h"
+#include "support/MemoryPreferencesStore.h"
 #include "support/PresetFileBuilder.h"
 #include "ui/library/RavloLibraryView.h"
 
@@ -22,19 +22,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
-
-// Preferences kept in memory, so no test reads or writes the user's settings.
-class MemoryPreferencesStore : public PreferencesStore
-{
-public:
-    QVariant value(const QString& key) const override { return m_values.value(key); }
-    bool contains(const QString& key) const override { return m_values.contains(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
-    void remove(const QString& key) override { m_values.remove(key); }
-
-private:
-    QHash<QString, QVariant> m_values;
-};
 
 // The real storage over a temporary directory, counting what the panes ask of it.
 class CountingStorage : public LibraryStorageManager

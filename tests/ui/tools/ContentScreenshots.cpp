@@ -7,7 +7,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
-#include "storage/PreferencesStore.h"
+#include "support/MemoryPreferencesStore.h"
 #include "ui/content/ContentListModel.h"
 #include "ui/content/RavloContentView.h"
 #include "ui/window/ContentView.h"
@@ -24,18 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-class MemoryStore : public PreferencesStore
-{
-public:
-    QVariant value(const QString& key) const override { return m_values.value(key); }
-    bool contains(const QString& key) const override { return m_values.contains(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
-    void remove(const QString& key) override { m_values.remove(key); }
-
-private:
-    QHash<QString, QVariant> m_values;
-};
 
 void wait(int ms)
 {
@@ -61,7 +49,7 @@ int main(int argc, char** argv)
     }
     const QString out = QString::fromLocal8Bit(argv[3]);
     const QString scheme = QString::fromLocal8Bit(argv[4]);
-    MemoryStore store;
+    MemoryPreferencesStore store;
     store.setValue(LibraryManagerPreferences::kColorSchemeKey, scheme == QLatin1String("dark") ? 1 : 2);
     LibraryManagerPreferences prefs(store);
     prefs.setLibraryDirectory(QString::fromLocal8Bit(argv[1]));

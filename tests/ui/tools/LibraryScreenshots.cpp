@@ -7,7 +7,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
-#include "storage/PreferencesStore.h"
+#include "support/MemoryPreferencesStore.h"
 #include "ui/filter/LibraryViewFilterView.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/RavloLibraryView.h"
@@ -26,18 +26,6 @@
 #include <cstdio>
 
 namespace {
-
-class MemoryStore : public PreferencesStore
-{
-public:
-    QVariant value(const QString& key) const override { return m_values.value(key); }
-    bool contains(const QString& key) const override { return m_values.contains(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
-    void remove(const QString& key) override { m_values.remove(key); }
-
-private:
-    QHash<QString, QVariant> m_values;
-};
 
 // Lets the window paint and the X server catch up.
 void settle(int milliseconds = 400)
@@ -77,7 +65,7 @@ int main(int argc, char** argv)
     const QString scheme = QString::fromLocal8Bit(argv[4]);
     ColorSchemes::apply(scheme == QStringLiteral("dark") ? Appearance::dark : Appearance::light);
 
-    MemoryStore store;
+    MemoryPreferencesStore store;
     LibraryManagerPreferences prefs(store);
     prefs.setLibraryDirectory(libraryDir);
     LibraryStorageManager storage(prefs, LocalFileSystem::shared());

@@ -6,7 +6,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
-#include "storage/PreferencesStore.h"
+#include "support/MemoryPreferencesStore.h"
 #include "support/PresetFileBuilder.h"
 
 #include <QCoreApplication>
@@ -16,18 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-class MemoryStore : public PreferencesStore
-{
-public:
-    QVariant value(const QString& key) const override { return m_values.value(key); }
-    bool contains(const QString& key) const override { return m_values.contains(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
-    void remove(const QString& key) override { m_values.remove(key); }
-
-private:
-    QHash<QString, QVariant> m_values;
-};
 
 const char* const kNames[] = {"Clean Chorus", "Crunch Rhythm", "Lead Drive",    "Hi-Gain Chug",
                               "Bass Round",   "Ambient Swell", "Blues Break",   "Funk Wah",
@@ -100,7 +88,7 @@ int main(int argc, char** argv)
             library.append(patch, false, false, -1, std::nullopt);
         }
     }
-    MemoryStore store;
+    MemoryPreferencesStore store;
     LibraryManagerPreferences prefs(store);
     prefs.setLibraryDirectory(libraryDir);
     LibraryStorageManager storage(prefs, LocalFileSystem::shared());
