@@ -81,6 +81,14 @@ struct SavedLibrary
             files.append(directory + QLatin1Char('/') +
                          LibraryStorageManager::patchFileName(patch.id, patch.name));
         }
+        // Every file read once, so that whichever measure runs first does not pay alone for
+        // bringing the new files into the system's caches.
+        for (const QString& path : files) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                benchmark::DoNotOptimize(file.readAll());
+            }
+        }
     }
 
     static SavedLibrary& of(int count)
