@@ -145,31 +145,6 @@ QString LibraryStorageManager::patchFileName(PatchId patchID, const QString& pat
     return fileName;
 }
 
-bool LibraryStorageManager::isPatchFileName(const QString& fileName, PatchId patchID,
-                                            const QString& patchName)
-{
-    char digits[24];
-    const QLatin1StringView suffix = idSuffix(patchID, digits);
-    if (mayNeedCut(patchName, nameBudget(suffix))) {
-        return fileName == patchFileName(patchID, patchName);
-    }
-    // Compared in place: a save checks the file of every patch of the library.
-    const QStringView file(fileName);
-    const qsizetype nameEnd = kPatchFilePrefix.size() + patchName.size();
-    if (file.size() != nameEnd + suffix.size() + kPatchFileExtension.size() ||
-        !file.startsWith(kPatchFilePrefix) || file.sliced(nameEnd, suffix.size()) != suffix ||
-        !file.endsWith(kPatchFileExtension)) {
-        return false;
-    }
-    const QChar* stored = file.data() + kPatchFilePrefix.size();
-    for (const QChar c : patchName) {
-        if (*stored++ != (c == u'/' ? QChar(u'$') : c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::optional<PatchId> LibraryStorageManager::patchIdOfFileName(const QString& fileName)
 {
     static const QString extension = QStringLiteral(".prst");

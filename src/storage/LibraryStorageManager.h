@@ -76,8 +76,6 @@ public:
     // "lib-" + name with "/" as "$" + "." + id + ".prst". A name too long for the file system is cut
     // at a character boundary; the "." + id + ".prst" end is always kept whole.
     static QString patchFileName(PatchId patchID, const QString& patchName);
-    // fileName == patchFileName(patchID, patchName), without building the name.
-    static bool isPatchFileName(const QString& fileName, PatchId patchID, const QString& patchName);
     // The id a file name carries at its end (".<id>.prst", id in decimal without leading zeros).
     static std::optional<PatchId> patchIdOfFileName(const QString& fileName);
 

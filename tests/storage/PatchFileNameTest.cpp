@@ -93,44 +93,4 @@ TEST(PatchFileName, TheIdIsReadOnlyAtTheEnd)
     }
 }
 
-// The check a save makes without building the name must answer as comparing with the built name
-// would, for the name itself and for every near miss.
-TEST(PatchFileName, RecognisesExactlyThePatchsOwnFileName)
-{
-    const QString names[] = {
-        QStringLiteral("Crunch"),    QStringLiteral("A/B"),
-        QStringLiteral("A$B"),       QString(),
-        QStringLiteral("Crème 🎸"),   QString(300, QLatin1Char('a')),
-        QString(100, QChar(0x4E2D)), QStringLiteral("x.12"),
-    };
-    const PatchId ids[] = {0, 12, 1234, 18446744073709551615ULL};
-    for (const QString& name : names) {
-        for (const PatchId id : ids) {
-            const QString own = LibraryStorageManager::patchFileName(id, name);
-            SCOPED_TRACE(own.left(40).toStdString());
-            const QString nearMisses[] = {
-                own.left(own.size() - 1),
-                own + QLatin1Char('x'),
-                QStringLiteral("lob-") + own.mid(4),
-                LibraryStorageManager::patchFileName(id + 1, name),
-                LibraryStorageManager::patchFileName(id, name + QLatin1Char('x')),
-                LibraryStorageManager::patchFileName(id, QLatin1Char('x') + name),
-                own.toUpper(),
-                own.left(own.size() - 5) + QStringLiteral(".PRST"),
-                QString(),
-            };
-            EXPECT_TRUE(LibraryStorageManager::isPatchFileName(own, id, name));
-            for (const QString& other : nearMisses) {
-                EXPECT_EQ(LibraryStorageManager::isPatchFileName(other, id, name), other == own)
-                    << other.left(40).toStdString();
-            }
-        }
-    }
-    // '/' is written as '$', so a file named with '$' stands for both names.
-    EXPECT_TRUE(
-        LibraryStorageManager::isPatchFileName(QStringLiteral("lib-A$B.5.prst"), 5, QStringLiteral("A/B")));
-    EXPECT_TRUE(
-        LibraryStorageManager::isPatchFileName(QStringLiteral("lib-A$B.5.prst"), 5, QStringLiteral("A$B")));
-}
-
 } // namespace
