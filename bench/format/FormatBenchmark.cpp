@@ -1,5 +1,5 @@
 // Speed of the preset file format against a plain copy of the same bytes, measured in the same
-// run: reading should stay within 4x of the copy, fingerprinting within 2x, writing within 4x.
+// run: reading should stay within 4x of the copy, fingerprinting within 2x, writing within 3x.
 //
 //   bench_format --benchmark_min_time=0.5
 //
@@ -105,11 +105,22 @@ void Write(benchmark::State& state)
     label(state);
 }
 
+// The checksum alone: one of the passes a write makes over the file's bytes.
+void Checksum(benchmark::State& state)
+{
+    const QByteArray& data = input(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PatchWriter::calcChecksum(data));
+    }
+    label(state);
+}
+
 BENCHMARK(Copy)->Arg(0)->Arg(1);
 BENCHMARK(DeepCopy)->Arg(0)->Arg(1);
 BENCHMARK(Read)->Arg(0)->Arg(1);
 BENCHMARK(Fingerprint)->Arg(0)->Arg(1);
 BENCHMARK(Write)->Arg(0)->Arg(1);
+BENCHMARK(Checksum)->Arg(0)->Arg(1);
 
 } // namespace
 

@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -139,16 +142,15 @@ std::optional<QByteArray> PatchWriter::encodePatches(const SPresetFile& presets)
     return out;
 }
 
-quint16 PatchWriter::calcChecksum(const QByteArray& data)
+namespace {
+
+// Only the sum modulo 256 counts, so any wider sum of the bytes will do. The sum of absolute
+// differences against zero adds each group of eight bytes into a 64-bit lane.
+quint64 byteSumPortable(const unsigned char* bytes, qsizetype length)
 {
-    // Only the sum modulo 256 counts, so any wider sum of the bytes will do.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    const qsizetype length = data.size();
     quint64 sum = 0;
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // Sixteen bytes at a time: the sum of absolute differences against zero adds each half's
-    // eight bytes into a 64-bit lane.
     const __m128i zero = _mm_setzero_si128();
     __m128i lanes = _mm_setzero_si128();
     for (; i + 16 <= length; i += 16) {
@@ -162,7 +164,49 @@ quint16 PatchWriter::calcChecksum(const QByteArray& data)
     for (; i < length; ++i) {
         sum += bytes[i];
     }
-    const unsigned s = static_cast<unsigned>(sum & 0xFF);
+    return sum;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RAVLO_HAVE_AVX2_SUM 1
+// The checksum is half the cost of writing a bank with the portable loop; processors of the last
+// decade add 32 bytes per instruction, in two independent lanes so the adds do not wait on each
+// other. Chosen at run time, so the program still runs on processors without these instructions.
+__attribute__((target("avx2"))) quint64 byteSumAvx2(const unsigned char* bytes, qsizetype length)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i a = _mm256_setzero_si256();
+    __m256i b = _mm256_setzero_si256();
+    qsizetype i = 0;
+    for (; i + 64 <= length; i += 64) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i + 32));
+        a = _mm256_add_epi64(a, _mm256_sad_epu8(v, zero));
+        b = _mm256_add_epi64(b, _mm256_sad_epu8(w, zero));
+    }
+    quint64 lanes[4];
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), _mm256_add_epi64(a, b));
+    return lanes[0] + lanes[1] + lanes[2] + lanes[3] + byteSumPortable(bytes + i, length - i);
+}
+#endif
+
+quint64 byteSum(const unsigned char* bytes, qsizetype length)
+{
+#if defined(RAVLO_HAVE_AVX2_SUM)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        return byteSumAvx2(bytes, length);
+    }
+#endif
+    return byteSumPortable(bytes, length);
+}
+
+} // namespace
+
+quint16 PatchWriter::calcChecksum(const QByteArray& data)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const unsigned s = static_cast<unsigned>(byteSum(bytes, data.size()) & 0xFF);
     return static_cast<quint16>((s >> 4) | ((s & 0x0F) << 8));
 }
 

@@ -143,6 +143,31 @@ TEST(Writer, ChecksumRule)
     EXPECT_EQ(out->right(2), PresetFileBuilder::checksumBytes(upToTail));
 }
 
+// The sum is taken 16 or 64 bytes at a time with a byte-wise tail: every length around those
+// widths, at every start within a wide word, must give the checksum of a plain byte-by-byte sum.
+TEST(Writer, ChecksumAgreesWithAPlainSumAtEveryLengthAndAlignment)
+{
+    QByteArray buffer(600, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char& c : buffer) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    for (qsizetype start = 0; start < 33; ++start) {
+        for (qsizetype length = 0; start + length <= buffer.size(); length += (length < 140 ? 1 : 37)) {
+            const QByteArray slice = QByteArray::fromRawData(buffer.constData() + start, length);
+            unsigned sum = 0;
+            for (const char c : slice) {
+                sum += static_cast<unsigned char>(c);
+            }
+            const unsigned s = sum & 0xFF;
+            const auto expected = static_cast<quint16>((s >> 4) | ((s & 0x0F) << 8));
+            ASSERT_EQ(PatchWriter::calcChecksum(slice), expected)
+                << "start " << start << " length " << length;
+        }
+    }
+}
+
 TEST(Writer, RoundTripOfAWellFormedFileIsByteForByte)
 {
     PatchSpec wide = PatchSpec::make(QStringLiteral(u"Ünïcødé"), 30, 200);
