@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 option(RAVLO_PCH "Precompile the Qt, standard and test headers most sources include" ON)
 
 # Parsing Qt's headers (and JSON's and GoogleTest's) costs each source file several seconds, as

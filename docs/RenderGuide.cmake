@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DCMARK=... -DINPUT=guide.md -DTEMPLATE=guide.html.in -DOUTPUT=index.html
 #       -DPROJECT_VERSION=... -P RenderGuide.cmake
 # Renders the Markdown guide to one standalone HTML page, without any network access.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack -G DEB` in a build configured with CMAKE_INSTALL_PREFIX=/usr
 # (scripts/package does exactly that).
 set(RAVLO_PACKAGE_MAINTAINER "Ravlo Library Manager developers <maintainers@ravlo.invalid>"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The names under which the desktop knows the application. Included by the packaging rules and by
 # the tests of the installed tree, so both always agree.
 set(RAVLO_APP_ID "io.github.ravlo.LibraryManager")

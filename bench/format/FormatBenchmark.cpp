@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the preset file format against a plain copy of the same bytes, measured in the same
 // run: reading should stay within 4x of the copy, fingerprinting within 2x, writing within 3x.
 //

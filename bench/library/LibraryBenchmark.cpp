@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Costs of the library model at the sizes a large collection reaches. Each measured operation has
 // a baseline in the same run: copying the same records (for loading) or a plain pass over the same
 // names and comments (for filtering and the similarity search).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each measure stands beside a baseline over the same bytes in the same run:
 //   Load/N          decodeLibrary() of N patches     vs  ReadRaw/N: QFile::readAll of the document and
 //                                                       the N patch files

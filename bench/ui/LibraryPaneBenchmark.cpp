@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_ui_library
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drag payload reader: any bytes, never a crash; whatever it accepts is written and read back
 // to the same values.
 #include "content/TransferablePatch.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the seed corpus of the content layer's fuzz targets: payloads of our own.
 #include "content/TransferablePatch.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Parses any bytes as a preset file. For every file the reader accepts, assembling its records
 // again, encoding them and reading the result must succeed and give the same records, but for
 // the fields the writer sets (pos, IR numbers, header size and count, directory); and what the

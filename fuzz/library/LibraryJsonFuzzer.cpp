@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The library document reader never crashes, and a document it accepts is written and read back
 // with the same values. The reader of the plain shape takes only what the general reader takes,
 // with the same values.

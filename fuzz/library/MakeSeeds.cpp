@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the seed corpora of the library's fuzz targets: patch objects and library documents of
 // our own making, valid ones and a few that must be refused.
 #include "library/LibraryDocument.h"

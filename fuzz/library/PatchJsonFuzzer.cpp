@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The patch object reader never crashes, and a patch it accepts is written and read back unchanged.
 #include "library/RavloPatch.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the application's SVG icon into the PNG sizes of the hicolor theme at build time, so
 // that only the hand-drawn SVG is kept in the repository.
 #include <QByteArray>

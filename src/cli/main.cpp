@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ravlo-prst: the command-line companion of Ravlo Library Manager, a thin front end over the same
 // format, library, content and storage layers as the application.
 #include "cli/CliCommand.h"

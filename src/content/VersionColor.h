@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The colour of a firmware version badge, free of any GUI type: either the application's named

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records read from a buffer may refer to its storage instead of copying it. What that must never
 // change: the values, their independence from one another and from the buffer, and their life
 // after the buffer is gone.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DBUILD_DIR=... -DPREFIX=... -P InstallPrefix.cmake
 # A fresh install of the whole build into PREFIX, as a user's `cmake --install` would do it.
 file(REMOVE_RECURSE ${PREFIX})

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "storage/FolderRevealer.h"
 #include "support/DiagnosticCapture.h"
 #include "support/LibraryFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "content/PresetsVersionManager.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/DesktopServices.h"

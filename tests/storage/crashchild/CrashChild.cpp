@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a library directory in a loop until it is killed. Usage: storage_crash_child DIR SEED
 // Prints "ready <count>" once the library is loaded, "deleting <id>" before a delete, and
 // "saved <id>,<id>,..." after each save has returned, with the ids that save held.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts the real window in the content pane's states and grabs the screen for each: slots 1.1 and
 // 1.3 selected, the export disclaimer, a mixed-versions warning.
 // Usage: content-screenshots LIBRARY_DIR BANK OUTPUT_DIR light|dark

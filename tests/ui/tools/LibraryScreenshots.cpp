@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows the real main window with the library pane in the states worth looking at and saves a PNG
 // of each: patches with a selected one in the detail pane, multi-selection with checked rows, and
 // a filter. Usage: library-screenshots LIBRARY_DIR BANK_FILE OUTPUT_DIR light|dark

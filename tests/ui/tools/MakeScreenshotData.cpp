@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the synthetic data the screenshot script shows: a bank file "bank.prst" of 99 patches and
 // a library directory of a dozen patches from two firmware versions, with flags, comments and a
 // default patch. Usage: make-screenshot-data BANK_DIR LIBRARY_DIR

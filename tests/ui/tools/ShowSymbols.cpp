@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window showing every system symbol the panes use, as the application draws them: tinted in
 // each named colour and in white on the button colour, at two sizes, in the light and the dark
 // appearance. The screenshot script grabs it to check that each symbol renders in a real window.
