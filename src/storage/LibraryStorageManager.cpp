@@ -11,6 +11,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LocalFileSystem.h"
 #include "storage/SerialWorker.h"
+#include "storage/backup/LibraryBackups.h"
 
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
@@ -52,7 +53,7 @@ LibraryStorageManager::LibraryStorageManager(LibraryManagerPreferences& prefs, F
     : QObject(parent), m_prefs(prefs), m_fileManager(fileManager),
       m_libDirectory(prefs.getLibraryDirectory()),
       m_access(std::make_unique<LibraryDirectoryAccess>(fileManager, m_libDirectory)),
-      m_worker(std::make_unique<SerialWorker>())
+      m_worker(std::make_unique<SerialWorker>()), m_backups(std::make_unique<LibraryBackups>(m_libDirectory))
 {
     m_tick.setInterval(kDefaultSavePeriod);
     connect(&m_tick, &QTimer::timeout, this, &LibraryStorageManager::onTick);
@@ -193,6 +194,7 @@ QStringList LibraryStorageManager::getPathsForPatchID(PatchId patchID)
 void LibraryStorageManager::renameIfNeeded(PatchId patchID, const QString& patchName)
 {
     waitForWorker();
+    backupBeforeFirstWrite();
     StorageOutcome outcome;
     m_access->renameIfNeeded(patchID, patchName, outcome);
     if (outcome.writeError) {
@@ -203,6 +205,7 @@ void LibraryStorageManager::renameIfNeeded(PatchId patchID, const QString& patch
 void LibraryStorageManager::remove(PatchId patchID)
 {
     waitForWorker();
+    backupBeforeFirstWrite();
     StorageOutcome outcome;
     m_access->remove(patchID, outcome);
     if (outcome.writeError) {
@@ -222,6 +225,7 @@ void LibraryStorageManager::save(const LibraryDocument& library)
     if (m_libraryToSave) {
         m_libraryToSave = library;
     }
+    backupBeforeFirstWrite();
     StorageOutcome outcome;
     m_access->save(library, outcome);
     if (outcome.writeError) {
@@ -298,6 +302,7 @@ void LibraryStorageManager::onTick()
     auto snapshot = std::make_shared<const LibraryDocument>(std::move(*m_libraryToSave));
     m_libraryToSave.reset();
     m_worker->post([this, snapshot] {
+        backupBeforeFirstWrite();
         StorageOutcome outcome;
         m_access->save(*snapshot, outcome);
         {
@@ -429,4 +434,34 @@ void LibraryStorageManager::testWrite()
     if (!m_fileManager.writeFile(path, kTestFileText) || !m_fileManager.removeFile(path)) {
         setWriteError(true);
     }
+}
+
+void LibraryStorageManager::backupBeforeFirstWrite()
+{
+    if (!m_automaticBackups || m_backedUp.exchange(true)) {
+        return;
+    }
+    // A backup that cannot be made does not stop the save: the user's change matters more than
+    // the copy of the state before it.
+    const BackupResult result = m_backups->make();
+    if (!result.ok()) {
+        Diagnostics::line(QStringLiteral("Cannot back up library: ") + result.error);
+    }
+}
+
+BackupResult LibraryStorageManager::backupNow()
+{
+    waitForWorker();
+    m_backedUp = true;
+    return m_backups->make();
+}
+
+RestoreResult LibraryStorageManager::restoreBackup(const QString& name)
+{
+    waitForPendingSaves();
+    m_backedUp = true;
+    RestoreResult result = m_backups->restore(name);
+    // What the directory access learnt of the files no longer holds.
+    m_access = std::make_unique<LibraryDirectoryAccess>(m_fileManager, m_libDirectory);
+    return result;
 }

@@ -8,12 +8,14 @@
 #include "library/PatchId.h"
 #include "library/RavloLibrary.h"
 #include "storage/FileExistence.h"
+#include "storage/backup/BackupInfo.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -22,6 +24,7 @@
 
 class FileSystem;
 class FolderRevealer;
+class LibraryBackups;
 class LibraryDirectoryAccess;
 class LibraryManagerPreferences;
 class SerialWorker;
@@ -124,6 +127,18 @@ public:
     void createDirectoryLibrary();
     void testWrite();
 
+    // The backups of the directory. Automatic backups (one before the first write of the run) are
+    // off until the application or the tool turns them on.
+    LibraryBackups& backups() const { return *m_backups; }
+    void setAutomaticBackups(bool on) { m_automaticBackups = on; }
+    bool automaticBackups() const { return m_automaticBackups; }
+    // A backup now, after the write in flight: before a large delete or an import of a folder.
+    // It stands for the backup before the first write when none was made yet.
+    BackupResult backupNow();
+    // Writes what is pending, then puts the directory back as the backup holds it (the state it
+    // replaces backed up first). The caller reads the library again afterwards.
+    RestoreResult restoreBackup(const QString& name);
+
 signals:
     void waitingToSaveChanged();
     void writeErrorChanged();
@@ -140,12 +155,17 @@ private:
     void finishDelayedSave(bool writeFailed);
     void waitForWorker();
     void setWaitingToSave(bool waiting);
+    // On the thread that writes, before it writes: the run's automatic backup, once.
+    void backupBeforeFirstWrite();
 
     LibraryManagerPreferences& m_prefs;
     FileSystem& m_fileManager;
     QString m_libDirectory;
     std::unique_ptr<LibraryDirectoryAccess> m_access;
     std::unique_ptr<SerialWorker> m_worker;
+    std::unique_ptr<LibraryBackups> m_backups;
+    bool m_automaticBackups = false;
+    std::atomic<bool> m_backedUp{false};
     FolderRevealer* m_revealer = nullptr;
     QTimer m_tick;
     bool m_waitingToSave = false;

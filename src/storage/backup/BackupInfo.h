@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// One backup as listed: its folder name, its time, the patch files it holds and their bytes
+// together with the document's.
+struct BackupInfo
+{
+    QString name;
+    QDateTime time;
+    qint64 patchCount = 0;
+    qint64 bytes = 0;
+};
+
+// What making a backup gave.
+struct BackupResult
+{
+    enum class Status
+    {
+        made,         // a new backup folder
+        unchanged,    // the library equals the newest backup, which stands for it
+        emptyLibrary, // nothing to keep: no document and no patch file
+        failed,
+    };
+    Status status = Status::failed;
+    QString name;  // the backup holding the library's state (made or unchanged)
+    QString error; // why it failed
+    bool ok() const { return status != Status::failed; }
+};
+
+// What a restore gave.
+struct RestoreResult
+{
+    bool ok = false;
+    QString error;
+    // The backup of the state before the restore, which takes it back.
+    QString previousState;
+};
