@@ -5,7 +5,7 @@
 
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
-#include "ui/platform/SystemIcons.h"
+#include "ui/platform/SymbolView.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -34,8 +34,7 @@ PatchSubdetailsInfoView::PatchSubdetailsInfoView(QWidget* parent) : QWidget(pare
 
     auto* left = new QVBoxLayout;
     auto* irLine = new QHBoxLayout;
-    m_irIcon = new QLabel;
-    m_irIcon->setFixedWidth(12);
+    m_irIcon = new SymbolView(QStringLiteral("speaker.circle"), 12);
     m_irText = new QLabel;
     m_irText->setObjectName(QStringLiteral("irText"));
     irLine->addWidget(m_irIcon);
@@ -152,9 +151,7 @@ void PatchSubdetailsInfoView::restyle()
 {
     const bool dark = ColorSchemes::isDark();
     const QColor accent = NamedColors::color(NamedColors::accent, dark);
-    m_irIcon->setPixmap(SystemIcons::pixmap(QStringLiteral("speaker.circle"),
-                                            m_userIR ? accent : NamedColors::grey(dark), 12,
-                                            devicePixelRatioF()));
+    m_irIcon->setColor(m_userIR ? accent : NamedColors::grey(dark));
     // Only the text colour is set; every other role still comes from the window.
     QPalette palette;
     if (m_userIR) {

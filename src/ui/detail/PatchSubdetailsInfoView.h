@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QLabel;
+class SymbolView;
 
 // The row of position badges, painted in one widget however many positions there are.
 class PositionStrip : public QWidget
@@ -66,7 +67,7 @@ private:
     void restyle();
 
     bool m_userIR = false;
-    QLabel* m_irIcon = nullptr;
+    SymbolView* m_irIcon = nullptr;
     QLabel* m_irText = nullptr;
     QLabel* m_ravloName = nullptr;
     QLabel* m_imported = nullptr;

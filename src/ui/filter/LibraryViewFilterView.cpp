@@ -7,7 +7,7 @@
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/ProminentButton.h"
-#include "ui/platform/SystemIcons.h"
+#include "ui/platform/SymbolView.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,12 +58,8 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
 
     auto* title = new QHBoxLayout;
     title->setSpacing(4);
-    auto* icon = new QLabel;
-    const auto tintIcon = [icon] {
-        icon->setPixmap(SystemIcons::pixmap(QStringLiteral("line.3.horizontal.decrease.circle"),
-                                            icon->palette().color(QPalette::WindowText), 16,
-                                            icon->devicePixelRatioF()));
-    };
+    auto* icon = new SymbolView(QStringLiteral("line.3.horizontal.decrease.circle"), 16);
+    const auto tintIcon = [icon] { icon->setColor(icon->palette().color(QPalette::WindowText)); };
     tintIcon();
     connect(&ColorSchemes::instance(), &ColorSchemes::changed, icon, tintIcon);
     title->addWidget(icon);

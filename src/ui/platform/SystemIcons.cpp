@@ -3,6 +3,8 @@
 
 #include "ui/platform/SystemIcons.h"
 
+#include "ui/platform/TintedIconEngine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -115,10 +117,10 @@ QIcon SystemIcons::icon(const QString& symbol)
     return QIcon(bundledPath(symbol));
 }
 
-QPixmap SystemIcons::pixmap(const QString& symbol, const QColor& color, int size, qreal devicePixelRatio)
+QPixmap SystemIcons::devicePixmap(const QString& symbol, const QColor& color, int devicePixels)
 {
     static QHash<QString, QPixmap> cache;
-    const int device = qMax(1, qRound(size * devicePixelRatio));
+    const int device = qMax(1, devicePixels);
     const QString key = QStringLiteral("%1|%2|%3").arg(symbol).arg(color.rgba(), 0, 16).arg(device);
     if (auto it = cache.constFind(key); it != cache.constEnd()) {
         return *it;
@@ -127,8 +129,12 @@ QPixmap SystemIcons::pixmap(const QString& symbol, const QColor& color, int size
     if (base.isNull()) {
         return {};
     }
-    QPixmap shape = base.pixmap(QSize(device, device));
-    if (shape.size() != QSize(device, device)) {
+    // Asked for in device pixels at a ratio of 1: QIcon::pixmap(QSize) alone would scale by the
+    // application's ratio and hand back a pixmap that paints at half its size into this one.
+    QPixmap shape = base.pixmap(QSize(device, device), 1.0);
+    shape.setDevicePixelRatio(1.0);
+    if (shape.width() > device || shape.height() > device ||
+        (shape.width() < device && shape.height() < device)) {
         shape = shape.scaled(device, device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     QPixmap out(device, device);
@@ -140,8 +146,20 @@ QPixmap SystemIcons::pixmap(const QString& symbol, const QColor& color, int size
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(out.rect(), color);
     }
-    out.setDevicePixelRatio(devicePixelRatio);
+    if (cache.size() > 512) {
+        cache.clear();
+    }
     cache.insert(key, out);
+    return out;
+}
+
+QPixmap SystemIcons::pixmap(const QString& symbol, const QColor& color, int size, qreal devicePixelRatio)
+{
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap out = devicePixmap(symbol, color, qRound(size * dpr));
+    if (!out.isNull()) {
+        out.setDevicePixelRatio(dpr);
+    }
     return out;
 }
 
@@ -150,13 +168,6 @@ QIcon SystemIcons::tinted(const QString& symbol, const QColor& color)
     if (!find(symbol)) {
         return {};
     }
-    QColor faded = color;
-    faded.setAlphaF(color.alphaF() * 0.45);
-    QIcon out;
-    for (int size : {16, 20, 24, 32, 48}) {
-        out.addPixmap(pixmap(symbol, color, size), QIcon::Normal);
-        out.addPixmap(pixmap(symbol, color, size), QIcon::Active);
-        out.addPixmap(pixmap(symbol, faded, size), QIcon::Disabled);
-    }
-    return out;
+    // Drawn on demand at the size and ratio of each place it appears in.
+    return QIcon(new TintedIconEngine(symbol, color));
 }

@@ -28,4 +28,6 @@ public:
     static QIcon tinted(const QString& symbol, const QColor& color);
     // One tinted rendering, for painting in delegates. Device pixels: size * devicePixelRatio.
     static QPixmap pixmap(const QString& symbol, const QColor& color, int size, qreal devicePixelRatio = 1.0);
+    // The same rendering by its size in device pixels, at a ratio of 1.
+    static QPixmap devicePixmap(const QString& symbol, const QColor& color, int devicePixels);
 };
