@@ -5,6 +5,7 @@
 
 #include "cli/CommandArguments.h"
 #include "cli/Console.h"
+#include "cli/ImportHandOver.h"
 #include "cli/PresetInput.h"
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
@@ -13,6 +14,7 @@
 #include "storage/LocalFileSystem.h"
 #include "storage/PreferencesStore.h"
 #include "storage/SettingsPreferencesStore.h"
+#include "storage/owner/LibraryOwnership.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -148,7 +150,7 @@ int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets)
                          .arg(storage.libDirectory()));
         return ExitRefused;
     }
-    Console::out(QStringLiteral("%1 added, %2 already in the library\n").arg(added).arg(present));
+    Console::out(importSummaryLine(added, present) + QLatin1Char('\n'));
     return ExitSuccess;
 }
 
@@ -162,8 +164,13 @@ int runLibraryCommand(CommandArguments& arguments)
         QStringLiteral("DIR"));
     const QCommandLineOption jsonOption(
         QStringLiteral("json"), QStringLiteral("list: print the library document's top-level object."));
+    const QCommandLineOption waitOption(
+        QStringLiteral("wait"),
+        QStringLiteral("import: how long to wait for a library another program is using (default: 5)."),
+        QStringLiteral("SECONDS"));
     parser.addOption(libraryOption);
     parser.addOption(jsonOption);
+    parser.addOption(waitOption);
     parser.addPositionalArgument(QStringLiteral("ACTION"), QStringLiteral("list, or import."));
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("import: the preset files to take in."),
@@ -185,6 +192,16 @@ int runLibraryCommand(CommandArguments& arguments)
     }
     if (!isList && parser.isSet(jsonOption)) {
         return arguments.usageError(QStringLiteral("--json goes with list"));
+    }
+    std::chrono::milliseconds wait = LibraryOwnership::kDefaultWait;
+    if (parser.isSet(waitOption)) {
+        bool ok = false;
+        const double seconds = parser.value(waitOption).toDouble(&ok);
+        if (isList || !ok || !(seconds >= 0) || seconds > 86400) {
+            return arguments.usageError(isList ? QStringLiteral("--wait goes with import")
+                                               : QStringLiteral("--wait takes a number of seconds"));
+        }
+        wait = std::chrono::milliseconds(qRound64(seconds * 1000));
     }
 
     const QString directory = parser.isSet(libraryOption)
@@ -213,7 +230,15 @@ int runLibraryCommand(CommandArguments& arguments)
         ScratchPreferencesStore store(directory);
         LibraryManagerPreferences prefs(store);
         LibraryStorageManager storage(prefs, LocalFileSystem::shared());
-        exit = isList ? list(storage, parser.isSet(jsonOption)) : import(storage, *presets);
+        if (isList) {
+            exit = list(storage, parser.isSet(jsonOption));
+        } else {
+            QStringList paths;
+            for (const QString& file : positional.mid(1)) {
+                paths << QFileInfo(file).absoluteFilePath();
+            }
+            exit = importAsOneWriter(directory, paths, wait, [&] { return import(storage, *presets); });
+        }
     }
     Diagnostics::setSink(previous);
     return exit;

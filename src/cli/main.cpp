@@ -32,8 +32,10 @@ const CliCommand kCommands[] = {
      runExtractCommand},
     {QStringLiteral("merge"), QStringLiteral("OUT IN..."),
      QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
-    {QStringLiteral("library"), QStringLiteral("list [--library DIR] [--json] | import [--library DIR] FILE..."),
-     QStringLiteral("List the patches of a library directory, or import preset files into it"), runLibraryCommand},
+    {QStringLiteral("library"),
+     QStringLiteral("list [--library DIR] [--json] | import [--library DIR] [--wait SECONDS] FILE..."),
+     QStringLiteral("List the patches of a library directory, or import preset files into it"),
+     runLibraryCommand},
 };
 
 QString usage()

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+
+// `library import` as the one writer of its library: with the library's lock held, `importHere`
+// does the work and the lock is released when it returns; while the application holds the
+// library, the files are handed to it and its answer is printed as if the work had been done
+// here. Returns the exit code.
+int importAsOneWriter(const QString& directory, const QStringList& absolutePaths,
+                      std::chrono::milliseconds wait, const std::function<int()>& importHere);
+
+// "3 added, 1 already in the library"
+QString importSummaryLine(int added, int alreadyThere);

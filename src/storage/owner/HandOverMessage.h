@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What a second program asks of the program that owns a library, and the answer. Each travels as
+// one frame: a 32-bit big-endian payload length, then the payload.
+struct HandOverRequest
+{
+    enum class Kind : quint8
+    {
+        OpenWindow = 1, // the application started again without files: one more window
+        OpenFiles = 2,  // the application started again with files: a window per file
+        Import = 3,     // `library import`: every patch of the files into the library, saved
+    };
+
+    Kind kind = Kind::OpenWindow;
+    QStringList paths; // absolute paths of the files to open or import
+
+    bool operator==(const HandOverRequest&) const = default;
+};
+
+struct HandOverReply
+{
+    int exitCode = 0;
+    int added = 0;
+    int alreadyThere = 0;
+    QString error; // why it failed, for the asking program to print
+
+    bool operator==(const HandOverReply&) const = default;
+};
+
+namespace HandOverMessage {
+
+// The largest payload either side accepts: paths of many thousand files, far less than what
+// would exhaust memory.
+constexpr quint32 kMaxPayload = 64u * 1024u * 1024u;
+constexpr int kHeaderSize = 4;
+
+QByteArray frame(const HandOverRequest& request);
+QByteArray frame(const HandOverReply& reply);
+
+// The payload length a frame header announces; nothing when it is larger than kMaxPayload.
+std::optional<quint32> payloadLength(const QByteArray& header);
+
+// Nothing when the payload is not a whole, well-formed message of the current version.
+std::optional<HandOverRequest> requestFromPayload(const QByteArray& payload);
+std::optional<HandOverReply> replyFromPayload(const QByteArray& payload);
+
+} // namespace HandOverMessage
