@@ -9,6 +9,7 @@
 #include "cli/PresetInput.h"
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
+#include "library/identity/IncomingPatch.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
@@ -136,7 +137,9 @@ int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets)
             // the end unless its id is already in the library.
             RavloPatch patch(file.patches[i], file.userIRs[i], file.headerDesc);
             patch.date = RavloPatch::nowSeconds();
-            if (library->getPatchFromId(patch.id).index) {
+            // The bytes decide: a patch whose fingerprint another sound holds is added under an id
+            // of its own.
+            if (IncomingPatch::place(*library, patch).same) {
                 ++present;
                 continue;
             }

@@ -7,6 +7,7 @@
 #include "format/Diagnostics.h"
 #include "library/LibraryStorage.h"
 #include "library/RavloLibrary.h"
+#include "library/identity/IncomingPatch.h"
 
 LibraryDrop::LibraryDrop(RavloLibrary& library, RavloContent& content, LibraryStorage& storage)
     : m_library(library), m_content(content), m_storage(storage)
@@ -36,6 +37,8 @@ void LibraryDrop::drop(const QList<TransferablePatch>& items, qint64 location)
         }
         RavloPatch copy = slot->patch;
         copy.date = RavloPatch::nowSeconds();
+        // The id the patch has in the library: its fingerprint, unless another sound holds that.
+        const PatchId id = IncomingPatch::place(m_library, copy).id;
         m_library.append(copy, false, false, -1, std::nullopt);
         m_library.saveOrder();
         m_storage.delayedSave(m_library);
@@ -43,8 +46,8 @@ void LibraryDrop::drop(const QList<TransferablePatch>& items, qint64 location)
         // library row or a slot gone since the drag began).
         if (!selected) {
             selected = true;
-            Diagnostics::line(QStringLiteral("Select ") + QString::number(copy.id));
-            m_library.setSelection(copy.id);
+            Diagnostics::line(QStringLiteral("Select ") + QString::number(id));
+            m_library.setSelection(id);
         }
     }
 }

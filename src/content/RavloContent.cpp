@@ -5,6 +5,7 @@
 
 #include "content/PatchFileHandler.h"
 #include "format/Diagnostics.h"
+#include "library/duplicates/PatchSound.h"
 
 #include <algorithm>
 
@@ -156,6 +157,27 @@ QList<BankNumber> RavloContent::containsPatch(quint64 hash) const
     return found;
 }
 
+QList<BankNumber> RavloContent::containsPatch(const RavloPatch& patch) const
+{
+    QList<BankNumber> found;
+    if (!patch.patchData) {
+        return found;
+    }
+    const QList<BankNumber> candidates = containsPatch(patch.contentHash());
+    // The candidates come in slot order, as do the slots: walk both once.
+    qsizetype slot = 0;
+    for (const BankNumber& where : candidates) {
+        while (slot < m_slots.size() &&
+               (m_slots[slot].bank != where.bank || m_slots[slot].number != where.number)) {
+            ++slot;
+        }
+        if (slot < m_slots.size() && PatchSound::sameFingerprintedBytes(m_slots[slot].patch, patch)) {
+            found.append(where);
+        }
+    }
+    return found;
+}
+
 void RavloContent::createNew(const RavloPatch& fillwith)
 {
     setLimit(kDefaultLimit);
@@ -202,7 +224,10 @@ void RavloContent::propagateChangedPatch(const RavloPatch& ravloPatch)
 {
     for (qsizetype i = 0; i < m_slots.size(); ++i) {
         RavloPatch& patch = m_slots[i].patch;
-        if (patch.id != ravloPatch.id) {
+        // A slot whose fingerprint equals the id but whose bytes differ holds another sound that
+        // collided with it: it must not take this patch's edits, let alone its blocks.
+        if (patch.id != ravloPatch.id || (patch.patchData && ravloPatch.patchData &&
+                                          !PatchSound::sameFingerprintedBytes(patch, ravloPatch))) {
             continue;
         }
         m_hashesValid = false;

@@ -68,6 +68,9 @@ public:
     std::optional<RavloContentPatch> getContentPatchFromId(const QUuid& id) const;
     // Positions of the slots whose patch has this name-less fingerprint, in slot order.
     QList<BankNumber> containsPatch(quint64 hash) const;
+    // Positions of the slots holding the sound of this patch: its name-less fingerprint, confirmed
+    // by the bytes (another sound may share the fingerprint).
+    QList<BankNumber> containsPatch(const RavloPatch& patch) const;
 
     // 99 slots holding copies of the patch. versions and mixVersions keep their values.
     void createNew(const RavloPatch& fillwith);

@@ -6,6 +6,8 @@
 #include "format/Diagnostics.h"
 #include "library/LibraryStorage.h"
 #include "library/LibraryText.h"
+#include "library/duplicates/PatchSound.h"
+#include "library/identity/IncomingPatch.h"
 
 #include <QSet>
 #include <QTextBoundaryFinder>
@@ -306,7 +308,10 @@ MultiSelections RavloLibrary::findSimilarPatches(PatchId id) const
         if (patch.empty) {
             continue;
         }
-        const bool similar = hasReference && patch.patchData && patch.contentHash() == referenceHash;
+        // Equal fingerprints are confirmed by the bytes: changes that cancel in the XOR of the
+        // fingerprint are another sound.
+        const bool similar = hasReference && patch.patchData && patch.contentHash() == referenceHash &&
+                             PatchSound::sameFingerprintedBytes(patch, reference);
         result.multiSelections.insert(patch.id, similar);
     }
     return result;
@@ -552,13 +557,30 @@ void RavloLibrary::append(const RavloPatch& patch, bool duplicate, bool replace,
     // Any negative position means the end, as -1 does: it cannot name a place in the list.
     const qsizetype libraryCount = count();
     const qsizetype position = (location < 0 || location > libraryCount) ? libraryCount : location;
-    const std::optional<qsizetype> found = indexOf(synonymId.value_or(patch.id));
+    // A synonym names the record exactly (a library being loaded keeps its document's ids); an
+    // incoming patch's own id is a fingerprint, which the bytes must confirm.
+    std::optional<qsizetype> found;
+    PatchId newId = patch.id;
+    if (synonymId) {
+        found = indexOf(*synonymId);
+    } else {
+        const IncomingPatch place = IncomingPatch::place(*this, patch);
+        found = place.same;
+        newId = place.id;
+        if (!found && place.collidesWith) {
+            Diagnostics::line(IncomingPatch::collisionLine(patch, m_patches.at(*place.collidesWith), newId));
+        }
+    }
     bool listChanged = false;
     if (found) {
         RavloPatch& existing = m_patches[*found];
         if (duplicate && !existing.empty) {
             const QString name = findNewNameForDuplicate(existing.name);
-            insertPatch(m_patches.size(), RavloPatch(patch, name));
+            RavloPatch copy(patch, name);
+            // The copy's fingerprint follows its new name; should another patch hold it already,
+            // the copy takes the next free id rather than sharing one.
+            copy.id = IncomingPatch::freeId(*this, copy.id);
+            insertPatch(m_patches.size(), copy, true);
             listChanged = true;
         } else if (replace && !existing.empty) {
             existing.patchData = patch.patchData;
@@ -568,7 +590,13 @@ void RavloLibrary::append(const RavloPatch& patch, bool duplicate, bool replace,
         }
     } else {
         // Only the looked-up id is known to be absent; a synonym may hide the patch's own id.
-        insertPatch(position, patch, !synonymId || *synonymId == patch.id);
+        if (newId != patch.id) {
+            RavloPatch added = patch;
+            added.id = newId;
+            insertPatch(position, added, true);
+        } else {
+            insertPatch(position, patch, !synonymId || *synonymId == patch.id);
+        }
         listChanged = true;
     }
     if (keepPlaceholder()) {

@@ -7,6 +7,7 @@
 #include "format/SPresetFile.h"
 #include "library/LibraryStorage.h"
 #include "library/RavloLibrary.h"
+#include "library/identity/IncomingPatch.h"
 
 #include <QFile>
 
@@ -38,11 +39,12 @@ LibraryFileImport::Result LibraryFileImport::importFiles(const QStringList& path
         for (qsizetype i = 0; i < file.patches.size() && !result.cancelled; ++i) {
             RavloPatch patch(file.patches[i], file.userIRs[i], file.headerDesc);
             patch.date = RavloPatch::nowSeconds();
-            const bool present = m_library.indexOf(patch.id).has_value();
+            // A patch whose fingerprint another sound holds is added under an id of its own.
+            const IncomingPatch place = IncomingPatch::place(m_library, patch);
             m_library.append(patch, false, false, -1, std::nullopt);
-            ++(present ? result.alreadyThere : result.added);
+            ++(place.same ? result.alreadyThere : result.added);
             if (!result.first) {
-                result.first = patch.id;
+                result.first = place.id;
             }
             ++done;
             if (progress && !progress(done, total)) {

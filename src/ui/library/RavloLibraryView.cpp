@@ -267,8 +267,10 @@ void RavloLibraryView::changed(PatchId id)
 QList<BankNumber> RavloLibraryView::inContentPatch(PatchId pid)
 {
     const PatchLookup found = m_parts->library.getPatchFromId(pid);
-    const quint64 hash = RavloPatch::staticSimpleHash(found.patch, QString());
-    return m_parts->content.containsPatch(hash);
+    if (!found.patch) {
+        return {};
+    }
+    return m_parts->content.containsPatch(*found.patch);
 }
 
 void RavloLibraryView::setDefaultPatch(PatchId id)
