@@ -443,7 +443,7 @@ void RavloLibrary::saveOrder()
     emit orderChanged();
 }
 
-void RavloLibrary::sort()
+std::vector<qsizetype> RavloLibrary::sort()
 {
     const qsizetype size = m_patches.size();
     std::vector<qsizetype> positions(static_cast<size_t>(size));
@@ -501,7 +501,8 @@ void RavloLibrary::sort()
             positions[i] = items[i].position;
         }
     }
-    if (!std::is_sorted(positions.begin(), positions.end())) {
+    const bool moved = !std::is_sorted(positions.begin(), positions.end());
+    if (moved) {
         permute(m_patches, positions);
         if (m_searchValid) {
             m_search.permute(positions);
@@ -522,6 +523,7 @@ void RavloLibrary::sort()
     }
     emit patchesChanged();
     emit inverseSortChanged();
+    return moved ? positions : std::vector<qsizetype>{};
 }
 
 QString RavloLibrary::findNewNameForDuplicate(const QString& fromname) const
@@ -743,4 +745,70 @@ bool RavloLibrary::updatePatch(const RavloPatch& patch)
     }
     setPatch(*index, patch);
     return true;
+}
+
+void RavloLibrary::removePatchesAt(const QList<qsizetype>& positions)
+{
+    if (positions.isEmpty()) {
+        return;
+    }
+    // From the back, so the positions still to remove do not shift.
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+        if (*it >= 0 && *it < m_patches.size()) {
+            removePatchAt(*it);
+        }
+    }
+    emit patchesChanged();
+}
+
+void RavloLibrary::insertPatchesAt(const QList<std::pair<qsizetype, RavloPatch>>& patches)
+{
+    if (patches.isEmpty()) {
+        return;
+    }
+    for (const auto& [position, patch] : patches) {
+        insertPatch(std::clamp<qsizetype>(position, 0, m_patches.size()), patch);
+    }
+    emit patchesChanged();
+}
+
+void RavloLibrary::reorder(const std::vector<qsizetype>& positions)
+{
+    const qsizetype size = m_patches.size();
+    if (static_cast<qsizetype>(positions.size()) != size) {
+        return;
+    }
+    std::vector<bool> seen(static_cast<size_t>(size), false);
+    for (qsizetype p : positions) {
+        if (p < 0 || p >= size || seen[static_cast<size_t>(p)]) {
+            return;
+        }
+        seen[static_cast<size_t>(p)] = true;
+    }
+    if (std::is_sorted(positions.begin(), positions.end())) {
+        return;
+    }
+    permute(m_patches, positions);
+    if (m_searchValid) {
+        m_search.permute(positions);
+    }
+    m_indexValid = false;
+    m_orderSynced = -1;
+    emit patchesChanged();
+}
+
+void RavloLibrary::setInverseSort(TripleBool inverseSort)
+{
+    if (m_inverseSort != inverseSort) {
+        m_inverseSort = inverseSort;
+        emit inverseSortChanged();
+    }
+}
+
+void RavloLibrary::restoreDefaultPatch(std::optional<PatchId> id)
+{
+    if (m_defaultPatch != id) {
+        m_defaultPatch = id;
+        emit defaultPatchChanged();
+    }
 }

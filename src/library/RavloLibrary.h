@@ -19,6 +19,8 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class LibraryStorage;
 
@@ -107,8 +109,9 @@ public:
     void setDefaultPatch(std::optional<PatchId> id, LibraryStorage& storage);
     // Records the ids of the patches as the saved order (unless the library is empty).
     void saveOrder();
-    // One step of the cycle: by name A to Z, the saved order, by name Z to A.
-    void sort();
+    // One step of the cycle: by name A to Z, the saved order, by name Z to A. Gives where each
+    // patch now in the list came from (empty when no patch moved).
+    std::vector<qsizetype> sort();
     // Keeps exactly one empty patch in an empty list and none in a list of two or more.
     void manageDummy();
     // Moves the patches at `from` so they end up before the patch that stood at `to` (the number of
@@ -119,6 +122,20 @@ public:
     void setPatch(qsizetype index, const RavloPatch& patch);
     // Replaces the first patch with the same id; false when there is none.
     bool updatePatch(const RavloPatch& patch);
+
+    // Exact list edits for changes taken back or made again: they keep no placeholder rule of
+    // their own, since the list they lead to was a list the library held. Each emits
+    // patchesChanged once.
+    // Removes the patches at these positions (ascending, each in range).
+    void removePatchesAt(const QList<qsizetype>& positions);
+    // Inserts each patch so that it ends up at its position (ascending positions).
+    void insertPatchesAt(const QList<std::pair<qsizetype, RavloPatch>>& patches);
+    // The patch now at i is the one that was at positions[i]; nothing unless it names every
+    // position once.
+    void reorder(const std::vector<qsizetype>& positions);
+    void setInverseSort(TripleBool inverseSort);
+    // Sets or clears the default patch as given, without the checks of setDefaultPatch().
+    void restoreDefaultPatch(std::optional<PatchId> id);
 
 signals:
     // Emitted first thing in the destructor, while every value can still be read.

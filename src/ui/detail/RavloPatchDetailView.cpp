@@ -4,14 +4,17 @@
 #include "ui/detail/RavloPatchDetailView.h"
 
 #include "library/RavloLibrary.h"
+#include "library/history/PatchEditStep.h"
 #include "ui/detail/LibraryCallbacks.h"
 #include "ui/detail/PatchSubdetailsInfoView.h"
+#include "ui/history/LibraryUndoStack.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/PVersionView.h"
 #include "ui/platform/ProminentButton.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -118,8 +121,11 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     title.setPointSizeF(title.pointSizeF() * 1.6);
     title.setBold(true);
     m_name->setFont(title);
-    connect(m_name, &QLineEdit::textEdited, this,
-            [this](const QString& text) { edit([&text](RavloPatch& p) { p.name = text; }); });
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        edit(LibraryChangeKind::rename, [&text](RavloPatch& p) { p.name = text; });
+    });
+    connect(m_name, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
+    m_name->installEventFilter(this);
     column->addWidget(m_name);
 
     m_info = new PatchSubdetailsInfoView;
@@ -134,8 +140,11 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
         auto* button = new ProminentButton(all[i].title, QString());
         button->setObjectName(QStringLiteral("flag") + all[i].title);
         const auto field = all[i].field;
-        connect(button, &QPushButton::clicked, this,
-                [this, field] { edit([field](RavloPatch& p) { p.*field = !(p.*field); }); });
+        const QString stepText = QStringLiteral("Change ") + all[i].title;
+        connect(button, &QPushButton::clicked, this, [this, field, stepText] {
+            edit(
+                LibraryChangeKind::flag, [field](RavloPatch& p) { p.*field = !(p.*field); }, stepText);
+        });
         rows[i < 4 ? 0 : 1]->addWidget(button);
         m_flagButtons << button;
     }
@@ -155,8 +164,9 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
             return;
         }
         const QString text = m_comment->toPlainText();
-        edit([&text](RavloPatch& p) { p.comment = text; });
+        edit(LibraryChangeKind::comment, [&text](RavloPatch& p) { p.comment = text; });
     });
+    m_comment->installEventFilter(this);
     column->addWidget(m_comment, 1);
 
     auto* defaultRow = new QHBoxLayout;
@@ -219,6 +229,7 @@ void RavloPatchDetailView::setPatchId(PatchId id)
         return;
     }
     m_id = id;
+    ++m_typingSession;
     m_positionsShown = false;
     refresh();
 }
@@ -275,7 +286,8 @@ void RavloPatchDetailView::refresh()
     m_refreshing = false;
 }
 
-void RavloPatchDetailView::edit(const std::function<void(RavloPatch&)>& change)
+void RavloPatchDetailView::edit(LibraryChangeKind kind, const std::function<void(RavloPatch&)>& change,
+                                const QString& text)
 {
     if (m_refreshing) {
         return;
@@ -297,8 +309,35 @@ void RavloPatchDetailView::edit(const std::function<void(RavloPatch&)>& change)
     if (after.patchData && after.patchData->name != after.name) {
         after.patchData->name = after.name;
     }
+    if (kind != m_lastEditKind) {
+        ++m_typingSession;
+        m_lastEditKind = kind;
+    }
+    LibraryUndoStack* history = LibraryUndoStack::find(m_library);
+    const RavloPatch kept = history ? before : RavloPatch();
     m_library.setPatch(*at, after);
+    if (history) {
+        history->push(std::make_unique<PatchEditStep>(kind, *at, kept, after, m_typingSession, text));
+    }
     m_cb.changed(m_id);
+}
+
+bool RavloPatchDetailView::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_name || watched == m_comment) && event->type() == QEvent::FocusOut) {
+        ++m_typingSession;
+    }
+    // The fields would take Undo and Redo for their own text; left alone, the keys reach the Edit
+    // menu, whose history holds every edit of the patch.
+    if ((watched == m_name || watched == m_comment) && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            key->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RavloPatchDetailView::styleDefaultButton(bool isDefault)

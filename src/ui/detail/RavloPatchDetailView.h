@@ -5,6 +5,7 @@
 
 #include "library/PatchId.h"
 #include "library/RavloPatch.h"
+#include "library/history/LibraryChangeKind.h"
 
 #include <QList>
 #include <QString>
@@ -62,13 +63,20 @@ public:
 private:
     std::optional<qsizetype> index() const;
     // Applies one change to the library's patch; a change that leaves the patch equal does nothing.
-    void edit(const std::function<void(RavloPatch&)>& change);
+    // `kind`: rename, comment or flag, the step the edit records in the library's history.
+    void edit(LibraryChangeKind kind, const std::function<void(RavloPatch&)>& change,
+              const QString& text = {});
+    // Lets Undo and Redo reach the window's history instead of the field's own.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void styleDefaultButton(bool isDefault);
 
     RavloLibrary& m_library;
     PatchId m_id;
     LibraryCallbacks& m_cb;
     bool m_refreshing = false;
+    // Runs of typing: a new one starts with another patch, another field or the field left.
+    quint64 m_typingSession = 1;
+    LibraryChangeKind m_lastEditKind = LibraryChangeKind::other;
     bool m_refreshQueued = false;
     std::optional<bool> m_styledAsDefault;
     QList<std::pair<qint64, qint64>> m_shownPositions;

@@ -11,6 +11,7 @@
 #include "storage/LibraryStorageManager.h"
 #include "ui/detail/RavloPatchDetailView.h"
 #include "ui/filter/LibraryViewFilterView.h"
+#include "ui/history/LibraryUndoStack.h"
 #include "ui/library/LibraryFileImport.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/LibraryRowDelegate.h"
@@ -42,12 +43,14 @@ constexpr int kProgressThreshold = 200;
 struct RavloLibraryView::Parts
 {
     Parts(RavloContent& c, RavloLibrary& l, LibraryStorageManager& s)
-        : content(c), library(l), storage(s), filter(RavloPatch(QString(), false))
+        : content(c), library(l), storage(s), history(LibraryUndoStack::of(l, s)),
+          filter(RavloPatch(QString(), false))
     {}
 
     RavloContent& content;
     RavloLibrary& library;
     LibraryStorageManager& storage;
+    LibraryUndoStack& history;
     LibraryViewFilter filter;
 
     LibraryViewFilterView* filterView = nullptr;
@@ -144,7 +147,7 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
 
     connect(p.sortButton, &QPushButton::clicked, this, [this] {
         deselect();
-        m_parts->library.sort();
+        m_parts->history.sort();
     });
     connect(p.selectButton, &QPushButton::clicked, this, [this] {
         RavloLibrary& library = m_parts->library;
@@ -156,8 +159,20 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
         library.setMultiSelections(unchecked);
     });
     connect(p.deleteButton, &QPushButton::clicked, this, [this] { m_parts->library.setDeleteConfirm(true); });
-    connect(p.duplicateButton, &QPushButton::clicked, this,
-            [this] { m_parts->library.duplicateSelection(m_parts->library.selection(), m_parts->storage); });
+    connect(p.duplicateButton, &QPushButton::clicked, this, [this] {
+        m_parts->history.record(LibraryChangeKind::duplicatePatch, [this] {
+            m_parts->library.duplicateSelection(m_parts->library.selection(), m_parts->storage);
+        });
+    });
+    // A patch edited in place by a step taken back or made again reaches the content as an edit does.
+    connect(&p.history, &LibraryUndoStack::stepApplied, this, [this](const QList<PatchId>& edited) {
+        for (PatchId id : edited) {
+            if (const std::optional<RavloPatch> patch = m_parts->library.getPatchFromId(id).patch) {
+                m_parts->content.propagateChangedPatch(*patch);
+            }
+        }
+        updateCountLine();
+    });
 
     // The rows fade in with an ease-in curve after a change of the filter, the selection or the
     // sort: the delegate paints them with the animation's opacity, so no row becomes a widget.
@@ -275,7 +290,8 @@ QList<BankNumber> RavloLibraryView::inContentPatch(PatchId pid)
 
 void RavloLibraryView::setDefaultPatch(PatchId id)
 {
-    m_parts->library.setDefaultPatch(id, m_parts->storage);
+    m_parts->history.record(LibraryChangeKind::setDefaultPatch,
+                            [this, id] { m_parts->library.setDefaultPatch(id, m_parts->storage); });
 }
 
 bool RavloLibraryView::isDefaultPatch(PatchId id)
@@ -292,6 +308,11 @@ void RavloLibraryView::deleteFromId(PatchId id)
 }
 
 void RavloLibraryView::deleteConfirmed()
+{
+    m_parts->history.record(LibraryChangeKind::deletePatches, [this] { deleteConfirmedNow(); });
+}
+
+void RavloLibraryView::deleteConfirmedNow()
 {
     RavloLibrary& library = m_parts->library;
     if (!library.isMultiSel()) {
@@ -327,7 +348,10 @@ void RavloLibraryView::drop(const QList<TransferablePatch>& items, qint64 shownR
     }
     const qint64 location =
         m_parts->model->libraryPosition(int(std::clamp<qint64>(shownRow, 0, m_parts->model->rowCount())));
-    LibraryDrop(m_parts->library, m_parts->content, m_parts->storage).drop(items, location);
+    const bool move = items.size() == 1 && items.first().origin == TransferablePatch::kOriginLibrary;
+    m_parts->history.record(move ? LibraryChangeKind::movePatch : LibraryChangeKind::dropIntoLibrary, [&] {
+        LibraryDrop(m_parts->library, m_parts->content, m_parts->storage).drop(items, location);
+    });
     scrollToSelection();
 }
 
@@ -367,8 +391,9 @@ void RavloLibraryView::importFiles(const QStringList& paths)
     };
     // One refilter at the end instead of one per appended patch.
     p.model->setSuspended(true);
-    const LibraryFileImport::Result result =
-        LibraryFileImport(p.library, p.storage).importFiles(paths, report);
+    LibraryFileImport::Result result;
+    p.history.record(LibraryChangeKind::importIntoLibrary,
+                     [&] { result = LibraryFileImport(p.library, p.storage).importFiles(paths, report); });
     p.model->setSuspended(false);
     if (progress) {
         progress->setValue(progress->maximum());

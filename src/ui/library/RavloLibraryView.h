@@ -87,6 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void deleteConfirmedNow();
     void deleteFromId(PatchId id);
     void listSelectionChanged();
     void syncSelectionToList();

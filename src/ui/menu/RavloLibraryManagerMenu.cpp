@@ -8,6 +8,7 @@
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
+#include "ui/history/LibraryUndoStack.h"
 #include "ui/platform/Shortcuts.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
@@ -94,7 +95,8 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
         }
     });
     connect(action(Command::quit), &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
-    connect(action(Command::sort), &QAction::triggered, this, [this] { m_library.sort(); });
+    connect(action(Command::sort), &QAction::triggered, this,
+            [this] { LibraryUndoStack::of(m_library, m_storage).sort(); });
     const std::pair<Command, PrefColors> schemes[] = {{Command::schemeSystem, PrefColors::prefsystem},
                                                       {Command::schemeLight, PrefColors::preflight},
                                                       {Command::schemeDark, PrefColors::prefdark}};
@@ -110,10 +112,16 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
             [this] { m_storage.openLibraryInFinder(); });
     connect(action(Command::exportOnePatch), &QAction::triggered, this,
             &RavloLibraryManagerMenu::exportOnePatch);
-    connect(action(Command::setDefaultPatch), &QAction::triggered, this,
-            [this] { m_library.setDefaultPatch(m_library.selection(), m_storage); });
-    connect(action(Command::duplicatePatch), &QAction::triggered, this,
-            [this] { m_library.duplicateSelection(m_library.selection(), m_storage); });
+    connect(action(Command::setDefaultPatch), &QAction::triggered, this, [this] {
+        LibraryUndoStack::of(m_library, m_storage).record(LibraryChangeKind::setDefaultPatch, [this] {
+            m_library.setDefaultPatch(m_library.selection(), m_storage);
+        });
+    });
+    connect(action(Command::duplicatePatch), &QAction::triggered, this, [this] {
+        LibraryUndoStack::of(m_library, m_storage).record(LibraryChangeKind::duplicatePatch, [this] {
+            m_library.duplicateSelection(m_library.selection(), m_storage);
+        });
+    });
     connect(action(Command::findSimilar), &QAction::triggered, this, &RavloLibraryManagerMenu::findSimilar);
     connect(action(Command::selectAll), &QAction::triggered, this, &RavloLibraryManagerMenu::selectAll);
     connect(action(Command::deletePatch), &QAction::triggered, this,

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "library/history/RecordedLibraryStep.h"
+
+#include "library/history/LibrarySnapshot.h"
+
+std::unique_ptr<RecordedLibraryStep> RecordedLibraryStep::make(LibraryChangeKind kind,
+                                                               const LibrarySnapshot& before,
+                                                               const RavloLibrary& after, const QString& text)
+{
+    LibraryListEdit edit = LibraryListEdit::between(before, after);
+    if (edit.isEmpty()) {
+        return nullptr;
+    }
+    QString title = text;
+    if (title.isEmpty()) {
+        title =
+            LibraryChangeTitle::of(kind, kind == LibraryChangeKind::deletePatches ? edit.removedCount() : 1);
+    }
+    return std::unique_ptr<RecordedLibraryStep>(new RecordedLibraryStep(kind, title, std::move(edit)));
+}
+
+RecordedLibraryStep::RecordedLibraryStep(LibraryChangeKind kind, QString text, LibraryListEdit edit)
+    : m_kind(kind), m_text(std::move(text)), m_edit(std::move(edit)), m_keptBytes(m_edit.keptBytes()),
+      m_immediate(kind == LibraryChangeKind::deletePatches)
+{}
+
+void RecordedLibraryStep::redo(RavloLibrary& library, LibraryStorage& storage)
+{
+    m_edit.redo(library, storage, m_immediate);
+}
+
+void RecordedLibraryStep::undo(RavloLibrary& library, LibraryStorage& storage)
+{
+    m_edit.undo(library, storage, m_immediate);
+}

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/history/LibraryUndoStack.h"
+
+#include "library/RavloLibrary.h"
+#include "library/history/LibrarySnapshot.h"
+#include "library/history/PatchEditStep.h"
+#include "library/history/RecordedLibraryStep.h"
+#include "library/history/SortStep.h"
+#include "ui/history/StepCommand.h"
+
+using LibraryCommand = StepCommand<LibraryStep, LibraryUndoStack>;
+
+LibraryUndoStack::LibraryUndoStack(RavloLibrary& library, LibraryStorage& storage)
+    : BoundedUndoStack(&library), m_library(library), m_storage(storage)
+{
+    setObjectName(QStringLiteral("libraryHistory"));
+    connect(&library, &RavloLibrary::libraryReset, this, [this] {
+        if (m_busy == 0) {
+            clear();
+        }
+    });
+}
+
+LibraryUndoStack& LibraryUndoStack::of(RavloLibrary& library, LibraryStorage& storage)
+{
+    if (LibraryUndoStack* found = find(library)) {
+        return *found;
+    }
+    return *new LibraryUndoStack(library, storage);
+}
+
+LibraryUndoStack* LibraryUndoStack::find(const RavloLibrary& library)
+{
+    return library.findChild<LibraryUndoStack*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void LibraryUndoStack::record(LibraryChangeKind kind, const std::function<void()>& change,
+                              const QString& text)
+{
+    const LibrarySnapshot before = LibrarySnapshot::of(m_library);
+    ++m_busy;
+    change();
+    --m_busy;
+    if (std::unique_ptr<RecordedLibraryStep> step =
+            RecordedLibraryStep::make(kind, before, m_library, text)) {
+        push(std::move(step));
+    }
+}
+
+void LibraryUndoStack::push(std::unique_ptr<LibraryStep> step)
+{
+    if (step) {
+        pushBounded(new LibraryCommand(*this, std::shared_ptr<LibraryStep>(std::move(step))));
+    }
+}
+
+void LibraryUndoStack::sort()
+{
+    push(SortStep::perform(m_library));
+}
+
+void LibraryUndoStack::apply(LibraryStep& step, bool forward)
+{
+    ++m_busy;
+    if (forward) {
+        step.redo(m_library, m_storage);
+    } else {
+        step.undo(m_library, m_storage);
+    }
+    --m_busy;
+    emit stepApplied(step.editedPatches());
+}
+
+int LibraryUndoStack::mergeId(const LibraryStep& step) const
+{
+    return PatchEditStep::mergesWhileTyping(step.kind()) ? int(step.kind()) + 1 : -1;
+}
