@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include "storage/DirectoryReader.h"
 #include "storage/DirectoryWatch.h"
+#include "storage/FileBatch.h"
 #include "storage/FileExistence.h"
 
 #include <QByteArray>
@@ -16,7 +18,8 @@ struct RavloPatch;
 
 // The file-system operations the library storage uses, behind one interface so tests can make any
 // one of them fail. Paths are absolute local paths. Every write replaces its file atomically
-// (a temporary file renamed into place): a failed or interrupted write leaves the old file whole.
+// (a temporary file renamed into place, once it is whole and on the disk): a failed or interrupted
+// write leaves the old file whole. Reads never block and take only regular files.
 class FileSystem
 {
 public:
@@ -39,6 +42,20 @@ public:
     // cannot be seen (network and user-space file systems, other systems): the directory is then
     // listed each time its entries are needed.
     virtual std::unique_ptr<DirectoryWatch> watchDirectory(const QString& directory)
+    {
+        Q_UNUSED(directory);
+        return nullptr;
+    }
+    // New patch files of the directory made durable together (see FileBatch). Nothing where the
+    // file system has no such batch: each file is then written with writePatchFile().
+    virtual std::unique_ptr<FileBatch> startBatch(const QString& directory)
+    {
+        Q_UNUSED(directory);
+        return nullptr;
+    }
+    // Reads files of the directory through one open handle. Nothing where the file system has no
+    // such reader: each file is then read with readFile().
+    virtual std::unique_ptr<DirectoryReader> openDirectory(const QString& directory)
     {
         Q_UNUSED(directory);
         return nullptr;

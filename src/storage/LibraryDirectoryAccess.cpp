@@ -6,10 +6,13 @@
 #include "format/Diagnostics.h"
 #include "format/SPresetFile.h"
 #include "library/RavloLibrary.h"
+#include "storage/DirectoryReader.h"
+#include "storage/FileBatch.h"
 #include "storage/FileSystem.h"
 #include "storage/LibraryStorageManager.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <exception>
 
 LibraryDirectoryAccess::LibraryDirectoryAccess(FileSystem& fileSystem, const QString& directory)
@@ -193,6 +196,10 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
     // same position with the same id and the very same name still has its file.
     const bool recent = files && m_filedGeneration == m_index.generation();
     m_filed.resize(library.patches.size());
+    // The new files are written together and made durable with one barrier before any of them
+    // takes its name; the document, written after this, names only those that did.
+    const std::unique_ptr<FileBatch> batch = m_fileSystem.startBatch(m_directory);
+    QList<std::pair<qsizetype, QString>> added;
     int n = 0;
     bool ok = true;
     for (qsizetype i = 0; i < library.patches.size(); ++i) {
@@ -218,14 +225,43 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
             filed.valid = true;
             continue;
         }
-        if (m_fileSystem.writePatchFile(patch, pathOf(expected))) {
+        const bool written =
+            batch ? batch->add(patch, expected) : m_fileSystem.writePatchFile(patch, pathOf(expected));
+        if (!written) {
+            ok = false;
+            unstored.append(i);
+        } else if (batch) {
+            added.append({i, expected});
+        } else {
             ++n;
             m_index.added(expected);
             filed.valid = true;
-        } else {
-            ok = false;
-            unstored.append(i);
         }
+    }
+    if (!added.isEmpty()) {
+        const bool synced = batch->sync();
+        QList<std::pair<qsizetype, QString>> placed;
+        for (const auto& [i, name] : added) {
+            if (synced && batch->place(name)) {
+                placed.append({i, name});
+                m_index.added(name);
+            } else {
+                ok = false;
+                unstored.append(i);
+            }
+        }
+        // A name that may not survive a power cut is not one the document may rely on.
+        const bool durable = placed.isEmpty() || batch->syncDirectory();
+        for (const auto& [i, name] : placed) {
+            if (durable) {
+                ++n;
+                m_filed[i].valid = true;
+            } else {
+                ok = false;
+                unstored.append(i);
+            }
+        }
+        std::sort(unstored.begin(), unstored.end());
     }
     m_filedGeneration = m_index.generation();
     return {ok, n};
@@ -272,11 +308,25 @@ std::unique_ptr<RavloLibrary> LibraryDirectoryAccess::decodeLibrary(StorageOutco
     return library;
 }
 
-std::optional<QByteArray> LibraryDirectoryAccess::readPatchFile(PatchId patchID, const QString& expectedPath,
+std::optional<QByteArray> LibraryDirectoryAccess::readOnePatchFile(DirectoryReader* reader,
+                                                                   const QString& name)
+{
+    if (!reader) {
+        return m_fileSystem.readFile(pathOf(name));
+    }
+    auto result = reader->readPresetFile(name);
+    if (!result.ok()) {
+        return std::nullopt;
+    }
+    return std::move(result.bytes);
+}
+
+std::optional<QByteArray> LibraryDirectoryAccess::readPatchFile(PatchId patchID, const QString& expectedName,
+                                                                DirectoryReader* reader,
                                                                 PatchFileIndex::FilesById*& listing,
                                                                 bool& listed)
 {
-    if (auto data = m_fileSystem.readFile(expectedPath)) {
+    if (auto data = readOnePatchFile(reader, expectedName)) {
         return data;
     }
     // A file whose rename did not happen (a failed rename, or a save that stopped between the
@@ -289,7 +339,7 @@ std::optional<QByteArray> LibraryDirectoryAccess::readPatchFile(PatchId patchID,
         return std::nullopt;
     }
     for (const QString& name : listing->value(patchID)) {
-        if (auto data = m_fileSystem.readFile(pathOf(name))) {
+        if (auto data = readOnePatchFile(reader, name)) {
             return data;
         }
     }
@@ -305,13 +355,16 @@ std::pair<bool, int> LibraryDirectoryAccess::loadPatches(RavloLibrary& library)
     const QList<RavloPatch> records = library.patches();
     PatchFileIndex::FilesById* listing = nullptr;
     bool listed = false;
+    // One handle on the directory serves every file: each costs an open relative to it, a status,
+    // one read and a close.
+    const std::unique_ptr<DirectoryReader> reader = m_fileSystem.openDirectory(m_directory);
     int n = 0;
     bool ok = true;
     for (const RavloPatch& record : records) {
-        const QString expected = pathOf(LibraryStorageManager::patchFileName(record.id, record.name));
-        const auto data = readPatchFile(record.id, expected, listing, listed);
+        const QString expected = LibraryStorageManager::patchFileName(record.id, record.name);
+        const auto data = readPatchFile(record.id, expected, reader.get(), listing, listed);
         if (!data) {
-            Diagnostics::line(QStringLiteral("Could not open ") + locationText(expected));
+            Diagnostics::line(QStringLiteral("Could not open ") + locationText(pathOf(expected)));
             ok = false;
             continue;
         }

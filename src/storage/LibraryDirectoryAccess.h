@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+class DirectoryReader;
 class FileSystem;
 class RavloLibrary;
 
@@ -63,8 +64,11 @@ private:
     void writeDocument(const QByteArray& text, StorageOutcome& outcome);
     // Keeps a copy of a document that could not be read or decoded before it is replaced.
     bool keepUnreadableDocument();
-    std::optional<QByteArray> readPatchFile(PatchId patchID, const QString& expectedPath,
-                                            PatchFileIndex::FilesById*& listing, bool& listed);
+    // Through the directory's reader where the file system has one.
+    std::optional<QByteArray> readOnePatchFile(DirectoryReader* reader, const QString& name);
+    std::optional<QByteArray> readPatchFile(PatchId patchID, const QString& expectedName,
+                                            DirectoryReader* reader, PatchFileIndex::FilesById*& listing,
+                                            bool& listed);
 
     FileSystem& m_fileSystem;
     QString m_directory;

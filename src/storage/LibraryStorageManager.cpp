@@ -21,8 +21,8 @@
 
 namespace {
 
-// Room left for the suffix QSaveFile may add to a temporary name (".XXXXXX") on file systems
-// that cannot write unnamed temporary files.
+// Room once left for a temporary suffix (".XXXXXX"). Temporary files now have short names of their
+// own, but the room stays: a longer cut would rename every long-named file of existing libraries.
 constexpr int kTemporarySuffixBytes = 7;
 
 // The longest prefix of `text` made of whole user-perceived characters within `budget` UTF-8 bytes.
@@ -145,6 +145,12 @@ QString LibraryStorageManager::patchFileName(PatchId patchID, const QString& pat
     }
     QChar* const name = fileName.data() + kPatchFilePrefix.size();
     std::replace(name, fileName.data() + fileName.size(), QChar(u'/'), QChar(u'$'));
+    // A NUL would end the name the system sees (two patches would share "lib-a" and lose their id
+    // end); other control characters make names no one can type. The record keeps its name.
+    std::replace_if(
+        name, fileName.data() + fileName.size(),
+        [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); },
+        QChar(u'_'));
     fileName.append(suffix).append(kPatchFileExtension);
     return fileName;
 }

@@ -79,7 +79,8 @@ public:
     // existence(atUrl:)
     FileExistence existence(const QString& path) const;
 
-    // "lib-" + name with "/" as "$" + "." + id + ".prst". A name too long for the file system is cut
+    // "lib-" + name with "/" as "$" and control characters (NUL included) as "_" + "." + id +
+    // ".prst": the name always ends with the patch's own id. A name too long for the file system is cut
     // at a character boundary; the "." + id + ".prst" end is always kept whole.
     static QString patchFileName(PatchId patchID, const QString& patchName);
     // The id a file name carries at its end (".<id>.prst", id in decimal without leading zeros).

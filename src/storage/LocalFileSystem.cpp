@@ -3,14 +3,16 @@
 
 #include "storage/LocalFileSystem.h"
 
-#include "content/PatchFileHandler.h"
+#include "format/input/RegularFileReader.h"
 #include "library/RavloPatch.h"
 #include "storage/InotifyDirectoryWatch.h"
+#include "storage/durable/CheckedWrites.h"
+#include "storage/durable/DurableFileBatch.h"
+#include "storage/durable/HandleDirectoryReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -89,33 +91,25 @@ bool LocalFileSystem::createDirectory(const QString& path)
 
 bool LocalFileSystem::writeFile(const QString& path, const QByteArray& data)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return CheckedWrites::replaceFile(path, data);
 }
 
 bool LocalFileSystem::writePatchFile(const RavloPatch& patch, const QString& path)
 {
-    return PatchFileHandler::save(patch, path);
+    // A patch file of its own is a batch of one: the same checks, the same order.
+    const QFileInfo info(path);
+    DurableFileBatch batch(info.path());
+    return batch.add(patch, info.fileName()) && batch.sync() && batch.place(info.fileName()) &&
+           batch.syncDirectory();
 }
 
 std::optional<QByteArray> LocalFileSystem::readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto result = RegularFileReader::read(path, kReadLimit);
+    if (!result.ok()) {
         return std::nullopt;
     }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    return data;
+    return std::move(result.bytes);
 }
 
 bool LocalFileSystem::removeFile(const QString& path)
@@ -146,4 +140,14 @@ std::optional<QStringList> LocalFileSystem::listDirectory(const QString& directo
 std::unique_ptr<DirectoryWatch> LocalFileSystem::watchDirectory(const QString& directory)
 {
     return InotifyDirectoryWatch::create(directory);
+}
+
+std::unique_ptr<FileBatch> LocalFileSystem::startBatch(const QString& directory)
+{
+    return std::make_unique<DurableFileBatch>(directory);
+}
+
+std::unique_ptr<DirectoryReader> LocalFileSystem::openDirectory(const QString& directory)
+{
+    return std::make_unique<HandleDirectoryReader>(directory);
 }

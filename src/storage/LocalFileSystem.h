@@ -5,7 +5,9 @@
 
 #include "storage/FileSystem.h"
 
-// The process's file system through Qt: QSaveFile for every write, QDir for listings.
+// The process's file system: every write checked to its last byte and synced before it takes its
+// name, reads refused unless the file is regular (opened without blocking), the directory listed
+// from the system's stream.
 class LocalFileSystem final : public FileSystem
 {
 public:
@@ -21,4 +23,10 @@ public:
     bool moveFile(const QString& from, const QString& to) override;
     std::optional<QStringList> listDirectory(const QString& directory) override;
     std::unique_ptr<DirectoryWatch> watchDirectory(const QString& directory) override;
+    std::unique_ptr<FileBatch> startBatch(const QString& directory) override;
+    std::unique_ptr<DirectoryReader> openDirectory(const QString& directory) override;
+
+    // No file read through readFile() is larger: the library document of 100,000 patches is a few
+    // tens of megabytes.
+    static constexpr qint64 kReadLimit = qint64(1) << 30;
 };

@@ -23,6 +23,12 @@ TEST(PatchFileName, FollowsTheLayout)
         {7, QString(), QStringLiteral("lib-.7.prst")},
         {42, QStringLiteral("//"), QStringLiteral("lib-$$.42.prst")},
         {5, QStringLiteral("Crème brûlée"), QStringLiteral("lib-Crème brûlée.5.prst")},
+        // Control characters, NUL first of all, never reach the system's name.
+        {9, QStringLiteral("a") + QChar(0) + QStringLiteral("one"), QStringLiteral("lib-a_one.9.prst")},
+        {10, QString(QChar(0)), QStringLiteral("lib-_.10.prst")},
+        {11, QStringLiteral("tab\there\nline\r"), QStringLiteral("lib-tab_here_line_.11.prst")},
+        {12, QStringLiteral("del\u007F c1\u0085\u009F"), QStringLiteral("lib-del_ c1__.12.prst")},
+        {13, QStringLiteral("\u00A0kept"), QStringLiteral("lib-\u00A0kept.13.prst")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LibraryStorageManager::patchFileName(c.id, c.name), c.expected) << c.name.toStdString();

@@ -5,6 +5,7 @@
 
 #include "storage/LibraryStorageManager.h"
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -14,8 +15,53 @@ bool isChange(FaultyFileSystem::Kind kind)
 {
     using Kind = FaultyFileSystem::Kind;
     return kind == Kind::createDirectory || kind == Kind::writeFile || kind == Kind::writePatchFile ||
-           kind == Kind::removeFile || kind == Kind::moveFile;
+           kind == Kind::removeFile || kind == Kind::moveFile || kind == Kind::batchSync ||
+           kind == Kind::placeFile || kind == Kind::syncDirectory;
 }
+
+class FaultyBatch final : public FileBatch
+{
+public:
+    FaultyBatch(FaultyFileSystem& faults, std::unique_ptr<FileBatch> real)
+        : m_faults(faults), m_real(std::move(real))
+    {}
+    bool add(const RavloPatch& patch, const QString& name) override
+    {
+        return m_faults.admit(FaultyFileSystem::Kind::writePatchFile) && m_real->add(patch, name);
+    }
+    bool sync() override { return m_faults.admit(FaultyFileSystem::Kind::batchSync) && m_real->sync(); }
+    bool place(const QString& name) override
+    {
+        return m_faults.admit(FaultyFileSystem::Kind::placeFile) && m_real->place(name);
+    }
+    bool syncDirectory() override
+    {
+        return m_faults.admit(FaultyFileSystem::Kind::syncDirectory) && m_real->syncDirectory();
+    }
+
+private:
+    FaultyFileSystem& m_faults;
+    std::unique_ptr<FileBatch> m_real;
+};
+
+class FaultyReader final : public DirectoryReader
+{
+public:
+    FaultyReader(FaultyFileSystem& faults, std::unique_ptr<DirectoryReader> real)
+        : m_faults(faults), m_real(std::move(real))
+    {}
+    RegularFileReader::Result readPresetFile(const QString& name) override
+    {
+        if (!m_faults.admit(FaultyFileSystem::Kind::readFile)) {
+            return RegularFileReader::Result{RegularFileReader::Outcome::readFailed, {}, EIO};
+        }
+        return m_real->readPresetFile(name);
+    }
+
+private:
+    FaultyFileSystem& m_faults;
+    std::unique_ptr<DirectoryReader> m_real;
+};
 
 } // namespace
 
@@ -109,8 +155,22 @@ std::optional<std::chrono::steady_clock::time_point> FaultyFileSystem::lastDocum
     return m_lastDocumentWrite;
 }
 
+void FaultyFileSystem::setBeforeOperation(std::function<void(Kind)> hook)
+{
+    std::lock_guard lock(m_mutex);
+    m_beforeOperation = std::move(hook);
+}
+
 bool FaultyFileSystem::admit(Kind kind)
 {
+    std::function<void(Kind)> hook;
+    {
+        std::lock_guard lock(m_mutex);
+        hook = m_beforeOperation;
+    }
+    if (hook) {
+        hook(kind);
+    }
     std::lock_guard lock(m_mutex);
     ++m_calls[static_cast<int>(kind)];
     if (m_failingKinds.contains(static_cast<int>(kind))) {
@@ -197,4 +257,14 @@ std::unique_ptr<DirectoryWatch> FaultyFileSystem::watchDirectory(const QString& 
         }
     }
     return m_real.watchDirectory(directory);
+}
+
+std::unique_ptr<FileBatch> FaultyFileSystem::startBatch(const QString& directory)
+{
+    return std::make_unique<FaultyBatch>(*this, m_real.startBatch(directory));
+}
+
+std::unique_ptr<DirectoryReader> FaultyFileSystem::openDirectory(const QString& directory)
+{
+    return std::make_unique<FaultyReader>(*this, m_real.openDirectory(directory));
 }

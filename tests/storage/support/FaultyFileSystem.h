@@ -9,6 +9,7 @@
 #include <QSet>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 // The real file system with faults on demand: the n-th changing operation from now fails (once, or
@@ -28,6 +29,10 @@ public:
         removeFile,
         moveFile,
         listDirectory,
+        // The steps of a batch of new patch files (adding one counts as writePatchFile).
+        batchSync,
+        placeFile,
+        syncDirectory,
     };
 
     // The n-th (from 1) changing operation after this call fails; with forGood every later one too.
@@ -38,6 +43,10 @@ public:
     // With true, directories are watched as the real file system watches them (off by default,
     // so that every save lists the directory and faults in listings show).
     void followChanges(bool follow);
+
+    // Called before every operation (from whichever thread makes it), with its kind: a crash test
+    // kills the process there.
+    void setBeforeOperation(std::function<void(Kind)> hook);
 
     int calls(Kind kind) const;
     int changes() const;
@@ -62,11 +71,13 @@ public:
     bool moveFile(const QString& from, const QString& to) override;
     std::optional<QStringList> listDirectory(const QString& directory) override;
     std::unique_ptr<DirectoryWatch> watchDirectory(const QString& directory) override;
+    std::unique_ptr<FileBatch> startBatch(const QString& directory) override;
+    std::unique_ptr<DirectoryReader> openDirectory(const QString& directory) override;
 
-private:
-    // Counts the call; false when it must fail.
+    // Counts the call; false when it must fail. (Public for the batch and the reader it hands out.)
     bool admit(Kind kind);
 
+private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     LocalFileSystem m_real;
@@ -81,4 +92,5 @@ private:
     int m_documentWrites = 0;
     std::chrono::milliseconds m_documentDelay{0};
     std::optional<std::chrono::steady_clock::time_point> m_lastDocumentWrite;
+    std::function<void(Kind)> m_beforeOperation;
 };

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes whose every step is checked: each write's count (a short write is continued, a failed
+// one reported), the sync, the close. A failed step leaves errno set and returns false. Names are
+// relative to an open directory.
+namespace CheckedWrites {
+
+// The start of the names of this program's temporary files: hidden, and never mistaken for a patch
+// file (they do not end with ".prst").
+inline constexpr char kTemporaryPrefix[] = ".ravlo-";
+inline constexpr char kTemporarySuffix[] = ".tmp";
+
+bool writeAll(int fd, const char* data, qint64 size);
+
+// Creates a new temporary file in the directory and writes the bytes into it, synced when `sync`
+// is true. Gives the file's name, or nothing (the file removed again) when any step failed. With
+// `keepOpen` the file stays open and its descriptor goes there; otherwise it is closed (and the
+// close checked).
+QByteArray writeTemporary(int directoryFd, const QByteArray& bytes, bool sync, int* keepOpen = nullptr);
+
+// Moves `from` to `to` within the directory; fails when anything stands at `to`.
+bool placeWithoutReplacing(int directoryFd, const QByteArray& from, const QByteArray& to);
+
+// Makes the directory's entries durable.
+bool syncDirectory(int directoryFd);
+// Makes everything written to the file system that holds the directory durable (one barrier for
+// many files). Reports write-back errors of any of them.
+bool syncFileSystem(int directoryFd);
+
+// Replaces the file at `path` with the bytes, durably: a synced temporary file beside it renamed
+// over it, then the directory synced. A file that is a symbolic link has its target replaced;
+// anything that is not a regular file is never replaced (ENOTSUP style failure, EISDIR/EINVAL).
+// The old file's permissions are kept.
+bool replaceFile(const QString& path, const QByteArray& bytes);
+
+} // namespace CheckedWrites

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "storage/FileBatch.h"
+#include "storage/durable/DirectoryHandle.h"
+
+#include <QByteArray>
+#include <QHash>
+
+// The batch of the local file system. A few files are synced each on its own at the barrier (their
+// descriptors stay open until then); once the batch grows past kSyncEachLimit they are closed as
+// they are written and the barrier is one sync of the file system that holds the directory, which
+// writes them all back together.
+class DurableFileBatch final : public FileBatch
+{
+public:
+    static constexpr int kSyncEachLimit = 16;
+
+    explicit DurableFileBatch(const QString& directory);
+    // Removes the temporary file of everything added and not placed.
+    ~DurableFileBatch() override;
+    DurableFileBatch(const DurableFileBatch&) = delete;
+    DurableFileBatch& operator=(const DurableFileBatch&) = delete;
+
+    bool add(const RavloPatch& patch, const QString& name) override;
+    bool sync() override;
+    bool place(const QString& name) override;
+    bool syncDirectory() override;
+
+private:
+    struct Staged
+    {
+        QByteArray temporary;
+        int fd = -1;
+        bool placed = false;
+        bool failed = false;
+    };
+    void closeHeldFiles();
+
+    DirectoryHandle m_directory;
+    QHash<QString, Staged> m_staged;
+    bool m_holdingFiles = true;
+    bool m_synced = false;
+};
