@@ -13,9 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <unistd.h>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <dirent.h>
 #else
 #include <QDirIterator>
@@ -114,7 +115,9 @@ std::optional<QByteArray> LocalFileSystem::readFile(const QString& path)
 
 bool LocalFileSystem::removeFile(const QString& path)
 {
-    return QFile::remove(path);
+    // An entry another program removed first is gone as asked: two programs starting on a new
+    // library both write and remove the test file, and neither has failed.
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
 bool LocalFileSystem::moveFile(const QString& from, const QString& to)
