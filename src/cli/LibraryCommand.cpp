@@ -6,7 +6,9 @@
 #include "cli/CommandArguments.h"
 #include "cli/Console.h"
 #include "cli/ImportHandOver.h"
+#include "cli/LibraryDuplicatesCommand.h"
 #include "cli/PresetInput.h"
+#include "cli/ScratchPreferencesStore.h"
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
 #include "library/identity/IncomingPatch.h"
@@ -24,24 +26,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-
-// The tool reads the application's preferences but never writes them: what the storage records
-// at its start stays in this store.
-class ScratchPreferencesStore final : public PreferencesStore
-{
-public:
-    explicit ScratchPreferencesStore(const QString& libraryDirectory)
-    {
-        m_values.insert(LibraryManagerPreferences::kLibraryDirectoryKey, libraryDirectory);
-    }
-    QVariant value(const QString& key) const override { return m_values.value(key); }
-    bool contains(const QString& key) const override { return m_values.contains(key); }
-    void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
-    void remove(const QString& key) override { m_values.remove(key); }
-
-private:
-    QHash<QString, QVariant> m_values;
-};
 
 QString flagsOf(const RavloPatch& patch, bool isDefault)
 {
@@ -161,6 +145,9 @@ int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets)
 
 int runLibraryCommand(CommandArguments& arguments)
 {
+    if (LibraryDuplicatesCommand::isAction(arguments)) {
+        return LibraryDuplicatesCommand::run(arguments);
+    }
     QCommandLineParser parser;
     const QCommandLineOption libraryOption(
         QStringLiteral("library"), QStringLiteral("The library directory (default: the application's)."),

@@ -33,8 +33,10 @@ const CliCommand kCommands[] = {
     {QStringLiteral("merge"), QStringLiteral("OUT IN..."),
      QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
     {QStringLiteral("library"),
-     QStringLiteral("list [--library DIR] [--json] | import [--library DIR] [--wait SECONDS] FILE..."),
-     QStringLiteral("List the patches of a library directory, or import preset files into it"),
+     QStringLiteral("list [--library DIR] [--json] | import [--library DIR] [--wait SECONDS] FILE... | "
+                    "duplicates [--near P] [--json] [--library DIR]"),
+     QStringLiteral("List the patches of a library directory, import preset files into it, or find the "
+                    "patches that sound the same"),
      runLibraryCommand},
 };
 
