@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Ravlo_Library_ManagerApp.h"
+#include "app/SingleInstance.h"
 #include "app/TestReport.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTimer>
 
 // Test hook for the installed-application test: when the environment variable RAVLO_TEST_REPORT
@@ -28,7 +31,25 @@ int main(int argc, char* argv[])
     QStringList files = QApplication::arguments().mid(1);
     files.removeIf([](const QString& a) { return a.startsWith(QLatin1Char('-')); });
 
+    // The running application opens the files, which it finds by absolute path.
+    for (QString& file : files) {
+        file = QFileInfo(file).absoluteFilePath();
+    }
+
     Ravlo_Library_ManagerApp app;
+    // Before any window reads the library: one application per library, the others hand over.
+    SingleInstance instance(app);
+    switch (instance.claim(files, std::chrono::seconds(5))) {
+    case SingleInstance::Start::HandedOver:
+        return 0;
+    case SingleInstance::Start::InUse:
+        QMessageBox::warning(nullptr, QApplication::applicationDisplayName(),
+                             QStringLiteral("The library is in use by another program"));
+        return 1;
+    case SingleInstance::Start::Owner:
+    case SingleInstance::Start::Unlocked:
+        break;
+    }
     app.start(files);
 
     const QString report = qEnvironmentVariable("RAVLO_TEST_REPORT");

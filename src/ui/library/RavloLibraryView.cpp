@@ -368,10 +368,10 @@ void RavloLibraryView::scrollToSelection()
     }
 }
 
-void RavloLibraryView::importFiles(const QStringList& paths)
+LibraryFileImport::Result RavloLibraryView::importFiles(const QStringList& paths)
 {
     if (paths.isEmpty()) {
-        return;
+        return {};
     }
     Parts& p = *m_parts;
     QPointer<QProgressDialog> progress;
@@ -415,6 +415,7 @@ void RavloLibraryView::importFiles(const QStringList& paths)
     updateCountLine();
     syncSelectionToList();
     scrollToSelection();
+    return result;
 }
 
 void RavloLibraryView::listSelectionChanged()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/detail/LibraryCallbacks.h"
+#include "ui/library/LibraryFileImport.h"
 
 #include <QList>
 #include <QString>
@@ -55,8 +56,8 @@ public:
     qint64 filteredRavloPatchesCount() const;
     // Drops dragged patches at a row of the list as it is shown (0 .. shown row count).
     void drop(const QList<TransferablePatch>& items, qint64 shownRow);
-    // Appends every patch of every preset file, as a drop from the content would.
-    void importFiles(const QStringList& paths);
+    // Appends every patch of every preset file, as a drop from the content would; returns the counts.
+    LibraryFileImport::Result importFiles(const QStringList& paths);
 
     LibraryViewFilter& filter();
 

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SingleInstance.h"
+
+#include "app/Ravlo_Library_ManagerApp.h"
+#include "format/Diagnostics.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/owner/LibraryOwnership.h"
+#include "storage/owner/OwnerChannel.h"
+#include "ui/library/RavloLibraryView.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/LibraryContentMainView.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <memory>
+
+SingleInstance::SingleInstance(Ravlo_Library_ManagerApp& app, QObject* parent)
+    : QObject(parent), m_app(app), m_lock(app.storage().libDirectory()),
+      m_server([this](const HandOverRequest& request, const OwnerServer::Answer& answer) {
+          handle(request, answer);
+      })
+{}
+
+SingleInstance::~SingleInstance()
+{
+    m_server.close();
+    m_app.flush();
+}
+
+SingleInstance::Start SingleInstance::claim(const QStringList& files, std::chrono::milliseconds wait)
+{
+    HandOverRequest request;
+    request.kind = files.isEmpty() ? HandOverRequest::Kind::OpenWindow : HandOverRequest::Kind::OpenFiles;
+    request.paths = files;
+    const LibraryOwnership::Claim claim = LibraryOwnership::claim(m_lock, request, wait);
+    switch (claim.outcome) {
+    case LibraryOwnership::Outcome::HandedOver:
+        return Start::HandedOver;
+    case LibraryOwnership::Outcome::InUse:
+        return Start::InUse;
+    case LibraryOwnership::Outcome::Failed:
+        m_error = claim.error;
+        break;
+    case LibraryOwnership::Outcome::Owner:
+        break;
+    }
+    // Listening also without the lock (a library folder the user may only read): a second start
+    // still finds this one.
+    if (!m_server.listen(OwnerChannel::socketPath(m_app.storage().libDirectory(), true))) {
+        Diagnostics::line(
+            QStringLiteral("Other programs cannot reach this one: %1").arg(m_server.errorString()));
+    }
+    return claim.outcome == LibraryOwnership::Outcome::Owner ? Start::Owner : Start::Unlocked;
+}
+
+ContentView* SingleInstance::targetWindow() const
+{
+    const QList<ContentView*> windows = m_app.windows();
+    for (ContentView* window : windows) {
+        if (window->isActiveWindow()) {
+            return window;
+        }
+    }
+    return windows.isEmpty() ? nullptr : windows.constLast();
+}
+
+void SingleInstance::handle(const HandOverRequest& request, const OwnerServer::Answer& answer)
+{
+    switch (request.kind) {
+    case HandOverRequest::Kind::OpenWindow:
+    case HandOverRequest::Kind::OpenFiles: {
+        // As the second start would have done on its own: one window, or a window per file.
+        m_app.start(request.paths);
+        if (ContentView* window = targetWindow()) {
+            window->raise();
+            window->activateWindow();
+        }
+        answer(HandOverReply{});
+        return;
+    }
+    case HandOverRequest::Kind::Import:
+        m_imports.append({request.paths, answer});
+        runNext();
+        return;
+    }
+}
+
+void SingleInstance::runNext()
+{
+    if (m_importing || m_imports.isEmpty()) {
+        return;
+    }
+    ContentView* window = targetWindow();
+    if (!window) {
+        window = m_app.openWindow();
+    }
+    if (!window->libraryLoaded()) {
+        // The files go into the library as it is on disk, not into the empty one of a window that
+        // has not read it yet.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(window, &ContentView::libraryLoadedChanged, this, [this, connection] {
+            disconnect(*connection);
+            runNext();
+        });
+        return;
+    }
+    const auto [paths, answer] = m_imports.takeFirst();
+    importInto(window, paths, answer);
+}
+
+void SingleInstance::importInto(ContentView* window, const QStringList& paths,
+                                const OwnerServer::Answer& answer)
+{
+    m_importing = true;
+    const QPointer<ContentView> guarded(window);
+    const LibraryFileImport::Result result = window->mainView()->libraryPane()->importFiles(paths);
+    LibraryStorageManager& storage = m_app.storage();
+    // On disk before the answer: the command returns when its patches are saved.
+    storage.save(m_app.ravloLibrary());
+    HandOverReply reply;
+    reply.added = result.added;
+    reply.alreadyThere = result.alreadyThere;
+    if (!result.unreadable.isEmpty()) {
+        reply.exitCode = 1;
+        reply.error = QStringLiteral("%1 could not be imported by the application")
+                          .arg(result.unreadable.join(QStringLiteral(", ")));
+    } else if (result.cancelled) {
+        reply.exitCode = 1;
+        reply.error = QStringLiteral("the import was stopped in the application after %1 patches")
+                          .arg(result.added + result.alreadyThere);
+    } else if (storage.writeError()) {
+        reply.exitCode = 1;
+        reply.error =
+            QStringLiteral("the library could not be saved completely in %1").arg(storage.libDirectory());
+    }
+    answer(reply);
+    if (guarded) {
+        guarded->raise();
+    }
+    m_importing = false;
+    runNext();
+}

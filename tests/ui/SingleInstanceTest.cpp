@@ -1,0 +1,307 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/SingleInstance.h"
+
+#include "ContentTestSupport.h"
+#include "LibraryTestSupport.h"
+#include "app/Ravlo_Library_ManagerApp.h"
+#include "content/RavloContent.h"
+#include "format/SPresetFile.h"
+#include "storage/FolderRevealer.h"
+#include "storage/owner/LibraryLock.h"
+#include "support/LibraryFixture.h"
+#include "ui/library/RavloLibraryView.h"
+#include "ui/platform/ColorSchemes.h"
+#include "ui/platform/WebPageOpener.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/LibraryContentMainView.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QSet>
+#include <QTimer>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoWebPage : public WebPageOpener
+{
+public:
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+class NoFolderReveal : public FolderRevealer
+{
+public:
+    bool revealFolder(const QString&) override { return true; }
+};
+
+// A bank of `count` patches no other bank of the test shares, and the ids of its patches.
+QString writeDistinctBank(const QString& path, unsigned seed, int count, QSet<PatchId>& ids)
+{
+    PresetFileBuilder builder;
+    for (int i = 0; i < count; ++i) {
+        builder.add(
+            PatchSpec::make(QStringLiteral("Sound %1").arg(seed + unsigned(i)), 48, 0, seed + unsigned(i)));
+    }
+    const QByteArray bytes = builder.build();
+    const auto file = SPresetFile::fromData(bytes);
+    for (qsizetype i = 0; file && i < file->patches.size(); ++i) {
+        ids.insert(RavloPatch(file->patches[i], file->userIRs[i], file->headerDesc).id);
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        return {};
+    }
+    return path;
+}
+
+QSet<PatchId> idsOf(const QList<RavloPatch>& patches)
+{
+    QSet<PatchId> ids;
+    for (const RavloPatch& patch : patches) {
+        if (!patch.empty) {
+            ids.insert(patch.id);
+        }
+    }
+    return ids;
+}
+
+// Runs a program to its end while this process goes on serving its windows and its socket.
+struct Finished
+{
+    bool ok = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Finished runServing(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
+                    const QString& workingDirectory = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workingDirectory);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    process.start(program, arguments);
+    loop.exec();
+    Finished finished;
+    finished.ok = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
+    if (!finished.ok) {
+        process.kill();
+        process.waitForFinished();
+    }
+    finished.exitCode = process.exitCode();
+    finished.out = process.readAllStandardOutput();
+    finished.err = process.readAllStandardError();
+    return finished;
+}
+
+// The running application in this process, as main() starts it: the lock and the socket first,
+// then the windows. Other programs are real processes.
+class RunningApp : public ::testing::Test
+{
+protected:
+    RunningApp()
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        prefs.setLibraryDirectory(libraryDirectory());
+        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
+        storage->setSavePeriod(std::chrono::milliseconds(10));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    ~RunningApp() override
+    {
+        instance.reset();
+        app.reset();
+        storage->waitForPendingSaves();
+        ColorSchemes::apply(std::nullopt);
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    QString libraryDirectory() const { return dir.filePath(QStringLiteral("lib")); }
+
+    SingleInstance::Start claim()
+    {
+        app = std::make_unique<Ravlo_Library_ManagerApp>(
+            *storage, library, prefs, Ravlo_Library_ManagerApp::Platform{&dialogs, &web, &reveal});
+        instance = std::make_unique<SingleInstance>(*app);
+        return instance->claim({}, std::chrono::milliseconds(0));
+    }
+
+    Finished importWithTool(const QStringList& files)
+    {
+        return runServing(QStringLiteral(RAVLO_PRST_PATH),
+                          QStringList{QStringLiteral("library"), QStringLiteral("import"),
+                                      QStringLiteral("--library"), libraryDirectory(),
+                                      QStringLiteral("--wait"), QStringLiteral("60")} +
+                              files,
+                          env);
+    }
+
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    MemoryPreferencesStore store;
+    LibraryManagerPreferences prefs{store};
+    std::unique_ptr<LibraryStorageManager> storage;
+    RavloLibrary library;
+    ScriptedDialogs dialogs;
+    NoWebPage web;
+    NoFolderReveal reveal;
+    std::unique_ptr<Ravlo_Library_ManagerApp> app;
+    std::unique_ptr<SingleInstance> instance;
+};
+
+// Before, a patch the tool added while the window was open was dropped from the document by the
+// window's next save.
+TEST_F(RunningApp, ToolImportGoesThroughTheWindowAndIsOnDiskWhenTheCommandReturns)
+{
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    ASSERT_TRUE(instance->isListening());
+    app->start({});
+    QSet<PatchId> ids;
+    const QString a = writeDistinctBank(dir.filePath(QStringLiteral("a.prst")), 100, 3, ids);
+    const QString b = writeDistinctBank(dir.filePath(QStringLiteral("b.prst")), 200, 2, ids);
+    const Finished first = importWithTool({a, b});
+    ASSERT_TRUE(first.ok) << first.err.toStdString();
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, QByteArray("5 added, 0 already in the library\n"));
+    EXPECT_EQ(idsOf(library.patches()), ids) << "the window's library has them";
+    EXPECT_EQ(app->windows().constFirst()->mainView()->libraryPane()->filteredRavloPatchesCount(), 5)
+        << "and its pane lists them";
+    const auto onDisk = documentOnDisk(libraryDirectory());
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(idsOf(onDisk->patches), ids) << "saved before the tool returned";
+
+    const Finished again = importWithTool({b});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, QByteArray("0 added, 2 already in the library\n"));
+
+    // An edit in the window afterwards, then quitting, keeps every patch the tool brought.
+    RavloPatch first0 = library.patches().at(0);
+    first0.comment = QStringLiteral("edited in the window");
+    library.setPatch(0, first0);
+    storage->delayedSave(library);
+    instance.reset();
+    app.reset();
+    storage->waitForPendingSaves();
+    const auto afterQuit = documentOnDisk(libraryDirectory());
+    ASSERT_TRUE(afterQuit);
+    EXPECT_EQ(idsOf(afterQuit->patches), ids);
+    LibraryLock next(libraryDirectory());
+    EXPECT_EQ(next.tryLock(), LibraryLock::State::Held) << "the application let go of the library";
+}
+
+// A request that arrives before any window has read the library waits for the read, so the
+// patches already in the directory stay.
+TEST_F(RunningApp, AnImportBeforeTheLibraryIsReadKeepsWhatTheDirectoryHeld)
+{
+    RavloLibrary earlier;
+    const QList<RavloPatch> saved = syntheticPatches(4, 9);
+    for (const RavloPatch& patch : saved) {
+        earlier.append(patch, false, false, -1, std::nullopt);
+    }
+    storage->save(earlier);
+    ASSERT_FALSE(storage->writeError());
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    QSet<PatchId> ids = idsOf(saved);
+    const QString bank = writeDistinctBank(dir.filePath(QStringLiteral("bank.prst")), 300, 3, ids);
+    const Finished done = importWithTool({bank});
+    EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+    EXPECT_EQ(done.out, QByteArray("3 added, 0 already in the library\n"));
+    ASSERT_EQ(app->windows().size(), 1) << "a window was opened for the import";
+    EXPECT_TRUE(app->windows().constFirst()->libraryLoaded());
+    EXPECT_EQ(idsOf(library.patches()), ids);
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), ids);
+}
+
+// The application started again, as a file manager does with a bank: the running one opens it in
+// a new window and the second process ends at once with status 0.
+TEST_F(RunningApp, ASecondStartHandsItsFilesToTheRunningOne)
+{
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    app->start({});
+    ASSERT_EQ(app->windows().size(), 1);
+    const QString bank = writeBank(dir.filePath(QStringLiteral("bank.prst")), 3);
+    // The second start finds the same library through the same preferences file.
+    QProcessEnvironment second = env;
+    const QString config = dir.filePath(QStringLiteral(".config/ravlo"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    {
+        QFile ini(config + QStringLiteral("/ravlo-library-manager.conf"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[General]\nlibraryDirectory=%1\n").arg(libraryDirectory()).toUtf8());
+    }
+    // Named relative to where it was started: the running one has another working directory.
+    const Finished started =
+        runServing(QStringLiteral(RAVLO_APP_BINARY), {QFileInfo(bank).fileName()}, second, dir.path());
+    ASSERT_TRUE(started.ok) << started.err.toStdString();
+    EXPECT_EQ(started.exitCode, 0) << started.err.toStdString();
+    ASSERT_EQ(app->windows().size(), 2) << started.err.toStdString();
+    const RavloContent& content = app->windows().constLast()->ravloContent();
+    ASSERT_EQ(content.ravloContentPatchList().size(), 3);
+    EXPECT_EQ(content.ravloContentPatchList().constFirst().patch.name, QStringLiteral("Patch 1"));
+}
+
+// The real application as a process, the tool beside it: the import lands on disk while the
+// window runs; killing the application keeps the patches and frees the library.
+TEST(SingleInstanceProcess, ToolImportIntoARunningApplicationThenAKill)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString directory = home.filePath(QStringLiteral("Documents/RavloLibrary"));
+    QSet<PatchId> ids;
+    const QString bank = writeDistinctBank(home.filePath(QStringLiteral("bank.prst")), 500, 4, ids);
+
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(RAVLO_APP_BINARY), QStringList{});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    const auto tool = [&] {
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral(RAVLO_PRST_PATH), {QStringLiteral("library"), QStringLiteral("import"),
+                                                    QStringLiteral("--wait"), QStringLiteral("60"), bank});
+        Finished finished;
+        finished.ok = run.waitForFinished(120000);
+        finished.exitCode = run.exitCode();
+        finished.out = run.readAllStandardOutput();
+        finished.err = run.readAllStandardError();
+        return finished;
+    };
+    // The tool waits until the starting application listens, then hands over.
+    const Finished handed = tool();
+    ASSERT_TRUE(handed.ok);
+    EXPECT_EQ(handed.exitCode, 0) << handed.err.toStdString();
+    EXPECT_EQ(handed.out, QByteArray("4 added, 0 already in the library\n"));
+    EXPECT_EQ(app.state(), QProcess::Running);
+    const auto onDisk = documentOnDisk(directory);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(idsOf(onDisk->patches), ids);
+
+    ::kill(static_cast<pid_t>(app.processId()), SIGKILL);
+    ASSERT_TRUE(app.waitForFinished(10000));
+    const Finished alone = tool();
+    EXPECT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+    EXPECT_EQ(alone.out, QByteArray("0 added, 4 already in the library\n"))
+        << "the patches stayed after the kill";
+    EXPECT_EQ(idsOf(documentOnDisk(directory)->patches), ids);
+}
+
+} // namespace
