@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "format/SPresetFile.h"
 #include "library/RavloLibrary.h"
 #include "storage/LocalFileSystem.h"
 #include "support/DiagnosticCapture.h"
 #include "support/LibraryFixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -71,6 +73,40 @@ bool waitForLine(QProcess& child, const QByteArray& start, QByteArray& output)
     return true;
 }
 
+// The directory a killed child left loads without losing a patch that its last completed save held,
+// and without any missing file unless a delete was under way; every patch file in it is whole.
+void expectLoadsWhatWasSaved(const QString& directory, const ChildReport& report)
+{
+    MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
+    LibraryManagerPreferences prefs(store);
+    LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+    DiagnosticCapture capture;
+    const auto loaded = storage.decodeLibrary();
+    EXPECT_FALSE(storage.readError());
+    QSet<PatchId> found;
+    if (loaded) {
+        for (const RavloPatch& patch : loaded->patches()) {
+            EXPECT_TRUE(patch.patchData);
+            found.insert(patch.id);
+        }
+    }
+    for (const PatchId id : report.lastSaved) {
+        if (report.deleting != id) {
+            EXPECT_TRUE(found.contains(id)) << "lost patch " << id;
+        }
+    }
+    if (!report.deleting && !report.lastSaved.isEmpty()) {
+        EXPECT_EQ(capture.lines(), std::vector<std::string>{"Loading library from directory"});
+    }
+    // A file under a patch's name is never cut short: its bytes were on the disk before it got it.
+    for (const QString& name : QDir(directory).entryList(QDir::Files)) {
+        if (LibraryStorageManager::patchIdOfFileName(name)) {
+            EXPECT_TRUE(SPresetFile::fromData(fileBytes(directory + QLatin1Char('/') + name)))
+                << name.toStdString();
+        }
+    }
+}
+
 // A child saving in a loop (immediate and delayed saves, appends, renames, edits, deletes) is
 // killed at random moments; each time the directory loads without losing a patch that the last
 // completed save held, and without any missing file unless a delete was under way.
@@ -100,29 +136,46 @@ TEST(StorageCrash, AKilledSaveNeverLosesWhatTheLastCompletedSaveHeld)
         const ChildReport report = readReport(output);
         totalSaves += report.saves;
 
-        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
-        LibraryManagerPreferences prefs(store);
-        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
-        DiagnosticCapture capture;
-        const auto loaded = storage.decodeLibrary();
-        EXPECT_FALSE(storage.readError());
-        QSet<PatchId> found;
-        if (loaded) {
-            for (const RavloPatch& patch : loaded->patches()) {
-                EXPECT_TRUE(patch.patchData);
-                found.insert(patch.id);
-            }
-        }
-        for (const PatchId id : report.lastSaved) {
-            if (report.deleting != id) {
-                EXPECT_TRUE(found.contains(id)) << "lost patch " << id;
-            }
-        }
-        if (!report.deleting && !report.lastSaved.isEmpty()) {
-            EXPECT_EQ(capture.lines(), std::vector<std::string>{"Loading library from directory"});
-        }
+        expectLoadsWhatWasSaved(directory, report);
     }
     EXPECT_GT(totalSaves, 30) << "the kills must land among saves";
+}
+
+} // namespace
+
+namespace {
+
+// A save stopped at each step of a batch of new patch files: while the files are written, between
+// them and the barrier, between the barrier and their names, between the names and the document,
+// and while the document is written. The directory always loads the last completed save whole.
+TEST(StorageCrash, AKillAtEachStepOfABatchKeepsTheLastCompletedSave)
+{
+#ifdef RAVLO_UNDER_TSAN
+    GTEST_SKIP() << "QProcess cannot start a child under ThreadSanitizer";
+#endif
+    QTemporaryDir temporary;
+    const QString directory = temporary.path() + QStringLiteral("/library");
+    const char* const steps[] = {"add:3",    "add:30",    "barrier:1", "barrier:3",  "place:1",
+                                 "place:20", "syncdir:1", "syncdir:4", "document:2", "document:5"};
+    int round = 0;
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QStringLiteral(RAVLO_CRASH_CHILD),
+                    {directory, QString::number(100 + ++round), QString::fromLatin1(step)});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray output;
+        ASSERT_TRUE(waitForLine(child, "ready", output)) << child.readAllStandardError().toStdString();
+        if (!child.waitForFinished(30000)) {
+            ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+            child.waitForFinished(10000);
+            ADD_FAILURE() << "the child never reached " << step;
+        }
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        output += child.readAllStandardOutput();
+        expectLoadsWhatWasSaved(directory, readReport(output));
+    }
 }
 
 } // namespace

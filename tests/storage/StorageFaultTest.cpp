@@ -113,6 +113,38 @@ TEST_P(FailingChange, TheDocumentIsOldOrNewAndEveryPatchOfItLoads)
     EXPECT_GE(failed, 4);
 }
 
+// A failure at any step of the batch of new patch files (writing one, the barrier, giving one its
+// name, syncing the names) keeps every new patch out of the document that save writes, leaves no
+// temporary file behind, and raises writeError; the next save writes them all.
+TEST(StorageFaults, AFailedStepOfTheBatchKeepsItsPatchesOutOfTheDocument)
+{
+    using Kind = FaultyFileSystem::Kind;
+    const TwoStates states;
+    const QList<PatchId> newcomers{states.after.patches[4].id, states.after.patches[5].id};
+    const Kind steps[] = {Kind::writePatchFile, Kind::batchSync, Kind::placeFile, Kind::syncDirectory};
+    for (const Kind step : steps) {
+        SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)));
+        StorageHarness h;
+        LibraryStorageManager& storage = h.start();
+        storage.save(states.before);
+        ASSERT_FALSE(storage.writeError());
+
+        h.fileSystem.failKind(step);
+        storage.save(states.after);
+        EXPECT_TRUE(storage.writeError());
+        EXPECT_EQ(documentOnDisk(h.directory), without(states.after, newcomers));
+        for (const QString& name : entriesOf(h.directory)) {
+            EXPECT_FALSE(name.endsWith(QStringLiteral(".tmp"))) << "left behind: " << name.toStdString();
+        }
+        expectEveryPatchLoads(h.directory, without(states.after, newcomers));
+
+        h.fileSystem.clearFaults();
+        storage.save(states.after);
+        EXPECT_EQ(documentOnDisk(h.directory), states.after);
+        expectEveryPatchLoads(h.directory, states.after);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FailingChange, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ForGood" : "Once"; });
 

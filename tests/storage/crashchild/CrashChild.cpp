@@ -1,19 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saves a library directory in a loop until it is killed. Usage: storage_crash_child DIR SEED
+// Saves a library directory in a loop until it is killed. Usage: storage_crash_child DIR SEED [KILL]
 // Prints "ready <count>" once the library is loaded, "deleting <id>" before a delete, and
 // "saved <id>,<id>,..." after each save has returned, with the ids that save held.
+// KILL is "<kind>:<n>": the child kills itself (SIGKILL) right before the n-th file-system operation
+// of that kind after "ready" (kinds: add, barrier, place, syncdir, document), so a test can stop a
+// save at each step of a batch.
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
+#include "support/FaultyFileSystem.h"
 #include "support/LibraryFixture.h"
 #include "support/MemoryPreferencesStore.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -46,8 +52,8 @@ std::string idsOf(const RavloLibrary& library)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fputs("usage: storage_crash_child DIR SEED\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: storage_crash_child DIR SEED [KIND:N]\n", stderr);
         return 2;
     }
     const QString directory = QString::fromLocal8Bit(argv[1]);
@@ -58,7 +64,9 @@ int main(int argc, char** argv)
     MemoryPreferencesStore store;
     store.setValue(LibraryManagerPreferences::kLibraryDirectoryKey, directory);
     LibraryManagerPreferences prefs(store);
-    LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+    FaultyFileSystem fileSystem;
+    fileSystem.followChanges(true); // as the local file system does
+    LibraryStorageManager storage(prefs, fileSystem);
     storage.setSavePeriod(std::chrono::milliseconds(1));
 
     RavloLibrary library;
@@ -66,6 +74,24 @@ int main(int argc, char** argv)
         library.replaceWith(std::move(*loaded));
     }
     say("ready " + std::to_string(library.count()));
+    if (argc == 4) {
+        using Kind = FaultyFileSystem::Kind;
+        const std::string spec = argv[3];
+        const auto colon = spec.find(':');
+        const std::string kindName = spec.substr(0, colon);
+        const int at = std::stoi(spec.substr(colon + 1));
+        const Kind kind = kindName == "add"       ? Kind::writePatchFile
+                          : kindName == "barrier" ? Kind::batchSync
+                          : kindName == "place"   ? Kind::placeFile
+                          : kindName == "syncdir" ? Kind::syncDirectory
+                                                  : Kind::writeFile;
+        static std::atomic<int> seen{0};
+        fileSystem.setBeforeOperation([kind, at](Kind operation) {
+            if (operation == kind && seen.fetch_add(1) + 1 == at) {
+                ::raise(SIGKILL);
+            }
+        });
+    }
 
     QRandomGenerator random(seed);
     unsigned made = 0;
@@ -91,10 +117,14 @@ int main(int argc, char** argv)
                 patch.comment = QStringLiteral("comment %1").arg(random.generate());
                 library.setPatch(at, patch);
             } else {
-                ++made;
-                library.append(
-                    makePatch(QStringLiteral("New %1").arg(made), seed * 100000u + made, made % 2 == 0),
-                    false, false, -1, std::nullopt);
+                // One patch, or a burst that the save writes as one batch of many files.
+                const int burst = random.bounded(3) == 0 ? 24 : 1;
+                for (int k = 0; k < burst; ++k) {
+                    ++made;
+                    library.append(
+                        makePatch(QStringLiteral("New %1").arg(made), seed * 100000u + made, made % 2 == 0),
+                        false, false, -1, std::nullopt);
+                }
             }
             if (random.bounded(2) == 0) {
                 storage.save(library);
