@@ -6,9 +6,11 @@
 #include "cli/CommandArguments.h"
 #include "cli/Console.h"
 #include "cli/ImportHandOver.h"
+#include "cli/LibraryBackupActions.h"
 #include "cli/LibraryDuplicatesCommand.h"
 #include "cli/PresetInput.h"
 #include "cli/ScratchPreferencesStore.h"
+#include "content/folder/FolderImport.h"
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
 #include "library/identity/IncomingPatch.h"
@@ -161,35 +163,53 @@ int runLibraryCommand(CommandArguments& arguments)
     parser.addOption(libraryOption);
     parser.addOption(jsonOption);
     parser.addOption(waitOption);
-    parser.addPositionalArgument(QStringLiteral("ACTION"), QStringLiteral("list, or import."));
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("import: the preset files to take in."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(QStringLiteral("ACTION"),
+                                 QStringLiteral("list, import, backup, backups or restore."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("import: the preset files, or folders, to take in; restore: the backup's name."),
+        QStringLiteral("[FILE...]"));
     if (const auto exit = arguments.parse(parser, 1, std::numeric_limits<qsizetype>::max())) {
         return *exit;
     }
     const QStringList positional = parser.positionalArguments();
     const QString& action = positional.constFirst();
     const bool isList = action == QLatin1String("list");
-    if (!isList && action != QLatin1String("import")) {
-        return arguments.usageError(QStringLiteral("unknown action '%1' (list or import)").arg(action));
+    const bool isBackup = action == QLatin1String("backup");
+    const bool isBackups = action == QLatin1String("backups");
+    const bool isRestore = action == QLatin1String("restore");
+    if (!isList && !isBackup && !isBackups && !isRestore && action != QLatin1String("import")) {
+        return arguments.usageError(
+            QStringLiteral("unknown action '%1' (list, import, backup, backups or restore)").arg(action));
     }
-    if (isList && positional.size() != 1) {
-        return arguments.usageError(QStringLiteral("list takes no file"));
+    const bool isImport = !isList && !isBackup && !isBackups && !isRestore;
+    if ((isList || isBackup || isBackups) && positional.size() != 1) {
+        return arguments.usageError(QStringLiteral("%1 takes no file").arg(action));
     }
-    if (!isList && positional.size() < 2) {
+    if (isRestore && positional.size() != 2) {
+        return arguments.usageError(QStringLiteral("restore takes the name of one backup"));
+    }
+    if (isImport && positional.size() < 2) {
         return arguments.usageError(QStringLiteral("import needs at least one preset file"));
     }
-    if (!isList && parser.isSet(jsonOption)) {
-        return arguments.usageError(QStringLiteral("--json goes with list"));
+    if (!isList && !isBackups && parser.isSet(jsonOption)) {
+        return arguments.usageError(QStringLiteral("--json goes with list or backups"));
+    }
+    // Folders are imported file by file, each refused file named; preset files all or nothing.
+    int folders = 0;
+    for (const QString& item : positional.mid(1)) {
+        folders += isImport && QFileInfo(item).isDir() ? 1 : 0;
+    }
+    if (folders != 0 && folders != positional.size() - 1) {
+        return arguments.usageError(QStringLiteral("import takes either preset files or folders, not both"));
     }
     std::chrono::milliseconds wait = LibraryOwnership::kDefaultWait;
     if (parser.isSet(waitOption)) {
         bool ok = false;
         const double seconds = parser.value(waitOption).toDouble(&ok);
-        if (isList || !ok || !(seconds >= 0) || seconds > 86400) {
-            return arguments.usageError(isList ? QStringLiteral("--wait goes with import")
-                                               : QStringLiteral("--wait takes a number of seconds"));
+        if (!isImport || !ok || !(seconds >= 0) || seconds > 86400) {
+            return arguments.usageError(!isImport ? QStringLiteral("--wait goes with import")
+                                                  : QStringLiteral("--wait takes a number of seconds"));
         }
         wait = std::chrono::milliseconds(qRound64(seconds * 1000));
     }
@@ -197,8 +217,8 @@ int runLibraryCommand(CommandArguments& arguments)
     const QString directory = parser.isSet(libraryOption)
                                   ? QFileInfo(parser.value(libraryOption)).absoluteFilePath()
                                   : preferredDirectory();
-    if (isList && !QFileInfo(directory).isDir()) {
-        // Listing never creates a library.
+    if (!isImport && !QFileInfo(directory).isDir()) {
+        // Listing, backing up and restoring never create a library.
         Console::err(QStringLiteral("ravlo-prst library: no library directory at %1\n").arg(directory));
         return ExitRefused;
     }
@@ -210,18 +230,33 @@ int runLibraryCommand(CommandArguments& arguments)
     int exit = ExitSuccess;
     // Every file is read before the library is touched: a file that is refused changes nothing.
     std::optional<QList<SPresetFile>> presets;
-    if (!isList) {
+    if (isImport && folders == 0) {
         presets = readAll(positional.mid(1));
         if (!presets) {
             exit = ExitRefused;
         }
     }
-    if (isList || presets) {
+    if (!isImport || folders != 0 || presets) {
         ScratchPreferencesStore store(directory);
         LibraryManagerPreferences prefs(store);
         LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        // An import backs the library up before its save.
+        storage.setAutomaticBackups(isImport);
         if (isList) {
             exit = list(storage, parser.isSet(jsonOption));
+        } else if (isBackup || isRestore) {
+            exit = LibraryBackupActions::asOneWriter(directory, [&] {
+                return isBackup ? LibraryBackupActions::backup(storage)
+                                : LibraryBackupActions::restore(storage, positional.at(1));
+            });
+        } else if (isBackups) {
+            exit = LibraryBackupActions::list(storage, parser.isSet(jsonOption));
+        } else if (folders != 0) {
+            // A running application takes the files found below the folders.
+            const QStringList paths = FolderImport::find(positional.mid(1), directory).files;
+            exit = importAsOneWriter(directory, paths, wait, [&] {
+                return LibraryBackupActions::importFolders(storage, positional.mid(1));
+            });
         } else {
             QStringList paths;
             for (const QString& file : positional.mid(1)) {

@@ -33,10 +33,12 @@ const CliCommand kCommands[] = {
     {QStringLiteral("merge"), QStringLiteral("OUT IN..."),
      QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
     {QStringLiteral("library"),
-     QStringLiteral("list [--library DIR] [--json] | import [--library DIR] [--wait SECONDS] FILE... | "
-                    "duplicates [--near P] [--json] [--library DIR]"),
-     QStringLiteral("List the patches of a library directory, import preset files into it, or find the "
-                    "patches that sound the same"),
+     QStringLiteral(
+         "list [--library DIR] [--json] | import [--library DIR] [--wait SECONDS] FILE...|FOLDER... | "
+         "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
+         "[--library DIR] [--json] | restore [--library DIR] NAME"),
+     QStringLiteral("List the patches of a library directory, import preset files or folders into it, find "
+                    "the patches that sound the same, back it up, list its backups or restore one"),
      runLibraryCommand},
 };
 

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/LibraryBackupActions.h"
+
+#include "cli/CliCommand.h"
+#include "cli/Console.h"
+#include "content/folder/FolderImport.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/backup/LibraryBackups.h"
+#include "storage/owner/LibraryLock.h"
+
+#include <QFileInfo>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace {
+
+QString prefix()
+{
+    return QStringLiteral("ravlo-prst library: ");
+}
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes < 1024) {
+        return QStringLiteral("%1 B").arg(bytes);
+    }
+    if (bytes < 1024 * 1024) {
+        return QStringLiteral("%1 KiB").arg(double(bytes) / 1024, 0, 'f', 1);
+    }
+    return QStringLiteral("%1 MiB").arg(double(bytes) / (1024 * 1024), 0, 'f', 1);
+}
+
+QString isoTime(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODate);
+}
+
+} // namespace
+
+int LibraryBackupActions::asOneWriter(const QString& directory, const std::function<int()>& work)
+{
+    LibraryLock lock(directory);
+    switch (lock.tryLock()) {
+    case LibraryLock::State::Held:
+        return work();
+    case LibraryLock::State::Busy:
+        Console::err(prefix() +
+                     QStringLiteral("the library in %1 is in use by another program; back it up or "
+                                    "restore it from the application's Library menu\n")
+                         .arg(directory));
+        return ExitRefused;
+    case LibraryLock::State::Unlocked:
+    case LibraryLock::State::Failed:
+        break;
+    }
+    Console::err(prefix() +
+                 QStringLiteral("cannot lock the library in %1: %2\n").arg(directory, lock.errorString()));
+    return ExitRefused;
+}
+
+int LibraryBackupActions::backup(LibraryStorageManager& storage)
+{
+    const BackupResult result = storage.backupNow();
+    switch (result.status) {
+    case BackupResult::Status::made:
+        Console::out(result.name + QLatin1Char('\n'));
+        return ExitSuccess;
+    case BackupResult::Status::unchanged:
+        Console::out(result.name + QLatin1Char('\n'));
+        Console::err(prefix() +
+                     QStringLiteral("the library has not changed since backup %1; it is not kept twice\n")
+                         .arg(result.name));
+        return ExitSuccess;
+    case BackupResult::Status::emptyLibrary:
+        Console::err(
+            prefix() +
+            QStringLiteral("the library in %1 is empty; no backup made\n").arg(storage.libDirectory()));
+        return ExitRefused;
+    case BackupResult::Status::failed:
+        break;
+    }
+    Console::err(prefix() + QStringLiteral("no backup made: %1\n").arg(result.error));
+    return ExitRefused;
+}
+
+int LibraryBackupActions::list(LibraryStorageManager& storage, bool json)
+{
+    QString error;
+    const auto backups = storage.backups().list(&error);
+    if (!backups) {
+        Console::err(prefix() + QStringLiteral("cannot list the backups: %1\n").arg(error));
+        return ExitRefused;
+    }
+    if (json) {
+        nlohmann::json array = nlohmann::json::array();
+        for (const BackupInfo& b : *backups) {
+            array.push_back({{"name", b.name.toStdString()},
+                             {"time", isoTime(b.time).toStdString()},
+                             {"patches", b.patchCount},
+                             {"bytes", b.bytes}});
+        }
+        Console::out(QString::fromStdString(array.dump()) + QLatin1Char('\n'));
+        return ExitSuccess;
+    }
+    for (const BackupInfo& b : *backups) {
+        Console::out(QStringLiteral("%1  %2  %3 patches  %4\n")
+                         .arg(b.name, isoTime(b.time))
+                         .arg(b.patchCount)
+                         .arg(sizeText(b.bytes)));
+    }
+    Console::out(QStringLiteral("%1 backups in %2\n").arg(backups->size()).arg(storage.backups().folder()));
+    return ExitSuccess;
+}
+
+int LibraryBackupActions::restore(LibraryStorageManager& storage, const QString& name)
+{
+    const RestoreResult result = storage.restoreBackup(name);
+    if (!result.ok) {
+        Console::err(prefix() +
+                     QStringLiteral("not restored: %1; the library is as it was\n").arg(result.error));
+        return ExitRefused;
+    }
+    Console::out(QStringLiteral("Restored %1; the library as it was before is backup %2\n")
+                     .arg(Console::printable(name), result.previousState));
+    return ExitSuccess;
+}
+
+int LibraryBackupActions::importFolders(LibraryStorageManager& storage, const QStringList& folders)
+{
+    if (storage.writeError()) {
+        Console::err(prefix() + QStringLiteral("cannot use the library directory %1; nothing imported\n")
+                                    .arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    auto library = storage.decodeLibrary();
+    if (storage.readError()) {
+        Console::err(prefix() +
+                     QStringLiteral("the library document of %1 cannot be read; nothing imported\n")
+                         .arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    if (!library) {
+        library = std::make_unique<RavloLibrary>();
+    }
+    const PresetFolderWalk::Result found = FolderImport::find(folders, storage.libDirectory());
+    const bool terminal = ::isatty(STDOUT_FILENO) == 1;
+    FolderImport import(*library);
+    const FolderImport::Summary summary =
+        import.importFiles(found, [terminal](int done, int total, const QString&) {
+            if (terminal) {
+                // One line rewritten in place; cleared at the end.
+                Console::out(done < total ? QStringLiteral("\rReading files: %1 of %2").arg(done).arg(total)
+                                          : QStringLiteral("\r\033[K"));
+            }
+            return true;
+        });
+    if (summary.added > 0) {
+        // The automatic backup comes before this save: one backup and one save for the whole import.
+        storage.save(*library);
+        if (storage.writeError()) {
+            Console::err(prefix() + QStringLiteral("the library could not be saved completely in %1\n")
+                                        .arg(storage.libDirectory()));
+            return ExitRefused;
+        }
+    }
+    for (const PresetFolderWalk::Problem& problem : summary.refused) {
+        Console::err(prefix() +
+                     QStringLiteral("%1 %2\n").arg(Console::printable(problem.path), problem.reason));
+    }
+    Console::out(FolderImport::summaryLine(summary) + QLatin1Char('\n'));
+    return summary.refused.isEmpty() ? ExitSuccess : ExitRefused;
+}

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class LibraryStorageManager;
+
+// The backup actions of `ravlo-prst library` and its import of folders, each returning the exit
+// code. They call the same storage functions as the window.
+namespace LibraryBackupActions {
+
+// Runs `work` with the library's one-writer lock held; refused while another program (the
+// application) holds the library, whose window has the same commands.
+int asOneWriter(const QString& directory, const std::function<int()>& work);
+// `library backup`: makes one now and prints its name.
+int backup(LibraryStorageManager& storage);
+// `library backups [--json]`: name, time, patch count and size, newest first.
+int list(LibraryStorageManager& storage, bool json);
+// `library restore NAME`.
+int restore(LibraryStorageManager& storage, const QString& name);
+// `library import FOLDER...`: every preset file below the folders, one backup and one save.
+int importFolders(LibraryStorageManager& storage, const QStringList& folders);
+
+} // namespace LibraryBackupActions

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CliTestFixture.h"
+#include "storage/backup/BackupName.h"
+#include "support/PresetFileBuilder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class LibraryBackupCommand : public CliTest
+{
+protected:
+    QString library() const { return path(QStringLiteral("library")); }
+
+    CliResult run(const QString& action, const QStringList& more = {}) const
+    {
+        return runCli(QStringList{QStringLiteral("library"), action, QStringLiteral("--library"), library()} +
+                      more);
+    }
+    QString bank(const QString& name, std::initializer_list<unsigned> seeds) const
+    {
+        PresetFileBuilder builder;
+        for (const unsigned seed : seeds) {
+            builder.add(PatchSpec::make(QStringLiteral("P%1").arg(seed), 40, 0, seed));
+        }
+        return write(name, builder.build());
+    }
+    QByteArray document() const
+    {
+        return readBytes(library() + QStringLiteral("/ravlolibrary.json")).value_or(QByteArray());
+    }
+    QStringList patchFiles() const
+    {
+        return QDir(library()).entryList({QStringLiteral("*.prst")}, QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(LibraryBackupCommand, BackupListRestoreAndTakeBack)
+{
+    ASSERT_EQ(runCli({QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                      library(), bank(QStringLiteral("a.prst"), {1, 2})})
+                  .exitCode,
+              0);
+    const QByteArray firstDocument = document();
+    const QStringList firstFiles = patchFiles();
+
+    const CliResult made = run(QStringLiteral("backup"));
+    ASSERT_EQ(made.exitCode, 0) << made.describe().toStdString();
+    const QStringList madeLines = linesOf(made.out);
+    ASSERT_EQ(madeLines.size(), 1);
+    const QString name = madeLines[0];
+    EXPECT_TRUE(BackupName::parse(name)) << name.toStdString();
+    // Unchanged: the same backup stands for it.
+    const CliResult again = run(QStringLiteral("backup"));
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(linesOf(again.out), QStringList{name});
+
+    // The second import backs up the state before it by itself.
+    ASSERT_EQ(runCli({QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                      library(), bank(QStringLiteral("b.prst"), {3})})
+                  .exitCode,
+              0);
+    ASSERT_EQ(patchFiles().size(), 3);
+
+    const CliResult listed = run(QStringLiteral("backups"), {QStringLiteral("--json")});
+    ASSERT_EQ(listed.exitCode, 0) << listed.describe().toStdString();
+    const auto json = nlohmann::json::parse(listed.out.toStdString());
+    ASSERT_TRUE(json.is_array());
+    ASSERT_GE(json.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(json.back()["name"].get<std::string>()), name);
+    EXPECT_EQ(json.back()["patches"].get<int>(), 2);
+    EXPECT_EQ(QString::fromStdString(json.back()["time"].get<std::string>()),
+              BackupName::parse(name)->time.toString(Qt::ISODate));
+    for (size_t i = 1; i < json.size(); ++i) {
+        EXPECT_GT(json[i - 1]["name"].get<std::string>(), json[i]["name"].get<std::string>());
+    }
+    const CliResult text = run(QStringLiteral("backups"));
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(linesOf(text.out).constLast(),
+              QStringLiteral("%1 backups in %2/Backups").arg(json.size()).arg(library()));
+
+    // Damage, then restore.
+    ASSERT_FALSE(writeBytes(library(), QStringLiteral("ravlolibrary.json"), "{ not json").isEmpty());
+    const QByteArray damaged = document();
+    const CliResult restored = run(QStringLiteral("restore"), {name});
+    ASSERT_EQ(restored.exitCode, 0) << restored.describe().toStdString();
+    EXPECT_EQ(document(), firstDocument);
+    EXPECT_EQ(patchFiles(), firstFiles);
+    const QStringList words = QString::fromUtf8(restored.out).trimmed().split(QLatin1Char(' '));
+    const QString previous = words.constLast();
+    EXPECT_EQ(
+        linesOf(restored.out),
+        QStringList{
+            QStringLiteral("Restored %1; the library as it was before is backup %2").arg(name, previous)});
+
+    // The restore taken back.
+    const CliResult back = run(QStringLiteral("restore"), {previous});
+    ASSERT_EQ(back.exitCode, 0) << back.describe().toStdString();
+    EXPECT_EQ(document(), damaged);
+    EXPECT_EQ(patchFiles().size(), 3);
+}
+
+TEST_F(LibraryBackupCommand, RefusalsSayWhy)
+{
+    ASSERT_TRUE(QDir().mkpath(library()));
+    const struct
+    {
+        QString action;
+        QStringList more;
+        int exit;
+        QString error;
+    } cases[] = {
+        {QStringLiteral("backup"),
+         {},
+         1,
+         QStringLiteral("ravlo-prst library: the library in %1 is empty; no backup made").arg(library())},
+        {QStringLiteral("restore"),
+         {QStringLiteral("2026-01-01T00-00-00Z")},
+         1,
+         QStringLiteral(
+             "ravlo-prst library: not restored: there is no backup named \"2026-01-01T00-00-00Z\" in "
+             "%1/Backups; the library is as it was")
+             .arg(library())},
+        {QStringLiteral("restore"),
+         {QStringLiteral("../../etc")},
+         1,
+         QStringLiteral("ravlo-prst library: not restored: there is no backup named \"../../etc\" in "
+                        "%1/Backups; the library is as it was")
+             .arg(library())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action.toStdString());
+        const CliResult result = run(c.action, c.more);
+        EXPECT_EQ(result.exitCode, c.exit) << result.describe().toStdString();
+        EXPECT_EQ(linesOf(result.err), QStringList{c.error});
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    // Usage errors.
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("restore")}, QStringList{QStringLiteral("backup"), QStringLiteral("x")},
+          QStringList{QStringLiteral("restore"), QStringLiteral("a"), QStringLiteral("b")},
+          QStringList{QStringLiteral("backup"), QStringLiteral("--json")}}) {
+        EXPECT_EQ(run(args[0], args.mid(1)).exitCode, 2) << args.join(u' ').toStdString();
+    }
+    // No library directory: nothing is created.
+    const CliResult missing = runCli({QStringLiteral("library"), QStringLiteral("backups"),
+                                      QStringLiteral("--library"), path(QStringLiteral("none"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("none"))));
+}
+
+TEST_F(LibraryBackupCommand, ImportOfAFolderReadsEveryFileBelowAndNamesTheRefusedOnes)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("banks/old/older"))));
+    bank(QStringLiteral("banks/one.prst"), {1, 2});
+    bank(QStringLiteral("banks/old/older/two.prst"), {2, 3});
+    const QString broken = write(QStringLiteral("banks/old/broken.prst"), "no bank");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("banks")), path(QStringLiteral("banks/old/loop"))));
+    // The library inside the folder being imported is not imported into itself.
+    ASSERT_EQ(runCli({QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                      path(QStringLiteral("banks/library")), bank(QStringLiteral("seed.prst"), {9})})
+                  .exitCode,
+              0);
+
+    const CliResult result =
+        runCli({QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                path(QStringLiteral("banks/library")), path(QStringLiteral("banks"))});
+    EXPECT_EQ(result.exitCode, 1) << result.describe().toStdString();
+    // Not a terminal: no progress line, only the summary.
+    EXPECT_EQ(linesOf(result.out),
+              QStringList{
+                  QStringLiteral("2 files read, 3 patches added, 1 already in the library, 1 file refused")});
+    // The reader's and the storage's diagnostic lines go to standard error too; one line names the file.
+    EXPECT_EQ(linesOf(result.err).filter(QStringLiteral("ravlo-prst library: ")),
+              QStringList{QStringLiteral("ravlo-prst library: %1 is not a preset file").arg(broken)});
+    // One backup: the library before the import.
+    const QStringList backups =
+        QDir(path(QStringLiteral("banks/library/Backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(backups.size(), 1);
+
+    const CliResult list = runCli({QStringLiteral("library"), QStringLiteral("list"),
+                                   QStringLiteral("--library"), path(QStringLiteral("banks/library"))});
+    EXPECT_EQ(linesOf(list.out).constLast(),
+              QStringLiteral("4 patches in %1").arg(path(QStringLiteral("banks/library"))));
+
+    // Files and folders together are a usage error.
+    EXPECT_EQ(runCli({QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                      library(), path(QStringLiteral("banks")), path(QStringLiteral("seed.prst"))})
+                  .exitCode,
+              2);
+}
+
+} // namespace
