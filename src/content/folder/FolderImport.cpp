@@ -5,6 +5,7 @@
 
 #include "format/SPresetFile.h"
 #include "library/RavloLibrary.h"
+#include "library/identity/IncomingPatch.h"
 
 #include <QFile>
 #include <cerrno>
@@ -103,10 +104,13 @@ FolderImport::Summary FolderImport::importFiles(const PresetFolderWalk::Result& 
         for (qsizetype i = 0; i < parsed->patches.size(); ++i) {
             RavloPatch patch(parsed->patches[i], parsed->userIRs[i], parsed->headerDesc);
             patch.date = RavloPatch::nowSeconds();
+            // The bytes decide: a patch whose fingerprint another sound holds is added under an id
+            // of its own.
+            const IncomingPatch place = IncomingPatch::place(m_library, patch);
             if (!summary.first) {
-                summary.first = patch.id;
+                summary.first = place.id;
             }
-            if (m_library.indexOf(patch.id)) {
+            if (place.same) {
                 ++summary.alreadyThere;
                 continue;
             }
