@@ -5,6 +5,7 @@
 
 #include "content/ExportHeader.h"
 #include "content/FileDialogs.h"
+#include "content/FileOutcome.h"
 #include "content/RavloContent.h"
 #include "format/Diagnostics.h"
 #include "format/PatchWriter.h"
@@ -36,6 +37,23 @@ bool complete(const RavloPatch& patch)
     return patch.headerData && patch.patchData && patch.userIRData;
 }
 
+// Records a failed write in the outcome; passes the result through.
+bool noteWrite(bool written, const QString& filename, FileOutcome* outcome)
+{
+    if (outcome) {
+        outcome->path = filename;
+        outcome->reason = written ? QString() : FileOutcome::writeReason(filename);
+    }
+    return written;
+}
+
+void noteProblem(FileOutcome* outcome, const QString& reason)
+{
+    if (outcome) {
+        outcome->reason = reason;
+    }
+}
+
 } // namespace
 
 QString PatchFileHandler::lastPathComponent(const QString& path)
@@ -64,36 +82,62 @@ std::optional<QByteArray> PatchFileHandler::readFile(const QString& filename)
     return std::nullopt;
 }
 
-std::optional<SPresetFile> PatchFileHandler::open(const QString& filename)
+std::optional<SPresetFile> PatchFileHandler::open(const QString& filename, FileOutcome* outcome)
 {
+    if (outcome) {
+        *outcome = FileOutcome{false, filename, QString()};
+    }
     const std::optional<QByteArray> bytes = readFile(filename);
     if (!bytes) {
+        if (outcome) {
+            outcome->reason = FileOutcome::readReason(filename);
+        }
         return std::nullopt;
     }
-    return SPresetFile::fromData(*bytes);
+    qint64 failedAt = 0;
+    std::optional<SPresetFile> parsed = SPresetFile::fromData(*bytes, &failedAt);
+    if (!parsed && outcome) {
+        outcome->reason = FileOutcome::parseReason(failedAt, bytes->size());
+    }
+    return parsed;
 }
 
-std::optional<SPresetFile> PatchFileHandler::open(const RavloContent& /*ravloContent*/, FileDialogs& dialogs)
+std::optional<SPresetFile> PatchFileHandler::open(const RavloContent& /*ravloContent*/, FileDialogs& dialogs,
+                                                  FileOutcome* outcome)
 {
     const std::optional<QString> chosen = dialogs.openFile(QStringLiteral("Open patches list"));
     if (!chosen || chosen->isEmpty()) {
+        if (outcome) {
+            *outcome = FileOutcome{true, QString(), QString()};
+        }
         return std::nullopt;
     }
-    return open(*chosen);
+    return open(*chosen, outcome);
 }
 
 bool PatchFileHandler::save(const RavloContent& ravloContent, const std::optional<QString>& fileName,
-                            FileDialogs& dialogs)
+                            FileDialogs& dialogs, FileOutcome* outcome)
 {
+    if (outcome) {
+        *outcome = FileOutcome{};
+    }
     const QList<RavloContentPatch>& contentSlots = ravloContent.ravloContentPatchList();
     if (contentSlots.isEmpty() || !contentSlots.first().patch.headerData) {
         Diagnostics::line("Cannot save empty RavloContent");
+        noteProblem(outcome,
+                    QStringLiteral("The bank has no slot, or its first slot holds no patch from a file."));
         return false;
     }
     const QString suggested = lastPathComponent(fileName.value_or(QStringLiteral("patches.prst")));
     const std::optional<QString> chosen = dialogs.saveFile(QStringLiteral("Save patches list"), suggested);
     if (!chosen || chosen->isEmpty()) {
+        if (outcome) {
+            outcome->cancelled = true;
+        }
         return false;
+    }
+    if (outcome) {
+        outcome->path = *chosen;
     }
 
     SHeaderDesc header = exportHeader(*contentSlots.first().patch.headerData,
@@ -108,25 +152,37 @@ bool PatchFileHandler::save(const RavloContent& ravloContent, const std::optiona
     for (const RavloContentPatch& slot : contentSlots) {
         if (!slot.patch.patchData || !slot.patch.userIRData) {
             Diagnostics::line("Incoherent presets to be created");
+            noteProblem(outcome, QStringLiteral("Slot %1.%2 holds no patch that can be written.")
+                                     .arg(slot.bank)
+                                     .arg(slot.number));
             return false;
         }
     }
     const auto [patches, userIRs] = ravloContent.getPatchesAndUserIRs();
-    return writePresets(*chosen, header, patches, userIRs);
+    return noteWrite(writePresets(*chosen, header, patches, userIRs), *chosen, outcome);
 }
 
-bool PatchFileHandler::save(const RavloPatch& patch, FileDialogs& dialogs)
+bool PatchFileHandler::save(const RavloPatch& patch, FileDialogs& dialogs, FileOutcome* outcome)
 {
+    if (outcome) {
+        *outcome = FileOutcome{};
+    }
     if (!complete(patch)) {
         Diagnostics::line("Cannot save empty RavloPatch");
+        noteProblem(outcome, QStringLiteral("The patch holds no data from a preset file."));
         return false;
     }
     const std::optional<QString> chosen = dialogs.saveFile(
         QStringLiteral("Save patch"), lastPathComponent(patch.name + QStringLiteral(".prst")));
     if (!chosen || chosen->isEmpty()) {
+        if (outcome) {
+            outcome->cancelled = true;
+        }
         return false;
     }
-    return writePresets(*chosen, exportHeader(*patch.headerData, 1), {*patch.patchData}, {*patch.userIRData});
+    return noteWrite(
+        writePresets(*chosen, exportHeader(*patch.headerData, 1), {*patch.patchData}, {*patch.userIRData}),
+        *chosen, outcome);
 }
 
 bool PatchFileHandler::save(const RavloPatch& patch, const QString& filename)

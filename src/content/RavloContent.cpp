@@ -3,6 +3,7 @@
 
 #include "content/RavloContent.h"
 
+#include "content/FileOutcome.h"
 #include "content/PatchFileHandler.h"
 #include "format/Diagnostics.h"
 #include "library/duplicates/PatchSound.h"
@@ -86,25 +87,58 @@ void RavloContent::setSelections(const QSet<QUuid>& value)
 
 void RavloContent::openPresetFile(FileDialogs& dialogs)
 {
-    const std::optional<SPresetFile> presets = PatchFileHandler::open(*this, dialogs);
-    if (presets) {
-        populate(*presets);
+    FileOutcome outcome;
+    const std::optional<SPresetFile> presets = PatchFileHandler::open(*this, dialogs, &outcome);
+    if (!presets && outcome.cancelled) {
+        return;
     }
-    setOpenError(!presets);
+    openOutcome(presets, outcome);
 }
 
 void RavloContent::openPresetFile(const QString& filename)
 {
-    const std::optional<SPresetFile> presets = PatchFileHandler::open(filename);
+    FileOutcome outcome;
+    const std::optional<SPresetFile> presets = PatchFileHandler::open(filename, &outcome);
+    openOutcome(presets, outcome);
+}
+
+void RavloContent::openOutcome(const std::optional<SPresetFile>& presets, const FileOutcome& outcome)
+{
     if (presets) {
         populate(*presets);
+        if (presets->headerDesc.nbpatches != 0) {
+            setFileName(outcome.path);
+            emit imported(outcome.path, m_slots.size());
+        }
+        m_openErrorDetail.clear();
+    } else {
+        m_openErrorDetail = outcome.details();
     }
     setOpenError(!presets);
 }
 
 void RavloContent::savePresetFile(FileDialogs& dialogs)
 {
-    setSaveError(!PatchFileHandler::save(*this, std::nullopt, dialogs));
+    FileOutcome outcome;
+    const bool written = PatchFileHandler::save(*this, std::nullopt, dialogs, &outcome);
+    if (!written && outcome.cancelled) {
+        return;
+    }
+    m_saveErrorDetail = written ? QString() : outcome.details();
+    setSaveError(!written);
+    if (written) {
+        setFileName(outcome.path);
+        emit exported(outcome.path, m_slots.size());
+    }
+}
+
+void RavloContent::setFileName(const QString& value)
+{
+    if (value == m_fileName) {
+        return;
+    }
+    m_fileName = value;
+    emit fileNameChanged();
 }
 
 std::pair<QList<SPatch>, QList<SUserIR>> RavloContent::getPatchesAndUserIRs() const
@@ -180,6 +214,7 @@ QList<BankNumber> RavloContent::containsPatch(const RavloPatch& patch) const
 
 void RavloContent::createNew(const RavloPatch& fillwith)
 {
+    setFileName(QString());
     setLimit(kDefaultLimit);
     m_slots.clear();
     m_hashesValid = false;

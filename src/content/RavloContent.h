@@ -20,6 +20,7 @@
 #include <utility>
 
 class FileDialogs;
+struct FileOutcome;
 
 // The preset file being assembled: an ordered list of slots, three per bank, plus the flags the
 // content pane and the menu turn into alerts. Slot i is always at bank i / 3 + 1, number i % 3 + 1.
@@ -44,6 +45,13 @@ public:
     bool mixVersions() const { return m_mixVersions; }
     bool inverseTailBit() const { return m_inverseTailBit; }
     const QSet<QUuid>& selections() const { return m_selections; }
+    // The file the slots were last imported from or exported to; empty for a new bank.
+    const QString& fileName() const { return m_fileName; }
+    // What the alerts add to their text: the file concerned and why the last import or export
+    // failed. Empty when nothing is known.
+    const QString& openErrorDetail() const { return m_openErrorDetail; }
+    const QString& saveErrorDetail() const { return m_saveErrorDetail; }
+    void setOpenErrorDetail(const QString& value) { m_openErrorDetail = value; }
 
     // The number of slots adjust() brings the list to.
     void setLimit(qint64 value);
@@ -54,12 +62,13 @@ public:
     void setInverseTailBit(bool value);
     void setSelections(const QSet<QUuid>& value);
 
-    // Import: asks for a file, reads it and fills the content; openError tells whether it failed
-    // (a cancelled dialog counts as a failure).
+    // Import: asks for a file, reads it and fills the content; openError tells whether it failed.
+    // A cancelled dialog is the user's choice, not a failure: it changes nothing and raises nothing.
     void openPresetFile(FileDialogs& dialogs);
     // The same without a dialog, for a file named on the command line or dropped from a file manager.
     void openPresetFile(const QString& filename);
-    // Export: asks where to save and writes every slot; saveError tells whether it failed.
+    // Export: asks where to save and writes every slot; saveError tells whether it failed. A
+    // cancelled dialog raises nothing.
     void savePresetFile(FileDialogs& dialogs);
 
     // The patch blocks and the IR records of the slots, in slot order; a slot without a record
@@ -110,8 +119,14 @@ signals:
     void mixVersionsChanged();
     void inverseTailBitChanged();
     void selectionsChanged();
+    void fileNameChanged();
+    // A file was read into the slots, or the slots were written to a file.
+    void imported(const QString& path, qsizetype patches);
+    void exported(const QString& path, qsizetype patches);
 
 private:
+    void setFileName(const QString& value);
+    void openOutcome(const std::optional<SPresetFile>& presets, const FileOutcome& outcome);
     // The same work as the public operations, without signals, so a compound operation notifies once.
     void fillTo(const std::optional<RavloPatch>& fillwith);
     bool putPatch(const RavloPatch& patch, qint64 location);
@@ -126,6 +141,9 @@ private:
     bool m_mixVersions = false;
     bool m_inverseTailBit = false;
     QSet<QUuid> m_selections;
+    QString m_fileName;
+    QString m_openErrorDetail;
+    QString m_saveErrorDetail;
     // Name-less fingerprint of each slot's patch (none without a patch block), kept until the
     // slots change.
     mutable QList<std::optional<quint64>> m_hashes;

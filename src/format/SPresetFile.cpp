@@ -11,8 +11,13 @@
 #include <limits>
 #include <string>
 
-std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
+std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data, qint64* failedAt)
 {
+    const auto failAt = [failedAt](qint64 offset) {
+        if (failedAt) {
+            *failedAt = offset;
+        }
+    };
     SPresetFile file;
     file.tailBit = 0;
     file.checksum = 0;
@@ -21,6 +26,7 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
     const auto header = SHeaderDesc::fromData(data, 0);
     if (!header) {
         Diagnostics::line("Could not decode HeaderDesc");
+        failAt(0);
         return std::nullopt;
     }
     file.headerDesc = *header;
@@ -35,6 +41,7 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
         const auto entry = SHeaderPatchDesc::fromData(data, position);
         if (!entry) {
             Diagnostics::line("Missing HeaderPatchDesc in data for index " + std::to_string(i));
+            failAt(position);
             return std::nullopt;
         }
         file.headerPatchDescs.append(*entry);
@@ -52,6 +59,7 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
         auto patch = SPatch::fromData(data, position, patchTag, &names);
         if (!patch) {
             Diagnostics::line("Missing Patch content in data for index " + std::to_string(i));
+            failAt(position);
             return std::nullopt;
         }
         position += patch->length;
@@ -64,6 +72,7 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
             auto ir = SUserIR::fromData(data, position, irTag);
             if (!ir) {
                 Diagnostics::line("Missing UserIR content in data for index " + std::to_string(i));
+                failAt(position);
                 return std::nullopt;
             }
             position += ir->length;
@@ -78,6 +87,7 @@ std::optional<SPresetFile> SPresetFile::fromData(const QByteArray& data)
 
     if (!file.tailFromData(data, position)) {
         Diagnostics::line("Error with tail in data at offset " + std::to_string(position));
+        failAt(position);
         return std::nullopt;
     }
     return file;

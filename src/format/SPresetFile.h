@@ -31,7 +31,9 @@ struct SPresetFile
     // to the buffer instead of being copied: a patch kept for the whole run keeps that buffer
     // alive, never more than 1 MiB of it. Larger buffers, and buffers made with fromRawData whose
     // storage is not theirs to lend, are copied record by record.
-    static std::optional<SPresetFile> fromData(const QByteArray& data);
+    // When it fails and `failedAt` is given, that is set to the byte offset where the part that
+    // could not be read begins (0 when even the header is not there).
+    static std::optional<SPresetFile> fromData(const QByteArray& data, qint64* failedAt = nullptr);
 
     // Assembles a file to be written: computes the directory and the header's size.
     static std::optional<SPresetFile> fromRecords(const SHeaderDesc& headerDesc, const QList<SPatch>& patches,

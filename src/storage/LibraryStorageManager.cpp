@@ -72,6 +72,9 @@ void LibraryStorageManager::setWriteError(bool writeError)
         return;
     }
     m_writeError = writeError;
+    if (!writeError) {
+        m_writeErrorDetail.clear();
+    }
     emit writeErrorChanged();
 }
 

@@ -74,6 +74,10 @@ public:
     // The library pane clears the flags when the user closes their alert; the one-patch export
     // sets writeError when it fails.
     void setWriteError(bool writeError);
+    // What the write alert adds to its text (the file concerned and why), for a failure whose
+    // cause is known; set before raising writeError, cleared when it is lowered.
+    QString writeErrorDetail() const { return m_writeErrorDetail; }
+    void setWriteErrorDetail(const QString& detail) { m_writeErrorDetail = detail; }
     void setReadError(bool readError);
 
     // existence(atUrl:)
@@ -162,6 +166,7 @@ private:
     LibraryManagerPreferences& m_prefs;
     FileSystem& m_fileManager;
     QString m_libDirectory;
+    QString m_writeErrorDetail;
     std::unique_ptr<LibraryDirectoryAccess> m_access;
     std::unique_ptr<SerialWorker> m_worker;
     std::unique_ptr<LibraryBackups> m_backups;

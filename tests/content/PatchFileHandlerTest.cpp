@@ -125,7 +125,8 @@ TEST_F(FileExchange, ImportFillsTheContentOrRaisesOpenError)
         dialogs.openAnswer = answer;
         content.setOpenError(false);
         content.openPresetFile(dialogs);
-        EXPECT_TRUE(content.openError()) << (answer ? answer->toStdString() : "cancelled");
+        // A cancel is the user's choice: no alert. A file that cannot be read raises one.
+        EXPECT_EQ(content.openError(), answer.has_value()) << (answer ? answer->toStdString() : "cancelled");
         ASSERT_EQ(content.ravloContentPatchList().size(), 6);
         EXPECT_EQ(content.ravloContentPatchList()[0].id, firstSlot) << "a failed import changes nothing";
     }
@@ -284,7 +285,7 @@ TEST_F(FileExchange, ExportSuggestsTheLastPathComponent)
     content.createNew(filePatch(QStringLiteral("Lead")));
     dialogs.saveAnswer.reset();
     content.savePresetFile(dialogs);
-    EXPECT_TRUE(content.saveError()) << "a cancelled export counts as a failure";
+    EXPECT_FALSE(content.saveError()) << "a cancelled export is no failure";
     EXPECT_FALSE(PatchFileHandler::save(content, QStringLiteral("/some/where/mine.prst"), dialogs));
     using Request = std::pair<QString, QString>;
     EXPECT_EQ(dialogs.saveRequests,

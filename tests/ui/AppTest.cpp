@@ -105,7 +105,7 @@ TEST_F(AppTest, FirstStartShowsOneWindowWithAnEmptyContentAndTheEmptyLibrary)
     ASSERT_EQ(app->windows().size(), 1);
     ContentView* window = app->windows().constFirst();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Ravlo Library Manager"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled bank \u2014 Ravlo Library Manager"));
     EXPECT_TRUE(window->libraryLoaded());
     EXPECT_TRUE(window->ravloContent().ravloContentPatchList().isEmpty());
     EXPECT_EQ(window->ravloContent().limit(), 99);

@@ -176,15 +176,22 @@ TEST_F(ContentPaneTest, ImportReadsTheChosenFileOrShowsTheImportAlert)
     EXPECT_EQ(view.model()->rowCount(), 6);
     EXPECT_EQ(showing(RavloContentView::Alert::openError), QString());
 
-    for (const std::optional<QString>& answer :
-         {std::optional<QString>(), std::optional<QString>(dir.filePath(QStringLiteral("missing.prst")))}) {
-        dialogs.openAnswer = answer;
-        view.importButton()->click();
-        EXPECT_EQ(showing(RavloContentView::Alert::openError), kImportFailed);
-        EXPECT_EQ(content.ravloContentPatchList().size(), 6) << "a failed import keeps the slotList";
-        ASSERT_TRUE(view.alert(RavloContentView::Alert::openError)->press(QStringLiteral("OK")));
-        EXPECT_FALSE(content.openError());
-    }
+    // A cancelled dialog is the user's choice: nothing changes and no alert follows.
+    dialogs.openAnswer.reset();
+    view.importButton()->click();
+    EXPECT_EQ(showing(RavloContentView::Alert::openError), QString());
+    EXPECT_FALSE(content.openError());
+
+    const QString missing = dir.filePath(QStringLiteral("missing.prst"));
+    dialogs.openAnswer = missing;
+    view.importButton()->click();
+    EXPECT_EQ(showing(RavloContentView::Alert::openError), kImportFailed);
+    QMessageBox* box = view.alert(RavloContentView::Alert::openError)->box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->informativeText(), missing + QStringLiteral("\nThe file does not exist."));
+    EXPECT_EQ(content.ravloContentPatchList().size(), 6) << "a failed import keeps the slotList";
+    ASSERT_TRUE(view.alert(RavloContentView::Alert::openError)->press(QStringLiteral("OK")));
+    EXPECT_FALSE(content.openError());
     EXPECT_EQ(dialogs.openTitles.size(), 3);
 }
 
@@ -229,8 +236,19 @@ TEST_F(ContentPaneTest, ExportAsksForTheDisclaimerEveryTime)
     dialogs.saveAnswer.reset();
     view.exportButton()->click();
     ASSERT_TRUE(disclaimer->press(QStringLiteral("OK")));
+    EXPECT_FALSE(content.saveError()) << "a cancelled save dialog raises nothing";
+    EXPECT_EQ(showing(RavloContentView::Alert::saveError), QString());
+
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/out.prst"));
+    dialogs.saveAnswer = nowhere;
+    view.exportButton()->click();
+    ASSERT_TRUE(disclaimer->press(QStringLiteral("OK")));
     EXPECT_TRUE(content.saveError());
     EXPECT_EQ(showing(RavloContentView::Alert::saveError), kExportFailed);
+    ASSERT_NE(view.alert(RavloContentView::Alert::saveError)->box(), nullptr);
+    EXPECT_EQ(view.alert(RavloContentView::Alert::saveError)->box()->informativeText(),
+              nowhere + QStringLiteral("\nThe folder %1 does not exist.")
+                            .arg(dir.filePath(QStringLiteral("no/such/folder"))));
 }
 
 TEST_F(ContentPaneTest, ResetPutsTheDefaultPatchIntoTheSelectedSlotsOnly)

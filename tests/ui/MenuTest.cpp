@@ -207,7 +207,11 @@ TEST_F(MenuTest, ExportWritesAtOnceWithoutDisclaimerForAnySlotCount)
 
     dialogs.saveAnswer.reset();
     action(Command::exportFile)->trigger();
+    EXPECT_FALSE(content.saveError()) << "a cancel is no failure";
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("missing/out.prst"));
+    action(Command::exportFile)->trigger();
     EXPECT_TRUE(content.saveError());
+    EXPECT_TRUE(content.saveErrorDetail().startsWith(*dialogs.saveAnswer + QLatin1Char('\n')));
 }
 
 TEST_F(MenuTest, NewRavloFileFillsFromTheDefaultPatchOrRaisesTheAlertFlag)
@@ -381,7 +385,18 @@ TEST_F(MenuTest, ExportOnePatchWritesTheSelectedPatchOrRaisesTheWriteError)
 
     dialogs.saveAnswer.reset();
     action(Command::exportOnePatch)->trigger();
-    EXPECT_TRUE(storage->writeError()) << "a cancelled dialog counts as a failure";
+    EXPECT_FALSE(storage->writeError()) << "a cancelled dialog is the user's choice, no failure";
+
+    const QString nowhere = dir.filePath(QStringLiteral("missing/one.prst"));
+    dialogs.saveAnswer = nowhere;
+    action(Command::exportOnePatch)->trigger();
+    EXPECT_TRUE(storage->writeError());
+    EXPECT_EQ(
+        storage->writeErrorDetail(),
+        nowhere +
+            QStringLiteral("\nThe folder %1 does not exist.").arg(dir.filePath(QStringLiteral("missing"))));
+    storage->setWriteError(false);
+    EXPECT_EQ(storage->writeErrorDetail(), QString()) << "lowering the flag forgets its detail";
 }
 
 TEST_F(MenuTest, ADisabledEntryIgnoresItsShortcut)

@@ -77,6 +77,8 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
                  &RavloContent::setOpenError, &RavloContent::openErrorChanged);
     contentAlert(Alert::saveError, QStringLiteral("Could not export file"), &RavloContent::saveError,
                  &RavloContent::setSaveError, &RavloContent::saveErrorChanged);
+    m_alerts[int(Alert::openError)]->setDetails([c] { return c->openErrorDetail(); });
+    m_alerts[int(Alert::saveError)]->setDetails([c] { return c->saveErrorDetail(); });
     contentAlert(Alert::selectDefault, QStringLiteral("You have to select a default patch in the library"),
                  &RavloContent::selectDefault, &RavloContent::setSelectDefault,
                  &RavloContent::selectDefaultChanged);

@@ -3,13 +3,15 @@
 
 #include "ui/library/LibraryFileImport.h"
 
+#include "content/FileOutcome.h"
+#include "content/PatchFileHandler.h"
 #include "format/Diagnostics.h"
 #include "format/SPresetFile.h"
 #include "library/LibraryStorage.h"
 #include "library/RavloLibrary.h"
 #include "library/identity/IncomingPatch.h"
 
-#include <QFile>
+#include <QDir>
 
 LibraryFileImport::LibraryFileImport(RavloLibrary& library, LibraryStorage& storage)
     : m_library(library), m_storage(storage)
@@ -21,13 +23,11 @@ LibraryFileImport::Result LibraryFileImport::importFiles(const QStringList& path
     QList<SPresetFile> files;
     int total = 0;
     for (const QString& path : paths) {
-        QFile file(path);
-        std::optional<SPresetFile> parsed;
-        if (file.open(QIODevice::ReadOnly)) {
-            parsed = SPresetFile::fromData(file.readAll());
-        }
+        FileOutcome outcome;
+        const std::optional<SPresetFile> parsed = PatchFileHandler::open(path, &outcome);
         if (!parsed || parsed->patches.isEmpty() || parsed->patches.size() != parsed->userIRs.size()) {
             result.unreadable << path;
+            result.reasons << (parsed ? QStringLiteral("The file holds no patch.") : outcome.reason);
             continue;
         }
         total += int(parsed->patches.size());
@@ -79,4 +79,13 @@ QString LibraryFileImport::summary(const Result& result)
                     : QStringLiteral("; %1 files could not be imported").arg(result.unreadable.size());
     }
     return text + QLatin1Char('.');
+}
+
+QString LibraryFileImport::unreadableDetails(const Result& result)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < result.unreadable.size(); ++i) {
+        lines << FileOutcome{false, result.unreadable[i], result.reasons.value(i)}.details();
+    }
+    return lines.join(QStringLiteral("\n\n"));
 }

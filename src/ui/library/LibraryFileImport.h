@@ -23,6 +23,7 @@ public:
         int added = 0;
         int alreadyThere = 0;
         QStringList unreadable; // files that are not preset files
+        QStringList reasons;    // why each of them could not be read, for the alert
         bool cancelled = false;
         std::optional<PatchId> first;
     };
@@ -36,6 +37,8 @@ public:
 
     // "Added 3 patches to the library, 1 already there." and the like.
     static QString summary(const Result& result);
+    // The unreadable files, one per line with its reason.
+    static QString unreadableDetails(const Result& result);
 
 private:
     RavloLibrary& m_library;

@@ -20,6 +20,7 @@
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/ProminentButton.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -159,11 +160,7 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
         library.setMultiSelections(unchecked);
     });
     connect(p.deleteButton, &QPushButton::clicked, this, [this] { m_parts->library.setDeleteConfirm(true); });
-    connect(p.duplicateButton, &QPushButton::clicked, this, [this] {
-        m_parts->history.record(LibraryChangeKind::duplicatePatch, [this] {
-            m_parts->library.duplicateSelection(m_parts->library.selection(), m_parts->storage);
-        });
-    });
+    connect(p.duplicateButton, &QPushButton::clicked, this, &RavloLibraryView::duplicateSelected);
     // A patch edited in place by a step taken back or made again reaches the content as an edit does.
     connect(&p.history, &LibraryUndoStack::stepApplied, this, [this](const QList<PatchId>& edited) {
         for (PatchId id : edited) {
@@ -204,6 +201,7 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     RavloLibrary& lib = p.library;
     connect(&lib, &RavloLibrary::selectionChanged, this, [this] {
         syncSelectionToList();
+        ensureSelectionVisible();
         showDetail();
         updateActions();
         animateList();
@@ -236,6 +234,16 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
         [&storageManager] { return storageManager.writeError(); },
         [&storageManager] { storageManager.setWriteError(false); });
     p.writeAlert->follow(&storageManager, &LibraryStorageManager::writeErrorChanged);
+    // The folder concerned, or what the failed operation knew of its file.
+    const auto folderLine = [&storageManager] {
+        return QStringLiteral("Library folder: %1")
+            .arg(QDir::toNativeSeparators(storageManager.libDirectory()));
+    };
+    p.readAlert->setDetails(folderLine);
+    p.writeAlert->setDetails([&storageManager, folderLine] {
+        const QString detail = storageManager.writeErrorDetail();
+        return detail.isEmpty() ? folderLine() : detail;
+    });
     // A flag raised before the pane existed (the directory could not be created at start) shows
     // once the pane is on screen.
     QTimer::singleShot(0, this, [this] {
@@ -355,6 +363,49 @@ void RavloLibraryView::drop(const QList<TransferablePatch>& items, qint64 shownR
     scrollToSelection();
 }
 
+void RavloLibraryView::duplicateSelected()
+{
+    RavloLibrary& library = m_parts->library;
+    const PatchLookup original = library.getPatchFromId(library.selection());
+    if (!original.patch || original.patch->empty) {
+        return;
+    }
+    const qsizetype before = library.patches().size();
+    m_parts->history.record(LibraryChangeKind::duplicatePatch, [this] {
+        m_parts->library.duplicateSelection(m_parts->library.selection(), m_parts->storage);
+    });
+    if (library.patches().size() <= before) {
+        return;
+    }
+    // The copy is appended at the end: bring it into view and say what it is called.
+    const RavloPatch& copy = library.patches().constLast();
+    if (const std::optional<int> row = m_parts->model->rowOf(copy.id)) {
+        m_parts->list->doItemsLayout();
+        m_parts->list->scrollTo(m_parts->model->index(*row), QAbstractItemView::EnsureVisible);
+    }
+    showStatus(
+        QStringLiteral("Duplicated \u201c%1\u201d as \u201c%2\u201d").arg(original.patch->name, copy.name));
+}
+
+void RavloLibraryView::showStatus(const QString& text)
+{
+    if (auto* window = qobject_cast<QMainWindow*>(this->window())) {
+        window->statusBar()->showMessage(text, 10000);
+    }
+    emit statusMessage(text);
+}
+
+void RavloLibraryView::ensureSelectionVisible()
+{
+    const std::optional<PatchId> selected = m_parts->library.selection();
+    if (!selected) {
+        return;
+    }
+    if (const std::optional<int> row = m_parts->model->rowOf(*selected)) {
+        m_parts->list->scrollTo(m_parts->model->index(*row), QAbstractItemView::EnsureVisible);
+    }
+}
+
 void RavloLibraryView::scrollToSelection()
 {
     const std::optional<PatchId> selected = m_parts->library.selection();
@@ -400,15 +451,12 @@ LibraryFileImport::Result RavloLibraryView::importFiles(const QStringList& paths
         progress->deleteLater();
     }
     if (!result.unreadable.isEmpty()) {
-        // The same alert as an import into the content that failed.
+        // The same alert as an import into the content that failed, naming the files.
+        p.content.setOpenErrorDetail(LibraryFileImport::unreadableDetails(result));
         p.content.setOpenError(true);
     }
     if (result.added + result.alreadyThere > 0 || !result.unreadable.isEmpty()) {
-        const QString text = LibraryFileImport::summary(result);
-        if (auto* window = qobject_cast<QMainWindow*>(this->window())) {
-            window->statusBar()->showMessage(text, 10000);
-        }
-        emit statusMessage(text);
+        showStatus(LibraryFileImport::summary(result));
     }
     showDetail();
     updateActions();

@@ -56,6 +56,9 @@ public:
     qint64 filteredRavloPatchesCount() const;
     // Drops dragged patches at a row of the list as it is shown (0 .. shown row count).
     void drop(const QList<TransferablePatch>& items, qint64 shownRow);
+    // What Duplicate and the menu's "Duplicate Patch" run: the library's duplicate of the selected
+    // patch, brought into view and named in the status bar.
+    void duplicateSelected();
     // Appends every patch of every preset file, as a drop from the content would; returns the counts.
     LibraryFileImport::Result importFiles(const QStringList& paths);
 
@@ -93,6 +96,8 @@ private:
     void listSelectionChanged();
     void syncSelectionToList();
     void scrollToSelection();
+    void ensureSelectionVisible();
+    void showStatus(const QString& text);
     void showDetail();
     void refreshDetail();
     void updateCountLine();

@@ -3,19 +3,24 @@
 
 #include "ui/menu/RavloLibraryManagerMenu.h"
 
+#include "content/FileOutcome.h"
 #include "content/PatchFileHandler.h"
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/library/RavloLibraryView.h"
 #include "ui/platform/Shortcuts.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
+#include "ui/window/WindowFeedback.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
@@ -118,6 +123,11 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
         });
     });
     connect(action(Command::duplicatePatch), &QAction::triggered, this, [this] {
+        // Through the window's pane, which brings the copy into view; the library alone without one.
+        if (RavloLibraryView* pane = focusedLibraryPane()) {
+            pane->duplicateSelected();
+            return;
+        }
         LibraryUndoStack::of(m_library, m_storage).record(LibraryChangeKind::duplicatePatch, [this] {
             m_library.duplicateSelection(m_library.selection(), m_storage);
         });
@@ -286,9 +296,31 @@ void RavloLibraryManagerMenu::newFile()
 
 void RavloLibraryManagerMenu::exportOnePatch()
 {
-    if (const std::optional<RavloPatch> patch = m_library.getPatchFromId(m_library.selection()).patch) {
-        m_storage.setWriteError(!PatchFileHandler::save(*patch, m_dialogs));
+    const std::optional<RavloPatch> patch = m_library.getPatchFromId(m_library.selection()).patch;
+    if (!patch) {
+        return;
     }
+    FileOutcome outcome;
+    const bool written = PatchFileHandler::save(*patch, m_dialogs, &outcome);
+    if (outcome.cancelled) {
+        // The user's choice, not a failure.
+        return;
+    }
+    if (!written) {
+        m_storage.setWriteErrorDetail(outcome.details());
+        m_storage.setWriteError(true);
+        return;
+    }
+    m_storage.setWriteError(false);
+    WindowFeedback::showStatus(
+        qobject_cast<QMainWindow*>(m_focused.window()),
+        QStringLiteral("Exported \u201c%1\u201d to %2").arg(patch->name, QFileInfo(outcome.path).fileName()));
+}
+
+RavloLibraryView* RavloLibraryManagerMenu::focusedLibraryPane() const
+{
+    QWidget* window = m_focused.window();
+    return window ? window->findChild<RavloLibraryView*>() : nullptr;
 }
 
 void RavloLibraryManagerMenu::findSimilar()

@@ -19,6 +19,7 @@ class QMenu;
 class QMenuBar;
 class RavloContent;
 class RavloLibrary;
+class RavloLibraryView;
 class WebPageOpener;
 
 // The application's commands: content commands in File, sorting and the colour scheme in View, a
@@ -76,6 +77,8 @@ public:
 private:
     QAction* make(Command command, const QString& title);
     RavloContent* content() const;
+    // The library pane of the window the commands act on, if any.
+    RavloLibraryView* focusedLibraryPane() const;
     void update();
 
     WebPageOpener& m_openURL;

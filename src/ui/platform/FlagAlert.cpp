@@ -30,7 +30,10 @@ void FlagAlert::sync()
     if (raised && !m_box) {
         auto* box = new QMessageBox(m_owner ? m_owner->window() : nullptr);
         box->setText(m_text);
-        box->setWindowTitle(m_text);
+        box->setWindowTitle(kWindowTitle);
+        if (m_details) {
+            box->setInformativeText(m_details());
+        }
         box->setIcon(QMessageBox::NoIcon);
         m_boxButtons.clear();
         QAbstractButton* escape = nullptr;

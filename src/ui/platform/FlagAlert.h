@@ -11,8 +11,9 @@
 #include <functional>
 
 // Binds a model flag to a window-modal message box: the box shows while the flag is true, and
-// closing it by any button lowers the flag, then runs that button's action. The alert's text is its
-// title; there is no further message.
+// closing it by any button lowers the flag, then runs that button's action. The alert's text is
+// fixed; what it concerns (a file and why it failed) goes beside it as the informative text. The
+// box's title bar names the application, as every dialog of the desktop does.
 class FlagAlert : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,11 @@ public:
     FlagAlert(QWidget* owner, const QString& text, std::function<bool()> isRaised,
               std::function<void()> lower, QList<Button> buttons = okButton());
     ~FlagAlert() override;
+
+    static inline const QString kWindowTitle = QStringLiteral("Ravlo Library Manager");
+
+    // Read each time the box opens; an empty answer shows no informative text.
+    void setDetails(std::function<QString()> details) { m_details = std::move(details); }
 
     // Re-checks the flag whenever the model's signal fires.
     template <typename Model, typename Signal> void follow(const Model* model, Signal signal)
@@ -57,6 +63,7 @@ private:
     QString m_text;
     std::function<bool()> m_isRaised;
     std::function<void()> m_lower;
+    std::function<QString()> m_details;
     QList<Button> m_buttons;
     QPointer<QMessageBox> m_box;
     QList<QAbstractButton*> m_boxButtons; // in the order of m_buttons

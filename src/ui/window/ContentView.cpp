@@ -6,6 +6,7 @@
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
 #include "ui/window/LibraryContentMainView.h"
+#include "ui/window/WindowFeedback.h"
 
 #include <QStatusBar>
 #include <QTimer>
@@ -18,6 +19,7 @@ ContentView::ContentView(RavloLibrary& library, LibraryStorageManager& storage, 
     setWindowTitle(kTitle);
     m_main = new LibraryContentMainView(library, storage, dialogs, this);
     setCentralWidget(m_main);
+    new WindowFeedback(*this, m_main->ravloContent());
     statusBar(); // the library pane reports file drops here
     resize(1200, 760);
 }

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/window/WindowFeedback.h"
+
+#include "content/RavloContent.h"
+#include "ui/platform/FlagAlert.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
+
+WindowFeedback::WindowFeedback(QMainWindow& window, RavloContent& content)
+    : QObject(&window), m_window(window), m_content(content)
+{
+    connect(&content, &RavloContent::fileNameChanged, this, &WindowFeedback::updateTitle);
+    connect(&content, &RavloContent::imported, this, [this](const QString& path, qsizetype patches) {
+        showStatus(&m_window, importedText(path, patches));
+    });
+    connect(&content, &RavloContent::exported, this, [this](const QString& path, qsizetype patches) {
+        showStatus(&m_window, exportedText(path, patches));
+    });
+    updateTitle();
+}
+
+QString WindowFeedback::title(const QString& fileName)
+{
+    const QString bank =
+        fileName.isEmpty() ? QStringLiteral("Untitled bank") : QFileInfo(fileName).fileName();
+    return QStringLiteral("%1 \u2014 %2").arg(bank, FlagAlert::kWindowTitle);
+}
+
+QString WindowFeedback::patchCount(qsizetype patches)
+{
+    return patches == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(patches);
+}
+
+QString WindowFeedback::importedText(const QString& path, qsizetype patches)
+{
+    return QStringLiteral("Imported %1 from %2").arg(patchCount(patches), QFileInfo(path).fileName());
+}
+
+QString WindowFeedback::exportedText(const QString& path, qsizetype patches)
+{
+    return QStringLiteral("Exported %1 to %2").arg(patchCount(patches), QFileInfo(path).fileName());
+}
+
+void WindowFeedback::showStatus(QMainWindow* window, const QString& text)
+{
+    if (window) {
+        window->statusBar()->showMessage(text, kMessageTimeout);
+    }
+}
+
+void WindowFeedback::updateTitle()
+{
+    m_window.setWindowTitle(title(m_content.fileName()));
+    // The file's full path for the window manager and for a screen reader.
+    m_window.setWindowFilePath(m_content.fileName());
+}

@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ContentTestSupport.h"
+#include "LibraryTestSupport.h"
+#include "app/Ravlo_Library_ManagerApp.h"
+#include "storage/FolderRevealer.h"
+#include "ui/content/RavloContentView.h"
+#include "ui/library/LibraryListModel.h"
+#include "ui/library/RavloLibraryView.h"
+#include "ui/menu/RavloLibraryManagerMenu.h"
+#include "ui/platform/ColorSchemes.h"
+#include "ui/platform/FlagAlert.h"
+#include "ui/platform/WebPageOpener.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/LibraryContentMainView.h"
+
+#include <QAction>
+#include <QListView>
+#include <QPushButton>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FeedbackWeb : public WebPageOpener
+{
+public:
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+class FeedbackReveal : public FolderRevealer
+{
+public:
+    bool revealFolder(const QString&) override { return true; }
+};
+
+} // namespace
+
+class FeedbackTest : public ::testing::Test
+{
+protected:
+    FeedbackTest()
+    {
+        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
+        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
+        storage->setSavePeriod(std::chrono::milliseconds(10));
+    }
+    ~FeedbackTest() override
+    {
+        app.reset();
+        storage->waitForPendingSaves();
+        ColorSchemes::apply(std::nullopt);
+    }
+
+    void start(const QStringList& files = {})
+    {
+        app = std::make_unique<Ravlo_Library_ManagerApp>(
+            *storage, library, prefs, Ravlo_Library_ManagerApp::Platform{&dialogs, &web, &reveal});
+        app->start(files);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+    RavloContentView* contentPane(int window) const
+    {
+        return app->windows().at(window)->mainView()->contentPane();
+    }
+    QString status(int window) const { return app->windows().at(window)->statusBar()->currentMessage(); }
+
+    QTemporaryDir dir;
+    MemoryPreferencesStore store;
+    LibraryManagerPreferences prefs{store};
+    std::unique_ptr<LibraryStorageManager> storage;
+    RavloLibrary library;
+    ScriptedDialogs dialogs;
+    FeedbackWeb web;
+    FeedbackReveal reveal;
+    std::unique_ptr<Ravlo_Library_ManagerApp> app;
+};
+
+TEST_F(FeedbackTest, TwoBadFilesOnTheCommandLineEachSayWhichFileAndWhy)
+{
+    const QString missing = dir.filePath(QStringLiteral("missing.prst"));
+    const QString text = dir.filePath(QStringLiteral("readme.txt"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("hello, this is no bank");
+    }
+    start({missing, text});
+    ASSERT_EQ(app->windows().size(), 2);
+    const QString expected[] = {missing + QStringLiteral("\nThe file does not exist."),
+                                text + QStringLiteral("\nIt is not a Ravlo preset file.")};
+    for (int w = 0; w < 2; ++w) {
+        QMessageBox* box = contentPane(w)->alert(RavloContentView::Alert::openError)->box();
+        ASSERT_NE(box, nullptr) << w;
+        EXPECT_EQ(box->text(), QStringLiteral("Could not import file")) << "the alert's own text stays";
+        EXPECT_EQ(box->informativeText(), expected[w]);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Ravlo Library Manager"))
+            << "not the message, cut short";
+        EXPECT_EQ(app->windows()[w]->windowTitle(),
+                  QStringLiteral("Untitled bank \u2014 Ravlo Library Manager"));
+    }
+}
+
+TEST_F(FeedbackTest, TheTitleNamesTheBankOfThatWindowAndTheStatusBarConfirmsExports)
+{
+    const QString bank = writeBank(dir.filePath(QStringLiteral("bank.prst")), 99);
+    start({bank});
+    app->openWindow();
+    ASSERT_EQ(app->windows().size(), 2);
+    EXPECT_EQ(app->windows()[0]->windowTitle(), QStringLiteral("bank.prst \u2014 Ravlo Library Manager"));
+    EXPECT_EQ(app->windows()[1]->windowTitle(), QStringLiteral("Untitled bank \u2014 Ravlo Library Manager"));
+    EXPECT_EQ(status(0), QStringLiteral("Imported 99 patches from bank.prst"));
+
+    app->focused().activate(app->windows()[0]);
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("live set.prst"));
+    app->menu().action(RavloLibraryManagerMenu::Command::exportFile)->trigger();
+    EXPECT_EQ(status(0), QStringLiteral("Exported 99 patches to live set.prst"));
+    EXPECT_EQ(app->windows()[0]->windowTitle(), QStringLiteral("live set.prst \u2014 Ravlo Library Manager"));
+    EXPECT_TRUE(status(1).isEmpty()) << "the other window heard nothing";
+}
+
+TEST_F(FeedbackTest, DuplicateAndExportOnePatchConfirmInTheStatusBarAndTheCopyComesIntoView)
+{
+    {
+        RavloLibrary saved;
+        for (const RavloPatch& p : syntheticPatches(120, 3)) {
+            saved.append(p, false, false, -1, std::nullopt);
+        }
+        storage->save(saved);
+        storage->waitForPendingSaves();
+    }
+    start();
+    ContentView* window = app->windows().constFirst();
+    window->resize(1100, 600);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(library.count(), 120);
+    library.setSelection(library.patches()[0].id);
+    const QString original = library.patches()[0].name;
+
+    for (int round = 0; round < 2; ++round) {
+        // Once through the pane's button, once through the menu entry.
+        if (round == 0) {
+            window->findChild<QPushButton*>(QStringLiteral("duplicateButton"))->click();
+        } else {
+            app->menu().action(RavloLibraryManagerMenu::Command::duplicatePatch)->trigger();
+        }
+        ASSERT_EQ(library.count(), 121 + round);
+        const RavloPatch& copy = library.patches().constLast();
+        EXPECT_EQ(window->statusBar()->currentMessage(),
+                  QStringLiteral("Duplicated \u201c%1\u201d as \u201c%2\u201d").arg(original, copy.name));
+        QListView* list = window->findChild<QListView*>(QStringLiteral("libraryList"));
+        auto* model = qobject_cast<LibraryListModel*>(list->model());
+        const std::optional<int> row = model->rowOf(copy.id);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(model->index(*row))))
+            << "the new copy is in view, at the end of a long library";
+    }
+
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("one.prst"));
+    app->menu().action(RavloLibraryManagerMenu::Command::exportOnePatch)->trigger();
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Exported \u201c%1\u201d to one.prst").arg(original));
+    EXPECT_FALSE(storage->writeError());
+}
+
+TEST_F(FeedbackTest, LibraryAlertsNameTheLibraryFolderOrTheFileTheyConcern)
+{
+    start();
+    RavloLibraryView* pane = app->windows().constFirst()->mainView()->libraryPane();
+    const QString folder =
+        QStringLiteral("Library folder: ") + QDir::toNativeSeparators(storage->libDirectory());
+    storage->setReadError(true);
+    ASSERT_NE(pane->readErrorAlert()->box(), nullptr);
+    EXPECT_EQ(pane->readErrorAlert()->box()->text(),
+              QStringLiteral("Could not access to library directory."));
+    EXPECT_EQ(pane->readErrorAlert()->box()->informativeText(), folder);
+    storage->setReadError(false);
+
+    storage->setWriteError(true);
+    ASSERT_NE(pane->writeErrorAlert()->box(), nullptr);
+    EXPECT_EQ(pane->writeErrorAlert()->box()->informativeText(), folder);
+    storage->setWriteError(false);
+
+    storage->setWriteErrorDetail(QStringLiteral("/x/one.prst\nThe disk is full."));
+    storage->setWriteError(true);
+    ASSERT_NE(pane->writeErrorAlert()->box(), nullptr);
+    EXPECT_EQ(pane->writeErrorAlert()->box()->text(),
+              QStringLiteral("Could not save one or more library files"));
+    EXPECT_EQ(pane->writeErrorAlert()->box()->informativeText(),
+              QStringLiteral("/x/one.prst\nThe disk is full."));
+}
