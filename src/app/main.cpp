@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/CommandLine.h"
 #include "app/Ravlo_Library_ManagerApp.h"
 #include "app/SingleInstance.h"
 #include "app/TestReport.h"
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 
 // Test hook for the installed-application test: when the environment variable RAVLO_TEST_REPORT
 // names a file, the application, once its windows are shown and the files named on the command
@@ -18,18 +20,36 @@
 // with status 0, or 1 when the file could not be written. It is no user-facing option.
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("ravlo-library-manager"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RAVLO_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("ravlo"));
+    {
+        // --help and --version answer before the display is opened: they work in any terminal.
+        QStringList raw;
+        for (int i = 0; i < argc; ++i) {
+            raw << QString::fromLocal8Bit(argv[i]);
+        }
+        const CommandLine early = CommandLine::parse(raw, false);
+        if (early.action == CommandLine::Action::help || early.action == CommandLine::Action::version) {
+            std::fputs(early.text.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ravlo-library-manager"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ravlo Library Manager"));
-    QApplication::setOrganizationName(QStringLiteral("ravlo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.ravlo.LibraryManager"));
     // The installed theme icon when there is one; the bundled drawing when run from the build tree.
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("io.github.ravlo.LibraryManager"),
                          QIcon(QStringLiteral(":/app/io.github.ravlo.LibraryManager.svg"))));
 
-    QStringList files = QApplication::arguments().mid(1);
-    files.removeIf([](const QString& a) { return a.startsWith(QLatin1Char('-')); });
+    // The toolkit has taken its own options out by now: anything else unknown is a mistake.
+    const CommandLine command = CommandLine::parse(QApplication::arguments(), true);
+    if (command.action == CommandLine::Action::error) {
+        std::fputs(command.text.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    QStringList files = command.files;
 
     // The running application opens the files, which it finds by absolute path.
     for (QString& file : files) {

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/CommandLine.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandLineRun
+{
+    QStringList arguments;
+    int exitCode;
+    const char* stdoutStart; // what the output begins with
+    const char* stderrHas;   // a part of the error output, or "" for none
+};
+
+} // namespace
+
+// The real program, without any display: --help and --version must not need one.
+TEST(CommandLineTest, HelpAndVersionAnswerFromATerminalWithoutADisplayAndUnknownOptionsAreRefused)
+{
+    const CommandLineRun runs[] = {
+        {{QStringLiteral("--help")}, 0, "Usage: ravlo-library-manager [options] [files...]", ""},
+        {{QStringLiteral("-h")}, 0, "Usage: ravlo-library-manager", ""},
+        {{QStringLiteral("--version")}, 0, "ravlo-library-manager 0.1.0\n", ""},
+        {{QStringLiteral("bank.prst"), QStringLiteral("--version")}, 0, "ravlo-library-manager 0.1.0\n", ""},
+    };
+    for (const CommandLineRun& run : runs) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(RAVLO_APP_BINARY), run.arguments);
+        ASSERT_TRUE(process.waitForFinished(30000)) << run.arguments.join(' ').toStdString();
+        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        EXPECT_EQ(process.exitCode(), run.exitCode) << run.arguments.join(' ').toStdString();
+        EXPECT_TRUE(out.startsWith(QString::fromUtf8(run.stdoutStart))) << out.toStdString();
+    }
+}
+
+TEST(CommandLineTest, HelpListsTheOptionsAndFilesAndUnknownOptionsAreErrorsOnlyWhenStrict)
+{
+    const CommandLine help = CommandLine::parse({QStringLiteral("prog"), QStringLiteral("--help")}, false);
+    EXPECT_EQ(help.action, CommandLine::Action::help);
+    for (const char* part : {"--help", "--version", "files", ".prst"}) {
+        EXPECT_TRUE(help.text.contains(QString::fromUtf8(part))) << part;
+    }
+
+    const QStringList withQtOption = {QStringLiteral("prog"), QStringLiteral("-nograb"),
+                                      QStringLiteral("a.prst"), QStringLiteral("b.prst")};
+    const CommandLine lenient = CommandLine::parse(withQtOption, false);
+    EXPECT_EQ(lenient.action, CommandLine::Action::run);
+    EXPECT_EQ(lenient.files, (QStringList{QStringLiteral("a.prst"), QStringLiteral("b.prst")}));
+
+    const CommandLine strict = CommandLine::parse(withQtOption, true);
+    EXPECT_EQ(strict.action, CommandLine::Action::error);
+    EXPECT_TRUE(strict.text.contains(QStringLiteral("nograb"))) << strict.text.toStdString();
+    EXPECT_TRUE(strict.text.contains(QStringLiteral("--help")));
+
+    // A file whose name starts with a dash is reached after "--".
+    const CommandLine dashed =
+        CommandLine::parse({QStringLiteral("prog"), QStringLiteral("--"), QStringLiteral("-odd.prst")}, true);
+    EXPECT_EQ(dashed.action, CommandLine::Action::run);
+    EXPECT_EQ(dashed.files, QStringList{QStringLiteral("-odd.prst")});
+}
+
+TEST(CommandLineTest, AnUnknownOptionStopsTheRealProgramWithAHint)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(RAVLO_APP_BINARY), {QStringLiteral("--frobnicate")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("Unknown option 'frobnicate'."))) << err.toStdString();
+}
