@@ -24,6 +24,8 @@ Ravlo_Library_ManagerApp::Ravlo_Library_ManagerApp(QObject* parent) : QObject(pa
     // shared library (holding only the empty patch), then the shared preferences.
     m_ownStorage = std::make_unique<LibraryStorageManager>();
     m_storage = m_ownStorage.get();
+    // The application's own library is backed up before the first change of every run.
+    m_storage->setAutomaticBackups(true);
     m_library = &RavloLibrary::currentInstance();
     m_preferences = &LibraryManagerPreferences::instance();
     init(Platform{});

@@ -15,4 +15,10 @@ public:
 
     virtual std::optional<QString> openFile(const QString& title) = 0;
     virtual std::optional<QString> saveFile(const QString& title, const QString& suggestedName) = 0;
+    // A folder to read (an import of a whole folder); nothing where no chooser is offered.
+    virtual std::optional<QString> chooseFolder(const QString& title)
+    {
+        Q_UNUSED(title);
+        return std::nullopt;
+    }
 };

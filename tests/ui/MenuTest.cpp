@@ -134,8 +134,9 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
     EXPECT_EQ(entries(topMenu("View")),
               (QStringList{"Sort ascend", "-", "Color scheme>", "System", "Light", "Dark", "<"}));
     EXPECT_EQ(entries(topMenu("Library")),
-              (QStringList{"Show library folder", "-", "Export One Patch", "-", "Set as Default Patch",
-                           "Duplicate Patch", "Find Similar Patches", "Select All", "-", "Delete patch"}));
+              (QStringList{"Show library folder", "-", "Import Folder...", "Restore from Backup...", "-",
+                           "Export One Patch", "-", "Set as Default Patch", "Duplicate Patch",
+                           "Find Similar Patches", "Select All", "-", "Delete patch"}));
     EXPECT_EQ(entries(topMenu("Help")),
               (QStringList{QStringLiteral("Send Mon€y to $upport Development"), "Online help"}));
 

@@ -317,7 +317,23 @@ void RavloLibraryView::deleteFromId(PatchId id)
 
 void RavloLibraryView::deleteConfirmed()
 {
+    backUpBeforeLargeDelete();
     m_parts->history.record(LibraryChangeKind::deletePatches, [this] { deleteConfirmedNow(); });
+}
+
+void RavloLibraryView::backUpBeforeLargeDelete()
+{
+    RavloLibrary& library = m_parts->library;
+    LibraryStorageManager& storage = m_parts->storage;
+    const qsizetype count = library.isMultiSel() ? library.multiSelections().count(true) : 1;
+    if (!storage.automaticBackups() || count < kBackupBeforeDeleting) {
+        return;
+    }
+    // Undo takes the delete back within the run; the backup keeps the patches beyond it.
+    const BackupResult backup = storage.backupNow();
+    if (!backup.ok()) {
+        Diagnostics::line(QStringLiteral("Cannot back up library: ") + backup.error);
+    }
 }
 
 void RavloLibraryView::deleteConfirmedNow()

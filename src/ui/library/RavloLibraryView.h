@@ -91,6 +91,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A delete of this many patches or more is preceded by a backup of the library.
+    static constexpr qsizetype kBackupBeforeDeleting = 10;
+    void backUpBeforeLargeDelete();
     void deleteConfirmedNow();
     void deleteFromId(PatchId id);
     void listSelectionChanged();

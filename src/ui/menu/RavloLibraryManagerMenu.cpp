@@ -3,13 +3,16 @@
 
 #include "ui/menu/RavloLibraryManagerMenu.h"
 
+#include "content/FileDialogs.h"
 #include "content/FileOutcome.h"
 #include "content/PatchFileHandler.h"
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
+#include "ui/backup/LibraryRestore.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/library/LibraryFolderImport.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/platform/Shortcuts.h"
 #include "ui/platform/WebPageOpener.h"
@@ -71,6 +74,8 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     make(Command::findSimilar, QStringLiteral("Find Similar Patches"))->setShortcut(Shortcuts::findSimilar());
     make(Command::selectAll, QStringLiteral("Select All"))->setShortcut(Shortcuts::selectAll());
     make(Command::deletePatch, QStringLiteral("Delete patch"))->setShortcut(Shortcuts::deletePatch());
+    make(Command::importFolder, QStringLiteral("Import Folder..."));
+    make(Command::restoreBackup, QStringLiteral("Restore from Backup..."));
     // Help
     make(Command::donate, QStringLiteral("Send Mon€y to $upport Development"));
     make(Command::onlineHelp, QStringLiteral("Online help"));
@@ -136,6 +141,13 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     connect(action(Command::selectAll), &QAction::triggered, this, &RavloLibraryManagerMenu::selectAll);
     connect(action(Command::deletePatch), &QAction::triggered, this,
             [this] { m_library.setDeleteConfirm(true); });
+    connect(action(Command::importFolder), &QAction::triggered, this, [this] {
+        if (const auto folder = m_dialogs.chooseFolder(QStringLiteral("Import Folder"))) {
+            LibraryFolderImport(m_library, m_storage).run(*folder, QApplication::activeWindow());
+        }
+    });
+    connect(action(Command::restoreBackup), &QAction::triggered, this,
+            [this] { LibraryRestore::showDialog(m_library, m_storage, QApplication::activeWindow()); });
     connect(action(Command::donate), &QAction::triggered, this,
             [this] { m_openURL.openUrl(QUrl(m_preferences.donationUrl())); });
     connect(action(Command::onlineHelp), &QAction::triggered, this,
@@ -229,6 +241,9 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
 
     QMenu* library = bar->addMenu(QStringLiteral("Library"));
     library->addAction(action(Command::showLibraryFolder));
+    library->addSeparator();
+    library->addAction(action(Command::importFolder));
+    library->addAction(action(Command::restoreBackup));
     library->addSeparator();
     library->addAction(action(Command::exportOnePatch));
     library->addSeparator();

@@ -51,6 +51,8 @@ public:
         findSimilar,
         selectAll,
         deletePatch,
+        importFolder,
+        restoreBackup,
         donate,
         onlineHelp,
     };

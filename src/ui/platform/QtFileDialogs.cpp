@@ -46,3 +46,15 @@ std::optional<QString> QtFileDialogs::saveFile(const QString& title, const QStri
     }
     return dialog.selectedFiles().constFirst();
 }
+
+std::optional<QString> QtFileDialogs::chooseFolder(const QString& title)
+{
+    QFileDialog dialog(owner(m_parent), title, startDirectory());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}

@@ -17,6 +17,7 @@ public:
 
     std::optional<QString> openFile(const QString& title) override;
     std::optional<QString> saveFile(const QString& title, const QString& suggestedName) override;
+    std::optional<QString> chooseFolder(const QString& title) override;
 
 private:
     QPointer<QWidget> m_parent;

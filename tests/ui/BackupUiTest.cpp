@@ -1,0 +1,267 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LibraryTestSupport.h"
+#include "library/LibraryDocument.h"
+#include "storage/backup/LibraryBackups.h"
+#include "ui/backup/LibraryRestore.h"
+#include "ui/backup/RestoreBackupDialog.h"
+#include "ui/history/LibraryUndoStack.h"
+#include "ui/library/LibraryFolderImport.h"
+#include "ui/platform/FlagAlert.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList namesIn(const RavloLibrary& library)
+{
+    QStringList names;
+    for (const RavloPatch& p : library.patches()) {
+        if (!p.empty) {
+            names.append(p.name);
+        }
+    }
+    return names;
+}
+
+QByteArray documentBytes(const QString& directory)
+{
+    QFile file(directory + QStringLiteral("/ravlolibrary.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList patchFilesIn(const QString& directory)
+{
+    return QDir(directory).entryList({QStringLiteral("*.prst")}, QDir::Files, QDir::Name);
+}
+
+// The names of the patches of the document on disk, read apart from the storage.
+std::optional<QStringList> documentOnDiskNames(const QString& directory)
+{
+    const auto document = LibraryDocument::read(documentBytes(directory));
+    if (!document) {
+        return std::nullopt;
+    }
+    QStringList names;
+    for (const RavloPatch& p : document->patches) {
+        if (!p.empty) {
+            names.append(p.name);
+        }
+    }
+    return names;
+}
+
+class BackupUiTest : public LibraryPaneFixture
+{
+protected:
+    QString libraryDir() const { return storage->libDirectory(); }
+};
+
+TEST(RestoreBackupDialogTest, ListsTheBackupsAndRestoresTheChosenOneAfterConfirmation)
+{
+    const QList<BackupInfo> backups{
+        {QStringLiteral("2026-12-18T10-22-05Z"), QDateTime(QDate(2026, 12, 18), QTime(10, 22, 5), Qt::UTC),
+         120, 3 << 20},
+        {QStringLiteral("2026-12-17T08-00-00Z"), QDateTime(QDate(2026, 12, 17), QTime(8, 0), Qt::UTC), 7,
+         2048},
+    };
+    QStringList restored;
+    RestoreResult answer{false, QStringLiteral("cannot link /x: No space left on device"), {}};
+    RestoreBackupDialog dialog(backups, [&](const QString& name) {
+        restored.append(name);
+        return answer;
+    });
+    QList<QString> asked;
+    bool confirm = false;
+    dialog.setConfirm([&](const BackupInfo& b) {
+        asked.append(b.name);
+        return confirm;
+    });
+
+    QTreeWidget* list = dialog.list();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QTreeWidgetItem* item = list->topLevelItem(row);
+        EXPECT_EQ(item->text(0), RestoreBackupDialog::timeText(backups[row].time));
+        EXPECT_EQ(item->text(1), QLocale().toString(backups[row].patchCount));
+        EXPECT_EQ(item->text(2), RestoreBackupDialog::sizeText(backups[row].bytes));
+    }
+    EXPECT_EQ(RestoreBackupDialog::sizeText(3 << 20), QStringLiteral("3.0 MB"));
+    // The newest is chosen at first.
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    EXPECT_TRUE(dialog.restoreButton()->isEnabled());
+
+    // Declined: nothing restored.
+    list->setCurrentItem(list->topLevelItem(1));
+    dialog.restoreButton()->click();
+    EXPECT_EQ(asked, QList<QString>{backups[1].name});
+    EXPECT_TRUE(restored.isEmpty());
+
+    // Confirmed but failing: the reason shows, the dialog stays.
+    confirm = true;
+    dialog.show();
+    dialog.restoreButton()->click();
+    EXPECT_EQ(restored, QStringList{backups[1].name});
+    EXPECT_TRUE(dialog.isVisible());
+    bool reasonShown = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        reasonShown = reasonShown || (label->isVisible() && label->text().contains(answer.error));
+    }
+    EXPECT_TRUE(reasonShown);
+
+    // Working: the dialog closes accepted.
+    answer = {true, {}, QStringLiteral("2026-12-18T11-00-00Z")};
+    dialog.restoreButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.lastResult().ok);
+}
+
+TEST(RestoreBackupDialogTest, WithoutBackupsThereIsNothingToRestore)
+{
+    RestoreBackupDialog dialog({}, [](const QString&) { return RestoreResult{}; });
+    EXPECT_EQ(dialog.list()->topLevelItemCount(), 0);
+    EXPECT_FALSE(dialog.restoreButton()->isEnabled());
+}
+
+TEST_F(BackupUiTest, ARestoreIsOneStepOfTheHistory)
+{
+    open(syntheticPatches(6));
+    storage->save(library);
+    const QStringList before = namesIn(library);
+    const QByteArray beforeDocument = documentBytes(libraryDir());
+    const QStringList beforeFiles = patchFilesIn(libraryDir());
+    const BackupResult good = storage->backupNow();
+    ASSERT_EQ(good.status, BackupResult::Status::made) << good.error.toStdString();
+
+    // Three patches deleted (one step), then the backup restored (another).
+    LibraryUndoStack& history = LibraryUndoStack::of(library, *storage);
+    history.record(LibraryChangeKind::deletePatches, [&] {
+        for (int i = 0; i < 3; ++i) {
+            library.deletePatch(library.patches().at(0).id, *storage);
+        }
+    });
+    storage->waitForPendingSaves();
+    const QStringList afterDelete = namesIn(library);
+    const QStringList filesAfterDelete = patchFilesIn(libraryDir());
+    ASSERT_EQ(afterDelete.size(), 3);
+
+    const RestoreResult restored = LibraryRestore::restore(library, *storage, good.name);
+    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    EXPECT_EQ(namesIn(library), before);
+    EXPECT_EQ(documentBytes(libraryDir()), beforeDocument);
+    EXPECT_EQ(patchFilesIn(libraryDir()), beforeFiles);
+    for (const RavloPatch& p : library.patches()) {
+        EXPECT_TRUE(p.patchData) << p.name.toStdString();
+    }
+    EXPECT_EQ(history.undoText(), QStringLiteral("Restore from Backup"));
+
+    // Undo: the state the restore replaced, in memory and on disk.
+    history.undo();
+    storage->waitForPendingSaves();
+    EXPECT_EQ(namesIn(library), afterDelete);
+    EXPECT_EQ(patchFilesIn(libraryDir()), filesAfterDelete);
+    ASSERT_TRUE(documentOnDiskNames(libraryDir()));
+    EXPECT_EQ(*documentOnDiskNames(libraryDir()), afterDelete);
+    // Redo: restored again.
+    history.redo();
+    storage->waitForPendingSaves();
+    EXPECT_EQ(namesIn(library), before);
+    EXPECT_EQ(patchFilesIn(libraryDir()), beforeFiles);
+}
+
+TEST_F(BackupUiTest, ARestoreThatFailsChangesNothing)
+{
+    open(syntheticPatches(3));
+    storage->save(library);
+    const QStringList before = namesIn(library);
+    const RestoreResult result =
+        LibraryRestore::restore(library, *storage, QStringLiteral("2020-01-01T00-00-00Z"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(namesIn(library), before);
+    EXPECT_FALSE(LibraryUndoStack::of(library, *storage).canUndo());
+}
+
+TEST_F(BackupUiTest, ALargeDeleteIsBackedUpFirst)
+{
+    for (const int count : {9, 10}) {
+        SCOPED_TRACE(count);
+        library.replaceWith(LibraryDocument{});
+        open(syntheticPatches(count, unsigned(count)));
+        storage->save(library);
+        storage->setAutomaticBackups(true);
+        const qsizetype backupsBefore = storage->backups().list()->size();
+        view->findChild<QAbstractButton*>(QStringLiteral("selectButton"))->click();
+        for (const RavloPatch& p : library.patches()) {
+            library.setMultiSelection(p.id, true);
+        }
+        view->findChild<QAbstractButton*>(QStringLiteral("deleteButton"))->click();
+        ASSERT_NE(view->deleteConfirmation(), nullptr);
+        view->deleteConfirmation()->press(QStringLiteral("Yes"));
+        EXPECT_TRUE(namesIn(library).isEmpty());
+        const auto backups = storage->backups().list();
+        ASSERT_TRUE(backups);
+        if (count >= 10) {
+            ASSERT_EQ(backups->size(), backupsBefore + 1);
+            EXPECT_EQ(backups->constFirst().patchCount, count);
+        } else {
+            // Below ten the run's first write backed up already; no other backup is made.
+            EXPECT_EQ(backups->size(), backupsBefore + (backupsBefore == 0 ? 1 : 0));
+        }
+        view.reset();
+        storage->setAutomaticBackups(false);
+    }
+}
+
+TEST_F(BackupUiTest, AFolderImportMakesOneBackupAndOneSaveAndIsOneStep)
+{
+    open(syntheticPatches(2));
+    storage->save(library);
+    storage->setAutomaticBackups(true);
+    const QString banks = dir.path() + QStringLiteral("/banks");
+    ASSERT_TRUE(QDir().mkpath(banks + QStringLiteral("/live/2020")));
+    PresetFileBuilder a;
+    a.add(PatchSpec::make(QStringLiteral("Live A"), 40, 0, 71))
+        .add(PatchSpec::make(QStringLiteral("Live B"), 40, 0, 72));
+    PresetFileBuilder b;
+    b.add(PatchSpec::make(QStringLiteral("Old C"), 40, 24, 73));
+    for (const auto& [path, bytes] : {std::pair{banks + QStringLiteral("/live/a.prst"), a.build()},
+                                      std::pair{banks + QStringLiteral("/live/2020/b.prst"), b.build()},
+                                      std::pair{banks + QStringLiteral("/junk.prst"), QByteArray("junk")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    const int savesBefore = storage->immediateSaves;
+    const int delayedBefore = storage->delayedSaves;
+    const QStringList before = namesIn(library);
+
+    const FolderImport::Summary summary = LibraryFolderImport(library, *storage).importFolder(banks);
+    EXPECT_EQ(summary.filesRead, 2);
+    EXPECT_EQ(summary.added, 3);
+    ASSERT_EQ(summary.refused.size(), 1);
+    EXPECT_EQ(LibraryFolderImport::detailsText(summary),
+              QDir::toNativeSeparators(banks + QStringLiteral("/junk.prst")) +
+                  QStringLiteral(" is not a preset file"));
+    EXPECT_EQ(storage->immediateSaves - savesBefore, 1);
+    EXPECT_EQ(storage->delayedSaves, delayedBefore);
+    EXPECT_EQ(storage->backups().list()->size(), 1);
+    EXPECT_EQ(storage->backups().list()->constFirst().patchCount, 2);
+    // In path order: "live/2020/b.prst" before "live/a.prst".
+    const QStringList added{QStringLiteral("Old C"), QStringLiteral("Live A"), QStringLiteral("Live B")};
+    EXPECT_EQ(namesIn(library), before + added);
+    EXPECT_EQ(patchFilesIn(libraryDir()).size(), 5);
+
+    LibraryUndoStack& history = LibraryUndoStack::of(library, *storage);
+    EXPECT_EQ(history.undoText(), QStringLiteral("Import Folder"));
+    history.undo();
+    storage->waitForPendingSaves();
+    EXPECT_EQ(namesIn(library), before);
+    EXPECT_EQ(patchFilesIn(libraryDir()).size(), 2);
+}
+
+} // namespace
