@@ -18,12 +18,27 @@ Diagnostics::Sink& currentSink()
     static Diagnostics::Sink sink;
     return sink;
 }
+thread_local Diagnostics::ThreadCapture* t_capture = nullptr;
 } // namespace
 
 namespace Diagnostics {
 
+ThreadCapture::ThreadCapture() : m_previous(t_capture)
+{
+    t_capture = this;
+}
+
+ThreadCapture::~ThreadCapture()
+{
+    t_capture = m_previous;
+}
+
 void line(std::string_view text)
 {
+    if (t_capture) {
+        t_capture->m_lines.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return;
+    }
     // The background save prints too: one lock keeps lines whole.
     std::lock_guard lock(sinkMutex());
     if (auto& sink = currentSink()) {

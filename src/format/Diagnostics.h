@@ -3,10 +3,11 @@
 
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <functional>
 #include <string_view>
-
-class QString;
+#include <utility>
 
 // Every diagnostic line of the program goes through here: one line, no prefix, to standard output.
 // Tests install a sink to capture the lines and compare them exactly.
@@ -22,5 +23,25 @@ inline void line(const char* text)
 using Sink = std::function<void(std::string_view)>;
 // Replaces the destination of the lines; an empty sink restores standard output. Returns the old one.
 Sink setSink(Sink sink);
+
+// While one lives, the lines this thread prints are collected into it instead of going out; the
+// collector decides later what to print and in which order (readers running on several threads
+// at once keep their lines apart this way). An inner collector takes the lines while it lives.
+class ThreadCapture
+{
+public:
+    ThreadCapture();
+    ~ThreadCapture();
+    ThreadCapture(const ThreadCapture&) = delete;
+    ThreadCapture& operator=(const ThreadCapture&) = delete;
+
+    const QList<QString>& lines() const { return m_lines; }
+    QList<QString> take() { return std::exchange(m_lines, {}); }
+
+private:
+    friend void line(std::string_view text);
+    QList<QString> m_lines;
+    ThreadCapture* m_previous = nullptr;
+};
 
 } // namespace Diagnostics

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -270,6 +271,7 @@ qsizetype RavloLibrary::count() const
 
 QList<RavloPatch> RavloLibrary::getMultiSelection() const
 {
+    requireBlocks();
     std::vector<qsizetype> positions;
     for (auto it = m_multiSelections.multiSelections.constBegin();
          it != m_multiSelections.multiSelections.constEnd(); ++it) {
@@ -293,6 +295,7 @@ MultiSelections RavloLibrary::findSimilarPatches(std::optional<PatchId> id) cons
 
 MultiSelections RavloLibrary::findSimilarPatches(PatchId id) const
 {
+    requireBlocks();
     MultiSelections result;
     const std::optional<qsizetype> index = indexOf(id);
     if (!index || m_patches.at(*index).empty) {
@@ -627,6 +630,7 @@ void RavloLibrary::duplicateSelection(std::optional<PatchId> id, LibraryStorage&
     if (!id) {
         return;
     }
+    requireBlocks();
     const std::optional<qsizetype> index = indexOf(*id);
     if (!index) {
         return;
@@ -811,4 +815,46 @@ void RavloLibrary::restoreDefaultPatch(std::optional<PatchId> id)
         m_defaultPatch = id;
         emit defaultPatchChanged();
     }
+}
+
+void RavloLibrary::setBlocksPending(std::function<void()> waitForBlocks)
+{
+    m_waitForBlocks = std::move(waitForBlocks);
+}
+
+void RavloLibrary::requireBlocks() const
+{
+    if (m_waitForBlocks) {
+        // Moved out first: the wait gives the blocks to this library, and whatever reacts to that
+        // may ask again.
+        const std::function<void()> wait = std::exchange(m_waitForBlocks, nullptr);
+        wait();
+    }
+}
+
+qsizetype RavloLibrary::attachBlocks(
+    const std::function<const SPresetFile*(qsizetype index, const RavloPatch& patch)>& find)
+{
+    qsizetype attached = 0;
+    for (qsizetype i = 0; i < m_patches.size(); ++i) {
+        const RavloPatch& current = m_patches.at(i);
+        if (current.patchData || current.empty) {
+            continue;
+        }
+        const SPresetFile* file = find(i, current);
+        if (!file || file->patches.isEmpty() || file->userIRs.size() != file->patches.size()) {
+            continue;
+        }
+        RavloPatch& patch = m_patches[i];
+        patch.patchData = file->patches.constFirst();
+        patch.userIRData = file->userIRs.constFirst();
+        patch.headerData = file->headerDesc;
+        // Files are renamed, never rewritten: the block may still carry an older name.
+        patch.patchData->name = patch.name;
+        ++attached;
+    }
+    if (attached > 0) {
+        emit patchesChanged();
+    }
+    return attached;
 }

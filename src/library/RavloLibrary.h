@@ -17,6 +17,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -136,6 +137,17 @@ public:
     void setInverseSort(TripleBool inverseSort);
     // Sets or clears the default patch as given, without the checks of setDefaultPatch().
     void restoreDefaultPatch(std::optional<PatchId> id);
+    // While patch files are still being read in the background the patches have no blocks yet:
+    // whatever needs them calls requireBlocks() first, which waits until they are there.
+    void setBlocksPending(std::function<void()> waitForBlocks);
+    bool blocksPending() const { return static_cast<bool>(m_waitForBlocks); }
+    void requireBlocks() const;
+    // Gives each patch that has no blocks (the placeholder aside) the blocks of the one-patch file
+    // `find` returns for it, if any. Every other field stays, so the filter's texts stay valid; the
+    // patch block carries the record's name. One patchesChanged when anything changed. Returns the
+    // number of patches that got blocks.
+    qsizetype
+    attachBlocks(const std::function<const SPresetFile*(qsizetype index, const RavloPatch& patch)>& find);
 
 signals:
     // Emitted first thing in the destructor, while every value can still be read.
@@ -182,4 +194,6 @@ private:
     // When >= 0: `order` is exactly the ids of the first that many patches, so saving the order after
     // appends at the end only adds the new ids. -1 when unknown.
     qsizetype m_orderSynced = -1;
+    // Taken by the first call that needs the blocks, from any const query.
+    mutable std::function<void()> m_waitForBlocks;
 };

@@ -225,6 +225,11 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
             filed.valid = true;
             continue;
         }
+        if (!patch.patchData) {
+            // A patch whose file could not be loaded (or is still being read) has no blocks to
+            // write: its record stays in the document, and whatever is on disk stays as it is.
+            continue;
+        }
         const bool written =
             batch ? batch->add(patch, expected) : m_fileSystem.writePatchFile(patch, pathOf(expected));
         if (!written) {
@@ -267,7 +272,7 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
     return {ok, n};
 }
 
-std::unique_ptr<RavloLibrary> LibraryDirectoryAccess::decodeLibrary(StorageOutcome& outcome)
+std::optional<LibraryDocument> LibraryDirectoryAccess::readDocument(StorageOutcome& outcome)
 {
     Diagnostics::line("Loading library from directory");
     const QString document = pathOf(LibraryStorageManager::kDocumentName);
@@ -276,115 +281,66 @@ std::unique_ptr<RavloLibrary> LibraryDirectoryAccess::decodeLibrary(StorageOutco
         Diagnostics::line("New library");
         // A document that is there but cannot be read is kept before a save replaces it.
         m_keepDocument = m_fileSystem.existence(document) != FileExistence::none;
-        return nullptr;
+        return std::nullopt;
     }
-    const auto decoded = LibraryDocument::read(*text);
+    auto decoded = LibraryDocument::read(*text);
     if (!decoded) {
         Diagnostics::line("Cannot decode library");
         outcome.readError = true;
         m_keepDocument = true;
-        return nullptr;
+        return std::nullopt;
     }
     m_keepDocument = false;
+    return decoded;
+}
 
+QList<PatchFilesLoad::Record> LibraryDirectoryAccess::recordsOf(const QList<RavloPatch>& patches)
+{
+    QList<PatchFilesLoad::Record> records;
+    records.reserve(patches.size());
+    for (const RavloPatch& patch : patches) {
+        records.append({patch.id, patch.name});
+    }
+    return records;
+}
+
+std::unique_ptr<RavloLibrary> LibraryDirectoryAccess::decodeLibrary(StorageOutcome& outcome,
+                                                                    QList<PatchFileProblem>* problems)
+{
+    const auto decoded = readDocument(outcome);
+    if (!decoded) {
+        return nullptr;
+    }
     auto library = RavloLibrary::fromDocument(*decoded);
-    const auto [ok, n] = loadPatches(*library);
+    const auto [ok, n] = loadPatches(*library, problems);
     if (ok) {
         return library;
     }
     Diagnostics::line("Incomplete library loading: " + std::to_string(n) + " out of " +
                       std::to_string(decoded->patches.size()));
-    QList<RavloPatch> complete;
-    complete.reserve(library->patches().size());
-    for (const RavloPatch& patch : library->patches()) {
-        if (patch.patchData) {
-            complete.append(patch);
-        }
-    }
-    library->setPatches(complete);
+    // A patch whose file could not be loaded keeps its record: it is written back by every save,
+    // and loads again once its file is repaired.
     if (library->count() == 0) {
         return nullptr;
     }
     return library;
 }
 
-std::optional<QByteArray> LibraryDirectoryAccess::readOnePatchFile(DirectoryReader* reader,
-                                                                   const QString& name)
-{
-    if (!reader) {
-        return m_fileSystem.readFile(pathOf(name));
-    }
-    auto result = reader->readPresetFile(name);
-    if (!result.ok()) {
-        return std::nullopt;
-    }
-    return std::move(result.bytes);
-}
-
-std::optional<QByteArray> LibraryDirectoryAccess::readPatchFile(PatchId patchID, const QString& expectedName,
-                                                                DirectoryReader* reader,
-                                                                PatchFileIndex::FilesById*& listing,
-                                                                bool& listed)
-{
-    if (auto data = readOnePatchFile(reader, expectedName)) {
-        return data;
-    }
-    // A file whose rename did not happen (a failed rename, or a save that stopped between the
-    // rename and the document) is still the patch's file: it carries the id.
-    if (!listed) {
-        listing = m_index.files();
-        listed = true;
-    }
-    if (!listing) {
-        return std::nullopt;
-    }
-    for (const QString& name : listing->value(patchID)) {
-        if (auto data = readOnePatchFile(reader, name)) {
-            return data;
-        }
-    }
-    return std::nullopt;
-}
-
-std::pair<bool, int> LibraryDirectoryAccess::loadPatches(RavloLibrary& library)
+std::pair<bool, int> LibraryDirectoryAccess::loadPatches(RavloLibrary& library,
+                                                         QList<PatchFileProblem>* problems)
 {
     if (library.patches().isEmpty()) {
         Diagnostics::line("Nothing to load into library");
         return {false, 0};
     }
-    const QList<RavloPatch> records = library.patches();
-    PatchFileIndex::FilesById* listing = nullptr;
-    bool listed = false;
-    // One handle on the directory serves every file: each costs an open relative to it, a status,
-    // one read and a close.
-    const std::unique_ptr<DirectoryReader> reader = m_fileSystem.openDirectory(m_directory);
-    int n = 0;
-    bool ok = true;
-    for (const RavloPatch& record : records) {
-        const QString expected = LibraryStorageManager::patchFileName(record.id, record.name);
-        const auto data = readPatchFile(record.id, expected, reader.get(), listing, listed);
-        if (!data) {
-            Diagnostics::line(QStringLiteral("Could not open ") + locationText(pathOf(expected)));
-            ok = false;
-            continue;
-        }
-        const auto presets = SPresetFile::fromData(*data);
-        if (!presets) {
-            ok = false;
-            continue;
-        }
-        library.append(*presets, true, record.id);
-        ++n;
+    PatchFilesLoad load(m_fileSystem, m_directory, recordsOf(library.patches()));
+    load.start();
+    load.wait();
+    PatchFilesLoad::Applied applied = load.applyTo(library);
+    library.saveOrder();
+    const bool ok = applied.loaded == library.patches().size();
+    if (problems) {
+        *problems = std::move(applied.problems);
     }
-    // A renamed patch's file keeps the old name in its block (files are renamed, never rewritten):
-    // the record's name is the one every file made from the patch must carry.
-    for (qsizetype i = 0; i < library.patches().size(); ++i) {
-        const RavloPatch& patch = library.patches().at(i);
-        if (patch.patchData && patch.patchData->name != patch.name) {
-            RavloPatch renamed = patch;
-            renamed.patchData->name = renamed.name;
-            library.setPatch(i, renamed);
-        }
-    }
-    return {ok, n};
+    return {ok, applied.loaded};
 }

@@ -7,6 +7,8 @@
 #include "library/LibraryDocumentEncoder.h"
 #include "library/PatchId.h"
 #include "storage/PatchFileIndex.h"
+#include "storage/loading/PatchFileProblem.h"
+#include "storage/loading/PatchFilesLoad.h"
 
 #include <QHash>
 #include <QString>
@@ -50,8 +52,17 @@ public:
     std::pair<bool, int> storePatches(const LibraryDocument& library, StorageOutcome& outcome,
                                       QList<qsizetype>& unstored);
 
-    std::unique_ptr<RavloLibrary> decodeLibrary(StorageOutcome& outcome);
-    std::pair<bool, int> loadPatches(RavloLibrary& library);
+    // The library document alone; nothing when there is none ("New library") or it cannot be
+    // decoded (readError).
+    std::optional<LibraryDocument> readDocument(StorageOutcome& outcome);
+    // The document and every patch file; a patch whose file does not load keeps its record,
+    // without blocks, and is described in `problems`.
+    std::unique_ptr<RavloLibrary> decodeLibrary(StorageOutcome& outcome,
+                                                QList<PatchFileProblem>* problems = nullptr);
+    std::pair<bool, int> loadPatches(RavloLibrary& library, QList<PatchFileProblem>* problems = nullptr);
+    static QList<PatchFilesLoad::Record> recordsOf(const QList<RavloPatch>& patches);
+    QString directory() const { return m_directory; }
+    FileSystem& fileSystem() const { return m_fileSystem; }
 
     // Times the directory has been listed.
     int listings() const { return m_index.listings(); }
@@ -64,11 +75,6 @@ private:
     void writeDocument(const QByteArray& text, StorageOutcome& outcome);
     // Keeps a copy of a document that could not be read or decoded before it is replaced.
     bool keepUnreadableDocument();
-    // Through the directory's reader where the file system has one.
-    std::optional<QByteArray> readOnePatchFile(DirectoryReader* reader, const QString& name);
-    std::optional<QByteArray> readPatchFile(PatchId patchID, const QString& expectedName,
-                                            DirectoryReader* reader, PatchFileIndex::FilesById*& listing,
-                                            bool& listed);
 
     FileSystem& m_fileSystem;
     QString m_directory;

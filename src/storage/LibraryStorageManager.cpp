@@ -12,6 +12,7 @@
 #include "storage/LocalFileSystem.h"
 #include "storage/SerialWorker.h"
 #include "storage/backup/LibraryBackups.h"
+#include "storage/loading/PatchFilesLoad.h"
 
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
@@ -57,11 +58,17 @@ LibraryStorageManager::LibraryStorageManager(LibraryManagerPreferences& prefs, F
 {
     m_tick.setInterval(kDefaultSavePeriod);
     connect(&m_tick, &QTimer::timeout, this, &LibraryStorageManager::onTick);
+    // Often enough for a moving figure, seldom enough to cost the load nothing.
+    m_loadTick.setInterval(100);
+    connect(&m_loadTick, &QTimer::timeout, this, &LibraryStorageManager::loadProgressChanged);
     createDirectoryLibrary();
 }
 
 LibraryStorageManager::~LibraryStorageManager()
 {
+    // The records are all in the library: what a save writes from here on is whole without the
+    // files still unread.
+    stopLoading();
     waitForPendingSaves();
     m_worker.reset();
 }
@@ -229,6 +236,8 @@ void LibraryStorageManager::save(const RavloLibrary& library)
 
 void LibraryStorageManager::save(const LibraryDocument& library)
 {
+    // A save may rename files the load has still to read.
+    finishLoading();
     waitForWorker();
     // A delayed save still to come must not write anything older than this.
     if (m_libraryToSave) {
@@ -293,6 +302,10 @@ void LibraryStorageManager::onTick()
 {
     if (m_waitMore) {
         m_waitMore = false;
+        return;
+    }
+    if (m_load) {
+        // Nothing is written while the patch files are being read: the save waits for the load.
         return;
     }
     m_tick.stop();
@@ -362,6 +375,7 @@ void LibraryStorageManager::waitForWorker()
 
 void LibraryStorageManager::waitForPendingSaves()
 {
+    finishLoading();
     for (;;) {
         waitForWorker();
         if (!m_tick.isActive()) {
@@ -400,21 +414,152 @@ std::pair<bool, int> LibraryStorageManager::savePatches(const LibraryDocument& l
 
 std::unique_ptr<RavloLibrary> LibraryStorageManager::decodeLibrary()
 {
+    stopLoading();
     // Whatever is still to be written goes first: the library read back is never older than the
     // one in memory.
     waitForPendingSaves();
     StorageOutcome outcome;
-    auto library = m_access->decodeLibrary(outcome);
+    QList<PatchFileProblem> problems;
+    auto library = m_access->decodeLibrary(outcome, &problems);
     if (outcome.readError) {
         setReadError(true);
     }
+    setUnreadablePatches(std::move(problems));
     return library;
 }
 
 std::pair<bool, int> LibraryStorageManager::loadPatches(RavloLibrary& library)
 {
     waitForWorker();
-    return m_access->loadPatches(library);
+    QList<PatchFileProblem> problems;
+    const auto result = m_access->loadPatches(library, &problems);
+    setUnreadablePatches(std::move(problems));
+    return result;
+}
+
+std::optional<LibraryDocument> LibraryStorageManager::readDocument()
+{
+    waitForPendingSaves();
+    StorageOutcome outcome;
+    auto document = m_access->readDocument(outcome);
+    if (outcome.readError) {
+        setReadError(true);
+    }
+    return document;
+}
+
+bool LibraryStorageManager::startLoading(RavloLibrary& library)
+{
+    stopLoading();
+    waitForPendingSaves();
+    StorageOutcome outcome;
+    const std::optional<LibraryDocument> document = m_access->readDocument(outcome);
+    if (outcome.readError) {
+        setReadError(true);
+    }
+    if (!document) {
+        return false;
+    }
+    if (document->patches.isEmpty()) {
+        Diagnostics::line("Nothing to load into library");
+        Diagnostics::line("Incomplete library loading: 0 out of 0");
+        return false;
+    }
+    setUnreadablePatches({});
+    library.replaceWith(*document);
+    library.saveOrder();
+    m_loadTarget = &library;
+    const quint64 generation = ++m_loadGeneration;
+    m_load = std::make_unique<PatchFilesLoad>(m_fileManager, m_libDirectory,
+                                              LibraryDirectoryAccess::recordsOf(document->patches),
+                                              [this, generation] {
+                                                  // From a reading thread: only the number of the load
+                                                  // crosses over.
+                                                  QMetaObject::invokeMethod(
+                                                      this,
+                                                      [this, generation] {
+                                                          if (generation == m_loadGeneration) {
+                                                              finishLoading();
+                                                          }
+                                                      },
+                                                      Qt::QueuedConnection);
+                                              });
+    library.setBlocksPending([this] { finishLoading(); });
+    emit loadingChanged();
+    emit loadProgressChanged();
+    m_loadTick.start();
+    m_load->start();
+    return true;
+}
+
+void LibraryStorageManager::finishLoading()
+{
+    if (!m_load) {
+        return;
+    }
+    const std::unique_ptr<PatchFilesLoad> load = std::move(m_load);
+    m_loadTick.stop();
+    load->wait();
+    const QPointer<RavloLibrary> target = std::exchange(m_loadTarget, nullptr);
+    if (target) {
+        target->setBlocksPending(nullptr);
+        PatchFilesLoad::Applied applied = load->applyTo(*target);
+        if (applied.loaded != load->total()) {
+            Diagnostics::line("Incomplete library loading: " + std::to_string(applied.loaded) + " out of " +
+                              std::to_string(load->total()));
+        }
+        setUnreadablePatches(std::move(applied.problems));
+    }
+    emit loadProgressChanged();
+    emit loadingChanged();
+    emit libraryLoaded();
+}
+
+void LibraryStorageManager::stopLoading()
+{
+    if (!m_load) {
+        return;
+    }
+    m_loadTick.stop();
+    m_load.reset();
+    if (const QPointer<RavloLibrary> target = std::exchange(m_loadTarget, nullptr)) {
+        target->setBlocksPending(nullptr);
+    }
+    emit loadingChanged();
+}
+
+qsizetype LibraryStorageManager::loadDone() const
+{
+    return m_load ? m_load->done() : 0;
+}
+
+qsizetype LibraryStorageManager::loadTotal() const
+{
+    return m_load ? m_load->total() : 0;
+}
+
+void LibraryStorageManager::setUnreadablePatches(QList<PatchFileProblem> problems)
+{
+    if (problems == m_unreadable) {
+        return;
+    }
+    m_unreadable = std::move(problems);
+    emit unreadablePatchesChanged();
+}
+
+void LibraryStorageManager::clearUnreadablePatches()
+{
+    setUnreadablePatches({});
+}
+
+QString LibraryStorageManager::unreadablePatchesText() const
+{
+    QStringList lines;
+    lines.reserve(m_unreadable.size());
+    for (const PatchFileProblem& problem : m_unreadable) {
+        lines.append(problem.describe());
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool LibraryStorageManager::openLibraryInFinder()

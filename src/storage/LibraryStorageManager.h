@@ -9,6 +9,7 @@
 #include "library/RavloLibrary.h"
 #include "storage/FileExistence.h"
 #include "storage/backup/BackupInfo.h"
+#include "storage/loading/PatchFileProblem.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +28,7 @@ class FolderRevealer;
 class LibraryBackups;
 class LibraryDirectoryAccess;
 class LibraryManagerPreferences;
+class PatchFilesLoad;
 class SerialWorker;
 
 // Keeps the library in its directory: "ravlolibrary.json" with every patch's descriptive fields,
@@ -44,6 +46,7 @@ class LibraryStorageManager : public QObject, public LibraryStorage
     Q_PROPERTY(bool waitingToSave READ waitingToSave NOTIFY waitingToSaveChanged)
     Q_PROPERTY(bool writeError READ writeError WRITE setWriteError NOTIFY writeErrorChanged)
     Q_PROPERTY(bool readError READ readError WRITE setReadError NOTIFY readErrorChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
 public:
     static inline const QString kDocumentName = QStringLiteral("ravlolibrary.json");
@@ -111,10 +114,34 @@ public:
     std::pair<bool, int> savePatches(const LibraryDocument& library);
 
     // Reads the directory back; nothing when there is no library to load (the library in use then
-    // stays). Pending saves are written first, so the result is never older than memory.
+    // stays). Pending saves are written first, so the result is never older than memory. A patch
+    // whose file cannot be loaded keeps its record (without blocks) and is listed in
+    // unreadablePatches().
     std::unique_ptr<RavloLibrary> decodeLibrary();
     // (all loaded, files loaded): restores every patch's blocks from its file.
     std::pair<bool, int> loadPatches(RavloLibrary& library);
+    // The library document alone, without reading any patch file; nothing when there is none or
+    // it cannot be decoded (readError).
+    std::optional<LibraryDocument> readDocument();
+
+    // Loads the directory into `library` without keeping its thread waiting: the document now (the
+    // library holds every record at once, and can be filtered, edited and saved), the patch files
+    // on threads of their own. Until they are in, loading() is true, loadProgressChanged() tells
+    // how far the reading is, commands that need blocks wait for them (requireBlocks()), and
+    // delayed saves wait too. False, with the library left as it was, when there is nothing to
+    // load. A load still running is dropped first.
+    bool startLoading(RavloLibrary& library);
+    // Waits for the patch files of the running load and gives them to its library now.
+    void finishLoading();
+    bool loading() const { return m_load != nullptr; }
+    qsizetype loadDone() const;
+    qsizetype loadTotal() const;
+    // The patches of the last load whose file could not be loaded, and why; they stay until the
+    // user has been told (clearUnreadablePatches()) or the next load.
+    const QList<PatchFileProblem>& unreadablePatches() const { return m_unreadable; }
+    void clearUnreadablePatches();
+    // One line per unreadable patch, for the alert's details.
+    QString unreadablePatchesText() const;
 
     // Shows the library directory in the file browser; false without a revealer or on failure.
     bool openLibraryInFinder();
@@ -150,6 +177,11 @@ signals:
     void readErrorChanged();
     // A delayed save has been written (whatever its outcome).
     void delayedSaveFinished();
+    void loadingChanged();
+    void loadProgressChanged();
+    // Every patch file of a load has been read and given to the library.
+    void libraryLoaded();
+    void unreadablePatchesChanged();
 
 private:
     // The main thread's end of a delayed save the worker has written.
@@ -162,6 +194,8 @@ private:
     void setWaitingToSave(bool waiting);
     // On the thread that writes, before it writes: the run's automatic backup, once.
     void backupBeforeFirstWrite();
+    void stopLoading();
+    void setUnreadablePatches(QList<PatchFileProblem> problems);
 
     LibraryManagerPreferences& m_prefs;
     FileSystem& m_fileManager;
@@ -183,6 +217,11 @@ private:
     QPointer<RavloLibrary> m_liveLibraryToSave;
     bool m_writeError = false;
     bool m_readError = false;
+    std::unique_ptr<PatchFilesLoad> m_load;
+    QPointer<RavloLibrary> m_loadTarget;
+    quint64 m_loadGeneration = 0;
+    QTimer m_loadTick;
+    QList<PatchFileProblem> m_unreadable;
     std::mutex m_resultMutex;
     bool m_workerSaveFailed = false; // guarded by m_resultMutex
 };

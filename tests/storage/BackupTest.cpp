@@ -595,7 +595,9 @@ TEST(AutomaticBackupTest, TheFirstWriteOfARunBacksUpTheLibraryOnce)
         const auto loaded = next.decodeLibrary();
         ASSERT_NE(loaded, nullptr);
         EXPECT_FALSE(next.readError());
-        EXPECT_EQ(loaded->patches().size(), write == Write::remove ? 3 : 5);
+        // Files removed without a save of the document keep their records, without blocks.
+        EXPECT_EQ(loaded->patches().size(), 5);
+        EXPECT_EQ(next.unreadablePatches().size(), write == Write::remove ? 2 : 0);
         next.save(loaded->document());
         EXPECT_EQ(backupNames(next.backups()), names);
     }

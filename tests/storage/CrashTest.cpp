@@ -75,7 +75,10 @@ bool waitForLine(QProcess& child, const QByteArray& start, QByteArray& output)
 
 // The directory a killed child left loads without losing a patch that its last completed save held,
 // and without any missing file unless a delete was under way; every patch file in it is whole.
-void expectLoadsWhatWasSaved(const QString& directory, const ChildReport& report)
+// `interruptedDeletes`: patches whose delete a kill interrupted in some round, whose record may
+// stay without a file.
+void expectLoadsWhatWasSaved(const QString& directory, const ChildReport& report,
+                             const QSet<PatchId>& interruptedDeletes)
 {
     MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
     LibraryManagerPreferences prefs(store);
@@ -84,9 +87,11 @@ void expectLoadsWhatWasSaved(const QString& directory, const ChildReport& report
     const auto loaded = storage.decodeLibrary();
     EXPECT_FALSE(storage.readError());
     QSet<PatchId> found;
+    bool everyBlock = true;
     if (loaded) {
         for (const RavloPatch& patch : loaded->patches()) {
-            EXPECT_TRUE(patch.patchData);
+            EXPECT_TRUE(patch.patchData || interruptedDeletes.contains(patch.id));
+            everyBlock = everyBlock && patch.patchData;
             found.insert(patch.id);
         }
     }
@@ -95,7 +100,7 @@ void expectLoadsWhatWasSaved(const QString& directory, const ChildReport& report
             EXPECT_TRUE(found.contains(id)) << "lost patch " << id;
         }
     }
-    if (!report.deleting && !report.lastSaved.isEmpty()) {
+    if (!report.deleting && !report.lastSaved.isEmpty() && everyBlock) {
         EXPECT_EQ(capture.lines(), std::vector<std::string>{"Loading library from directory"});
     }
     // A file under a patch's name is never cut short: its bytes were on the disk before it got it.
@@ -121,6 +126,10 @@ TEST(StorageCrash, AKilledSaveNeverLosesWhatTheLastCompletedSaveHeld)
     const QString directory = temporary.path() + QStringLiteral("/library");
     QRandomGenerator random(5);
     int totalSaves = 0;
+    // A kill between a delete's removal of the files and its save leaves the record without a
+    // file: it is kept (no record is ever dropped because its file is gone) and stays until the
+    // child happens to delete it again.
+    QSet<PatchId> interruptedDeletes;
     for (int round = 1; round <= 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         QProcess child;
@@ -135,8 +144,11 @@ TEST(StorageCrash, AKilledSaveNeverLosesWhatTheLastCompletedSaveHeld)
         output += child.readAllStandardOutput();
         const ChildReport report = readReport(output);
         totalSaves += report.saves;
+        if (report.deleting) {
+            interruptedDeletes.insert(*report.deleting);
+        }
 
-        expectLoadsWhatWasSaved(directory, report);
+        expectLoadsWhatWasSaved(directory, report, interruptedDeletes);
     }
     EXPECT_GT(totalSaves, 30) << "the kills must land among saves";
 }
@@ -174,7 +186,7 @@ TEST(StorageCrash, AKillAtEachStepOfABatchKeepsTheLastCompletedSave)
         }
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
         output += child.readAllStandardOutput();
-        expectLoadsWhatWasSaved(directory, readReport(output));
+        expectLoadsWhatWasSaved(directory, readReport(output), {});
     }
 }
 

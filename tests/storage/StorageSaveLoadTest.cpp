@@ -205,7 +205,7 @@ TEST_F(StorageSaveLoad, AnEmptyPatchListLoadsNothing)
     EXPECT_FALSE(storage().readError());
 }
 
-TEST_F(StorageSaveLoad, APatchWhoseFileIsMissingOrNotAPresetFileIsLeftOut)
+TEST_F(StorageSaveLoad, APatchWhoseFileIsMissingOrNotAPresetFileKeepsItsRecordWithoutBlocks)
 {
     const QByteArray garbage("no preset file here");
     std::vector<std::string> parserLines;
@@ -237,10 +237,17 @@ TEST_F(StorageSaveLoad, APatchWhoseFileIsMissingOrNotAPresetFileIsLeftOut)
         expected.push_back("Incomplete library loading: 2 out of 3");
         EXPECT_EQ(capture.lines(), expected);
         ASSERT_NE(loaded, nullptr);
-        ASSERT_EQ(loaded->patches().size(), 2);
-        EXPECT_EQ(loaded->patches().at(0).id, document.patches[0].id);
-        EXPECT_EQ(loaded->patches().at(1).id, document.patches[2].id);
-        EXPECT_FALSE(storage().readError());
+        ASSERT_EQ(loaded->patches().size(), 3);
+        for (qsizetype i = 0; i < 3; ++i) {
+            EXPECT_EQ(loaded->patches().at(i).id, document.patches[i].id);
+            EXPECT_EQ(loaded->patches().at(i), document.patches[i]);
+        }
+        expectSameBlocks(loaded->patches().at(0), document.patches[0]);
+        EXPECT_FALSE(loaded->patches().at(1).patchData) << "nothing made up for the unreadable file";
+        expectSameBlocks(loaded->patches().at(2), document.patches[2]);
+        EXPECT_FALSE(storage().readError()) << "the document itself was read";
+        ASSERT_EQ(storage().unreadablePatches().size(), 1);
+        EXPECT_EQ(storage().unreadablePatches().constFirst().id, document.patches[1].id);
         QFile::remove(second);
     }
 }
