@@ -52,31 +52,57 @@ QString preferredDirectory()
     return LibraryManagerPreferences(store).getLibraryDirectory();
 }
 
-int list(LibraryStorageManager& storage, bool json)
+int list(LibraryStorageManager& storage, bool json, bool check)
 {
-    const auto loaded = storage.decodeLibrary();
+    // The listing is the document's: the patch files are read only when asked to check them.
+    std::optional<LibraryDocument> read;
+    if (check) {
+        if (const auto loaded = storage.decodeLibrary()) {
+            read = loaded->document();
+        }
+    } else {
+        read = storage.readDocument();
+    }
     if (storage.readError()) {
         Console::err(QStringLiteral("ravlo-prst library: the library document of %1 cannot be read\n")
                          .arg(storage.libDirectory()));
         return ExitRefused;
     }
     LibraryDocument document;
-    if (loaded) {
-        document = loaded->document();
+    // A lone empty patch is how an empty library is stored.
+    if (read && read->count() > 0) {
+        document = std::move(*read);
     }
     if (json) {
         Console::out(QString::fromUtf8(document.toJsonText()) + QLatin1Char('\n'));
+    } else {
+        for (const RavloPatch& patch : document.patches) {
+            const bool isDefault = document.defaultPatch && *document.defaultPatch == patch.id;
+            Console::out(QStringLiteral("%1  %2  %3  %4\n")
+                             .arg(QString::number(patch.id), Console::printable(patch.version),
+                                  flagsOf(patch, isDefault), Console::printable(patch.name)));
+        }
+        Console::out(
+            QStringLiteral("%1 patches in %2\n").arg(document.patches.size()).arg(storage.libDirectory()));
+    }
+    if (!check) {
         return ExitSuccess;
     }
-    for (const RavloPatch& patch : document.patches) {
-        const bool isDefault = document.defaultPatch && *document.defaultPatch == patch.id;
-        Console::out(QStringLiteral("%1  %2  %3  %4\n")
-                         .arg(QString::number(patch.id), Console::printable(patch.version),
-                              flagsOf(patch, isDefault), Console::printable(patch.name)));
+    const QList<PatchFileProblem>& problems = storage.unreadablePatches();
+    for (const PatchFileProblem& problem : problems) {
+        Console::err(QStringLiteral("ravlo-prst library: patch %1 \"%2\" cannot be loaded: %3 (%4)\n")
+                         .arg(QString::number(problem.id), Console::printable(problem.name),
+                              Console::printable(problem.reason()),
+                              Console::printable(QFileInfo(problem.path).fileName())));
     }
-    Console::out(
-        QStringLiteral("%1 patches in %2\n").arg(document.patches.size()).arg(storage.libDirectory()));
-    return ExitSuccess;
+    if (problems.isEmpty()) {
+        return ExitSuccess;
+    }
+    Console::err(
+        QStringLiteral("ravlo-prst library: %1 of %2 patches cannot be loaded; their records are kept\n")
+            .arg(problems.size())
+            .arg(document.patches.size()));
+    return ExitRefused;
 }
 
 std::optional<QList<SPresetFile>> readAll(const QStringList& files)
@@ -161,7 +187,11 @@ int runLibraryCommand(CommandArguments& arguments)
         QStringLiteral("import: how long to wait for a library another program is using (default: 5)."),
         QStringLiteral("SECONDS"));
     parser.addOption(libraryOption);
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"),
+        QStringLiteral("list: also read and verify every patch file; exit 1 when one cannot be loaded."));
     parser.addOption(jsonOption);
+    parser.addOption(checkOption);
     parser.addOption(waitOption);
     parser.addPositionalArgument(QStringLiteral("ACTION"),
                                  QStringLiteral("list, import, backup, backups or restore."));
@@ -203,6 +233,9 @@ int runLibraryCommand(CommandArguments& arguments)
     if (folders != 0 && folders != positional.size() - 1) {
         return arguments.usageError(QStringLiteral("import takes either preset files or folders, not both"));
     }
+    if (!isList && parser.isSet(checkOption)) {
+        return arguments.usageError(QStringLiteral("--check goes with list"));
+    }
     std::chrono::milliseconds wait = LibraryOwnership::kDefaultWait;
     if (parser.isSet(waitOption)) {
         bool ok = false;
@@ -243,7 +276,7 @@ int runLibraryCommand(CommandArguments& arguments)
         // An import backs the library up before its save.
         storage.setAutomaticBackups(isImport);
         if (isList) {
-            exit = list(storage, parser.isSet(jsonOption));
+            exit = list(storage, parser.isSet(jsonOption), parser.isSet(checkOption));
         } else if (isBackup || isRestore) {
             exit = LibraryBackupActions::asOneWriter(directory, [&] {
                 return isBackup ? LibraryBackupActions::backup(storage)

@@ -5,7 +5,7 @@
 
 class CommandArguments;
 
-// `library list [--library DIR] [--json]` and `library import [--library DIR] FILE...`: the
+// `library list [--library DIR] [--json] [--check]` and `library import [--library DIR] FILE...`: the
 // patches of a library directory, and filling it from preset files as a drop from a content
 // would. Without --library, the directory of the application's preferences.
 int runLibraryCommand(CommandArguments& arguments);

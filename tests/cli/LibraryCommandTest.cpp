@@ -113,6 +113,82 @@ TEST_F(LibraryCommand, ListShowsIdVersionFlagsAndNameOfEveryPatch)
     EXPECT_EQ(printed.at("patches").at(0).size(), 15u);
 }
 
+// A plain listing reads only the document; --check reads every patch file and names each that
+// cannot be loaded, whose record stays in the library through the tool's own saves.
+TEST_F(LibraryCommand, ListReadsTheDocumentOnlyAndCheckNamesEveryUnreadablePatch)
+{
+    LibraryDocument document;
+    document.patches = {patchOf(one), patchOf(two), patchOf(three)};
+    document.patches[1].comment = QStringLiteral("keep me");
+    {
+        SettingsPreferencesStore store(path(QStringLiteral("prefs.ini")));
+        LibraryManagerPreferences prefs(store);
+        prefs.setLibraryDirectory(library());
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        storage.save(document);
+        ASSERT_FALSE(storage.writeError());
+    }
+    auto fileOf = [&](const RavloPatch& patch) {
+        return QDir(library()).filePath(LibraryStorageManager::patchFileName(patch.id, patch.name));
+    };
+    const QByteArray secondBytes = readBytes(fileOf(document.patches[1])).value();
+    const QByteArray thirdBytes = readBytes(fileOf(document.patches[2])).value();
+    ASSERT_TRUE(QFile::remove(fileOf(document.patches[1])));
+    ASSERT_TRUE(QFile::remove(fileOf(document.patches[2])));
+    ASSERT_TRUE(QDir().mkdir(fileOf(document.patches[2])));
+    const QStringList listArguments{QStringLiteral("library"), QStringLiteral("list"),
+                                    QStringLiteral("--library"), library()};
+
+    const CliResult plain = runCli(listArguments);
+    ASSERT_EQ(plain.exitCode, 0) << plain.describe().toStdString();
+    EXPECT_EQ(linesOf(plain.out).size(), 4);
+    EXPECT_FALSE(plain.err.contains("Could not open")) << "no patch file was opened";
+
+    const CliResult checked = runCli(listArguments + QStringList{QStringLiteral("--check")});
+    EXPECT_EQ(checked.exitCode, 1) << checked.describe().toStdString();
+    EXPECT_EQ(linesOf(checked.out).size(), 4) << "every record is listed, loaded or not";
+    const QString err = QString::fromUtf8(checked.err);
+    EXPECT_TRUE(err.contains(QStringLiteral("patch %1 \"Lead Two\" cannot be loaded: its file is missing")
+                                 .arg(document.patches[1].id)))
+        << err.toStdString();
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("patch %1 \"Clean Three\" cannot be loaded: a folder stands where "
+                                    "its file should be")
+                         .arg(document.patches[2].id)))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("2 of 3 patches cannot be loaded")));
+    const CliResult checkedJson =
+        runCli(listArguments + QStringList{QStringLiteral("--check"), QStringLiteral("--json")});
+    EXPECT_EQ(checkedJson.exitCode, 1);
+    EXPECT_EQ(json::parse(checkedJson.out.toStdString()).at("patches").size(), 3u);
+
+    // An import saves the library: the two records stay, with what the user gave them.
+    const QString extra =
+        write(QStringLiteral("extra.prst"),
+              PresetFileBuilder().add(PatchSpec::make(QStringLiteral("Extra"), 20, 0, 9)).build());
+    const CliResult imported = runCli(
+        {QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"), library(), extra});
+    ASSERT_EQ(imported.exitCode, 0) << imported.describe().toStdString();
+    const json saved = json::parse(
+        readBytes(QDir(library()).filePath(QStringLiteral("ravlolibrary.json"))).value().toStdString());
+    ASSERT_EQ(saved.at("patches").size(), 4u);
+    EXPECT_EQ(saved.at("patches").at(1).at("comment").get<std::string>(), "keep me");
+    EXPECT_EQ(saved.at("patches").at(2).at("name").get<std::string>(), "Clean Three");
+
+    // Repaired: the check passes and the patch loads with its comment.
+    ASSERT_FALSE(
+        writeBytes(library(), QFileInfo(fileOf(document.patches[1])).fileName(), secondBytes).isEmpty());
+    ASSERT_TRUE(QDir().rmdir(fileOf(document.patches[2])));
+    ASSERT_FALSE(
+        writeBytes(library(), QFileInfo(fileOf(document.patches[2])).fileName(), thirdBytes).isEmpty());
+    const CliResult repaired = runCli(listArguments + QStringList{QStringLiteral("--check")});
+    EXPECT_EQ(repaired.exitCode, 0) << repaired.describe().toStdString();
+    const auto reloaded = load(library());
+    ASSERT_NE(reloaded, nullptr);
+    ASSERT_TRUE(reloaded->patches().at(1).patchData);
+    EXPECT_EQ(reloaded->patches().at(1).comment, QStringLiteral("keep me"));
+}
+
 TEST_F(LibraryCommand, AnEmptyOrNewLibraryListsNothing)
 {
     ASSERT_TRUE(QDir().mkpath(library()));
@@ -166,6 +242,7 @@ TEST_F(LibraryCommand, UsageErrors)
         {QStringLiteral("library"), QStringLiteral("list"), file},
         {QStringLiteral("library"), QStringLiteral("import")},
         {QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--json"), file},
+        {QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--check"), file},
         {QStringLiteral("library"), QStringLiteral("list"), QStringLiteral("--library")},
     };
     for (const QStringList& arguments : cases) {
