@@ -153,6 +153,83 @@ TEST(StorageCrash, AKilledSaveNeverLosesWhatTheLastCompletedSaveHeld)
     EXPECT_GT(totalSaves, 30) << "the kills must land among saves";
 }
 
+// Two children write the same directory, each under the library's lock, and both are killed at
+// random moments (one while the other may be waiting for the lock the first holds). Every patch
+// either child had seen saved is in the directory afterwards, with its blocks: a writer killed
+// with the lock releases it, and the survivor's save never drops the other's work.
+TEST(StorageCrash, WritersCompetingForTheLockAndKilledLoseNothingEitherSaved)
+{
+#ifdef RAVLO_UNDER_TSAN
+    GTEST_SKIP() << "QProcess cannot start a child under ThreadSanitizer";
+#endif
+    QTemporaryDir temporary;
+    const QString directory = temporary.path() + QStringLiteral("/library");
+    QRandomGenerator random(11);
+    int totalSaves[2] = {0, 0};
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess children[2];
+        QByteArray outputs[2];
+        for (int who = 0; who < 2; ++who) {
+            children[who].setProcessChannelMode(QProcess::SeparateChannels);
+            children[who].start(QStringLiteral(RAVLO_CRASH_CHILD),
+                                {directory, QString::number(round * 2 + who), QStringLiteral("compete")});
+            ASSERT_TRUE(children[who].waitForStarted(10000));
+        }
+        for (int who = 0; who < 2; ++who) {
+            ASSERT_TRUE(waitForLine(children[who], "ready", outputs[who]))
+                << children[who].readAllStandardError().toStdString();
+        }
+        // Both have written once, so each kill lands among a writer's saves, not before its first.
+        for (int who = 0; who < 2; ++who) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!outputs[who].contains("\nsaved ") && waited.elapsed() < 20000 &&
+                   children[who].state() == QProcess::Running) {
+                children[who].waitForReadyRead(100);
+                outputs[who] += children[who].readAllStandardOutput();
+            }
+            ASSERT_TRUE(outputs[who].contains("\nsaved "))
+                << children[who].readAllStandardError().toStdString();
+        }
+        const int order = static_cast<int>(random.bounded(2));
+        for (int k = 0; k < 2; ++k) {
+            const int who = k == 0 ? order : 1 - order;
+            std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(5, 60)));
+            ::kill(static_cast<pid_t>(children[who].processId()), SIGKILL);
+            ASSERT_TRUE(children[who].waitForFinished(10000));
+        }
+        QSet<PatchId> saved;
+        for (int who = 0; who < 2; ++who) {
+            outputs[who] += children[who].readAllStandardOutput();
+            EXPECT_EQ(children[who].exitStatus(), QProcess::CrashExit)
+                << "ended before the kill: " << children[who].readAllStandardError().toStdString();
+            const ChildReport report = readReport(outputs[who]);
+            totalSaves[who] += report.saves;
+            saved.unite(report.lastSaved);
+        }
+
+        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
+        LibraryManagerPreferences prefs(store);
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        DiagnosticCapture capture;
+        const auto loaded = storage.decodeLibrary();
+        EXPECT_FALSE(storage.readError());
+        QSet<PatchId> found;
+        if (loaded) {
+            for (const RavloPatch& patch : loaded->patches()) {
+                EXPECT_TRUE(patch.patchData) << "patch " << patch.id << " without its blocks";
+                found.insert(patch.id);
+            }
+        }
+        for (const PatchId id : std::as_const(saved)) {
+            EXPECT_TRUE(found.contains(id)) << "lost patch " << id;
+        }
+    }
+    EXPECT_GE(totalSaves[0], 20) << "every round, the first writer saved before it was killed";
+    EXPECT_GE(totalSaves[1], 20) << "every round, the second writer saved before it was killed";
+}
+
 } // namespace
 
 namespace {

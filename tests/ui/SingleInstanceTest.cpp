@@ -11,6 +11,7 @@
 #include "storage/FolderRevealer.h"
 #include "storage/owner/LibraryLock.h"
 #include "support/LibraryFixture.h"
+#include "ui/history/LibraryUndoStack.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/WebPageOpener.h"
@@ -223,6 +224,14 @@ TEST_F(RunningApp, AnImportBeforeTheLibraryIsReadKeepsWhatTheDirectoryHeld)
     EXPECT_TRUE(app->windows().constFirst()->libraryLoaded());
     EXPECT_EQ(idsOf(library.patches()), ids);
     EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), ids);
+
+    // The handed-over import is one step of the library's history, taken back as a whole.
+    LibraryUndoStack* history = LibraryUndoStack::find(library);
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(history->canUndo());
+    history->undo();
+    EXPECT_EQ(idsOf(library.patches()), idsOf(saved));
+    EXPECT_FALSE(history->canUndo());
 }
 
 // The application started again, as a file manager does with a bank: the running one opens it in

@@ -7,11 +7,17 @@
 // KILL is "<kind>:<n>": the child kills itself (SIGKILL) right before the n-th file-system operation
 // of that kind after "ready" (kinds: add, barrier, place, syncdir, document), so a test can stop a
 // save at each step of a batch.
+//
+// storage_crash_child DIR SEED compete (in place of KILL): one of several writers of the directory, each
+// taking the library's lock for every change (read the library, add patches, edit one, save, let go), as the
+// application and the command-line tool do. Prints "ready 0" at once and, after each save,
+// "saved <id>,..." with every patch this child has added so far.
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
+#include "storage/owner/LibraryLock.h"
 #include "support/FaultyFileSystem.h"
 #include "support/LibraryFixture.h"
 #include "support/MemoryPreferencesStore.h"
@@ -22,38 +28,94 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
 
-namespace {
-
-void say(const std::string& text)
+    namespace
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
-std::string idsOf(const RavloLibrary& library)
-{
-    std::string out;
-    for (const RavloPatch& patch : library.patches()) {
-        if (patch.empty) {
-            continue;
-        }
-        if (!out.empty()) {
-            out += ',';
-        }
-        out += std::to_string(patch.id);
+    void say(const std::string& text)
+    {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
     }
-    return out;
-}
+
+    std::string idsOf(const RavloLibrary& library)
+    {
+        std::string out;
+        for (const RavloPatch& patch : library.patches()) {
+            if (patch.empty) {
+                continue;
+            }
+            if (!out.empty()) {
+                out += ',';
+            }
+            out += std::to_string(patch.id);
+        }
+        return out;
+    }
+
+    // Never returns: writes under the lock until killed.
+    [[noreturn]] void compete(LibraryStorageManager & storage, const QString& directory, quint32 seed)
+    {
+        say("ready 0");
+        QRandomGenerator random(seed);
+        LibraryLock lock(directory);
+        std::string mine;
+        unsigned made = 0;
+        for (;;) {
+            LibraryLock::State state = lock.tryLock();
+            while (state == LibraryLock::State::Busy) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                state = lock.tryLock();
+            }
+            if (state != LibraryLock::State::Held) {
+                std::fputs("cannot lock\n", stderr);
+                std::exit(5);
+            }
+            // What the other writers saved is read again under the lock, then changed.
+            RavloLibrary library;
+            if (auto loaded = storage.decodeLibrary()) {
+                library.replaceWith(std::move(*loaded));
+            }
+            std::string added;
+            for (int i = 0, n = 1 + static_cast<int>(random.bounded(2)); i < n; ++i) {
+                ++made;
+                const RavloPatch patch = makePatch(QStringLiteral("Writer %1 %2").arg(seed).arg(made),
+                                                   seed * 100000u + made, made % 3 == 0);
+                library.append(patch, false, false, -1, std::nullopt);
+                added += (added.empty() ? "" : ",") + std::to_string(patch.id);
+            }
+            if (library.count() > 0 && random.bounded(2) == 0) {
+                const qsizetype at = random.bounded(static_cast<int>(library.count()));
+                RavloPatch patch = library.patches().at(at);
+                patch.comment = QStringLiteral("edited by %1").arg(seed);
+                library.setPatch(at, patch);
+            }
+            if (random.bounded(2) == 0) {
+                storage.save(library);
+            } else {
+                storage.delayedSave(library);
+                storage.waitForPendingSaves();
+            }
+            if (storage.writeError()) {
+                std::fputs("save failed\n", stderr);
+                std::exit(6);
+            }
+            mine += (mine.empty() ? "" : ",") + added;
+            say("saved " + mine);
+            lock.unlock();
+        }
+    }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const bool competing = argc == 4 && std::string(argv[3]) == "compete";
     if (argc != 3 && argc != 4) {
-        std::fputs("usage: storage_crash_child DIR SEED [KIND:N]\n", stderr);
+        std::fputs("usage: storage_crash_child DIR SEED [KIND:N | compete]\n", stderr);
         return 2;
     }
     const QString directory = QString::fromLocal8Bit(argv[1]);
@@ -68,6 +130,9 @@ int main(int argc, char** argv)
     fileSystem.followChanges(true); // as the local file system does
     LibraryStorageManager storage(prefs, fileSystem);
     storage.setSavePeriod(std::chrono::milliseconds(1));
+    if (competing) {
+        compete(storage, directory, seed);
+    }
 
     RavloLibrary library;
     if (auto loaded = storage.decodeLibrary()) {
