@@ -43,7 +43,7 @@ int runExtractCommand(CommandArguments& arguments)
         return ExitRefused;
     }
     const auto bytes = PatchWriter::encodePatches(*assembled);
-    if (!bytes || !PatchWriter::writeFile(paths[2], *bytes)) {
+    if (!bytes || !PatchWriter::writeFile(paths[2], *bytes, OutputFile::ReaderWait::Yes)) {
         return ExitRefused;
     }
     return ExitSuccess;

@@ -58,7 +58,7 @@ int runMergeCommand(CommandArguments& arguments)
         return ExitRefused;
     }
     const auto bytes = PatchWriter::encodePatches(*assembled);
-    if (!bytes || !PatchWriter::writeFile(paths[0], *bytes)) {
+    if (!bytes || !PatchWriter::writeFile(paths[0], *bytes, OutputFile::ReaderWait::Yes)) {
         return ExitRefused;
     }
     return ExitSuccess;

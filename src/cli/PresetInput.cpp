@@ -5,35 +5,25 @@
 
 #include "format/Diagnostics.h"
 #include "format/PatchWriter.h"
+#include "format/input/RegularFileReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <filesystem>
 
 namespace PresetInput {
 
 std::optional<QByteArray> readFile(const QString& path)
 {
-    QFile file(path);
-    // Only files and pipes hold a preset file: a directory reads as nothing, and a device such as
-    // /dev/zero would be read until memory runs out.
-    std::error_code error;
-    const auto type = std::filesystem::status(QFile::encodeName(path).toStdString(), error).type();
-    const bool readable =
-        type == std::filesystem::file_type::regular || type == std::filesystem::file_type::fifo;
-    if (!readable || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file holds a preset file: a directory reads as nothing, a device such as
+    // /dev/zero or an endless pipe would be read until memory runs out, and a FIFO would hang
+    // the command before it is even opened.
+    RegularFileReader::Result read = RegularFileReader::readPresetBytes(path);
+    if (!read.ok()) {
         Diagnostics::line(QStringLiteral("Could not open ") +
                           QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString());
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Diagnostics::line(QStringLiteral("Could not open ") +
-                          QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString());
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 std::optional<SPresetFile> readPresetFile(const QString& path, QByteArray* bytes)

@@ -12,7 +12,8 @@
 // Reading the preset files named on the command line.
 namespace PresetInput {
 
-// The whole file, or nothing after the line "Could not open " + its location as a file URL.
+// The bytes of a regular file that its declared sizes cover, or nothing after the line "Could not open " +
+// its location as a file URL.
 std::optional<QByteArray> readFile(const QString& path);
 
 // The parsed file, or nothing after the reader's (or readFile's) diagnostic lines.

@@ -27,7 +27,7 @@ int runRewriteCommand(CommandArguments& arguments)
         return ExitRefused;
     }
     const auto bytes = PatchWriter::encodePatches(*assembled);
-    if (!bytes || !PatchWriter::writeFile(paths[1], *bytes)) {
+    if (!bytes || !PatchWriter::writeFile(paths[1], *bytes, OutputFile::ReaderWait::Yes)) {
         return ExitRefused;
     }
     return ExitSuccess;

@@ -9,9 +9,9 @@
 #include "content/RavloContent.h"
 #include "format/Diagnostics.h"
 #include "format/PatchWriter.h"
+#include "format/input/RegularFileReader.h"
 #include "library/RavloPatch.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -68,13 +68,11 @@ QString PatchFileHandler::lastPathComponent(const QString& path)
 
 std::optional<QByteArray> PatchFileHandler::readFile(const QString& filename)
 {
-    QFile file(filename);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) {
-            return bytes;
-        }
+    // Opened without blocking and read only as far as its own sizes say: a FIFO, a device or
+    // anything else that is not a regular file is refused before the window could hang on it.
+    RegularFileReader::Result read = RegularFileReader::readPresetBytes(filename);
+    if (read.ok()) {
+        return std::move(read.bytes);
     }
     // Named as a file URL of the absolute path, whatever form the caller gave.
     Diagnostics::line(QStringLiteral("Could not open ") +

@@ -6,7 +6,6 @@
 #include "format/Bytes.h"
 #include "format/Diagnostics.h"
 
-#include <QSaveFile>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -213,10 +212,9 @@ quint16 PatchWriter::calcChecksum(const QByteArray& data)
     return static_cast<quint16>((s >> 4) | ((s & 0x0F) << 8));
 }
 
-bool PatchWriter::writeFile(const QString& filename, const QByteArray& data)
+bool PatchWriter::writeFile(const QString& filename, const QByteArray& data, OutputFile::ReaderWait wait)
 {
-    QSaveFile file(filename);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!OutputFile::write(filename, data, wait)) {
         Diagnostics::line("File write error");
         return false;
     }

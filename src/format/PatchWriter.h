@@ -4,6 +4,7 @@
 #pragma once
 
 #include "format/SPresetFile.h"
+#include "format/output/OutputFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,8 @@ public:
     static quint16 calcChecksum(const QByteArray& data);
 
     // Writes the bytes through a temporary file renamed into place: a failed write never leaves
-    // a half-written file under the name asked for.
-    static bool writeFile(const QString& filename, const QByteArray& data);
+    // a half-written file under the name asked for. An existing FIFO or device is written
+    // straight into instead, and never replaced (see OutputFile).
+    static bool writeFile(const QString& filename, const QByteArray& data,
+                          OutputFile::ReaderWait wait = OutputFile::ReaderWait::No);
 };

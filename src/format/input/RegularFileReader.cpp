@@ -21,6 +21,7 @@ enum class Bound
 {
     plain,
     presetLayout,
+    presetPrefix, // as presetLayout, but bytes after the tail are dropped instead of refused
 };
 
 class OpenFile
@@ -85,26 +86,37 @@ RegularFileReader::Result readOpen(int fd, qint64 limit, Bound bound)
     if (limit != RegularFileReader::kNoLimit && size > limit) {
         return failure(Outcome::tooLarge);
     }
-    if (bound == Bound::presetLayout && size > kReadWholeFirst) {
+    qint64 wanted = size;
+    if (bound != Bound::plain && size > kReadWholeFirst) {
         const qint64 declared =
             PresetLayoutLength::declared(size, [fd](qint64 offset, char* out, qint64 count) {
                 return readFully(fd, out, count, offset) == count;
             });
         if (size > declared) {
-            return failure(Outcome::tooLarge);
+            if (bound == Bound::presetLayout) {
+                return failure(Outcome::tooLarge);
+            }
+            wanted = declared;
         }
     }
     RegularFileReader::Result result;
-    result.bytes.resize(size);
-    const qint64 got = readFully(fd, result.bytes.data(), size, 0);
+    // Exactly the size: resize() would round a large file's buffer up to twice its size.
+    result.bytes = QByteArray(static_cast<qsizetype>(wanted), Qt::Uninitialized);
+    const qint64 got = readFully(fd, result.bytes.data(), wanted, 0);
     if (got < 0) {
         return failure(Outcome::readFailed, errno);
     }
     // A file that shrank since its status was taken gives what it holds now.
     result.bytes.truncate(got);
-    if (bound == Bound::presetLayout && got <= kReadWholeFirst &&
-        got > PresetLayoutLength::declared(result.bytes.constData(), got)) {
-        return failure(Outcome::tooLarge);
+    if (bound != Bound::plain && got <= kReadWholeFirst) {
+        const qint64 declared = PresetLayoutLength::declared(result.bytes.constData(), got);
+        if (got > declared) {
+            if (bound == Bound::presetLayout) {
+                return failure(Outcome::tooLarge);
+            }
+            result.bytes.truncate(declared);
+            result.bytes.squeeze();
+        }
     }
     result.outcome = Outcome::read;
     return result;
@@ -155,4 +167,9 @@ RegularFileReader::Result RegularFileReader::readPresetFile(int directoryFd, con
 RegularFileReader::Result RegularFileReader::readPresetFile(const QString& path)
 {
     return readAt(AT_FDCWD, QFile::encodeName(path), kNoLimit, Bound::presetLayout);
+}
+
+RegularFileReader::Result RegularFileReader::readPresetBytes(const QString& path)
+{
+    return readAt(AT_FDCWD, QFile::encodeName(path), kNoLimit, Bound::presetPrefix);
 }

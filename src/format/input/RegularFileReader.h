@@ -46,4 +46,9 @@ public:
     // directory and block sizes declare, so no more is ever read than a preset file can hold.
     static Result readPresetFile(int directoryFd, const QByteArray& name);
     static Result readPresetFile(const QString& path);
+    // As readPresetFile, for preset files handed to the program from outside: bytes after the
+    // tail, which the reader ignores, are dropped instead of the file being refused (files the
+    // device or other programs wrote with padding keep opening). A file up to 1 MiB is read in
+    // one read; beyond that only the declared layout is read. Memory never exceeds the file.
+    static Result readPresetBytes(const QString& path);
 };
