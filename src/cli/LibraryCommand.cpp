@@ -161,8 +161,10 @@ int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets)
     }
     storage.save(*library);
     if (storage.writeError()) {
-        Console::err(QStringLiteral("ravlo-prst library: the library could not be saved completely in %1\n")
-                         .arg(storage.libDirectory()));
+        const QString reason = storage.writeFailureReason();
+        Console::err(
+            QStringLiteral("ravlo-prst library: the library could not be saved completely in %1%2\n")
+                .arg(storage.libDirectory(), reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
         return ExitRefused;
     }
     Console::out(importSummaryLine(added, present) + QLatin1Char('\n'));

@@ -13,7 +13,25 @@
 
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+
+namespace {
+
+// Runs one step of a save; when it fails, keeps the system's reason for the first failure (a full
+// disk, a read-only medium) so that the user is told why, not only that.
+template <typename Step> bool attempt(StorageOutcome& outcome, Step step)
+{
+    errno = 0;
+    const bool ok = step();
+    if (!ok && outcome.reason.isEmpty() && errno != 0) {
+        outcome.reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return ok;
+}
+
+} // namespace
 
 LibraryDirectoryAccess::LibraryDirectoryAccess(FileSystem& fileSystem, const QString& directory)
     : m_fileSystem(fileSystem), m_directory(directory), m_index(fileSystem, directory)
@@ -129,8 +147,9 @@ bool LibraryDirectoryAccess::keepUnreadableDocument()
 
 void LibraryDirectoryAccess::writeDocument(const QByteArray& text, StorageOutcome& outcome)
 {
-    if (!keepUnreadableDocument() ||
-        !m_fileSystem.writeFile(pathOf(LibraryStorageManager::kDocumentName), text)) {
+    if (!attempt(outcome, [&] { return keepUnreadableDocument(); }) || !attempt(outcome, [&] {
+            return m_fileSystem.writeFile(pathOf(LibraryStorageManager::kDocumentName), text);
+        })) {
         Diagnostics::line("cannot encode library");
         outcome.writeError = true;
     }
@@ -230,8 +249,9 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
             // write: its record stays in the document, and whatever is on disk stays as it is.
             continue;
         }
-        const bool written =
-            batch ? batch->add(patch, expected) : m_fileSystem.writePatchFile(patch, pathOf(expected));
+        const bool written = attempt(outcome, [&] {
+            return batch ? batch->add(patch, expected) : m_fileSystem.writePatchFile(patch, pathOf(expected));
+        });
         if (!written) {
             ok = false;
             unstored.append(i);
@@ -244,10 +264,10 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
         }
     }
     if (!added.isEmpty()) {
-        const bool synced = batch->sync();
+        const bool synced = attempt(outcome, [&] { return batch->sync(); });
         QList<std::pair<qsizetype, QString>> placed;
         for (const auto& [i, name] : added) {
-            if (synced && batch->place(name)) {
+            if (synced && attempt(outcome, [&] { return batch->place(name); })) {
                 placed.append({i, name});
                 m_index.added(name);
             } else {
@@ -256,7 +276,7 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
             }
         }
         // A name that may not survive a power cut is not one the document may rely on.
-        const bool durable = placed.isEmpty() || batch->syncDirectory();
+        const bool durable = placed.isEmpty() || attempt(outcome, [&] { return batch->syncDirectory(); });
         for (const auto& [i, name] : placed) {
             if (durable) {
                 ++n;

@@ -26,6 +26,8 @@ struct StorageOutcome
 {
     bool writeError = false;
     bool readError = false;
+    // The system's reason for the first write that failed ("No space left on device"), when known.
+    QString reason;
 };
 
 // The disk work of the library storage, without any state of the run beyond the directory: used

@@ -247,7 +247,7 @@ void LibraryStorageManager::save(const LibraryDocument& library)
     StorageOutcome outcome;
     m_access->save(library, outcome);
     if (outcome.writeError) {
-        setWriteError(true);
+        noteWriteFailure(outcome.reason);
     }
 }
 
@@ -330,6 +330,7 @@ void LibraryStorageManager::onTick()
         {
             std::lock_guard lock(m_resultMutex);
             m_workerSaveFailed = outcome.writeError;
+            m_workerSaveReason = outcome.reason;
         }
         // Named, so that the call carries no data of this thread: the outcome goes through the
         // mutex, which also orders everything this save wrote before whatever the main thread
@@ -338,12 +339,29 @@ void LibraryStorageManager::onTick()
     });
 }
 
+void LibraryStorageManager::noteWriteFailure(const QString& reason)
+{
+    m_writeFailureReason = reason;
+    // The pane's alert says why when the system told (a full disk), unless it already says more.
+    if (!reason.isEmpty() && !m_writeError) {
+        setWriteErrorDetail(reason);
+    }
+    setWriteError(true);
+}
+
 void LibraryStorageManager::onWorkerSaveDone()
 {
+    QString reason;
     bool failed = false;
     {
         std::lock_guard lock(m_resultMutex);
         failed = m_workerSaveFailed;
+        if (failed) {
+            reason = m_workerSaveReason;
+        }
+    }
+    if (failed) {
+        noteWriteFailure(reason);
     }
     finishDelayedSave(failed);
 }

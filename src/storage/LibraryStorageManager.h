@@ -81,6 +81,9 @@ public:
     // cause is known; set before raising writeError, cleared when it is lowered.
     QString writeErrorDetail() const { return m_writeErrorDetail; }
     void setWriteErrorDetail(const QString& detail) { m_writeErrorDetail = detail; }
+    // The system's reason for the latest save that failed ("No space left on device"); empty when
+    // it is not known.
+    QString writeFailureReason() const { return m_writeFailureReason; }
     void setReadError(bool readError);
 
     // existence(atUrl:)
@@ -186,6 +189,7 @@ signals:
 private:
     // The main thread's end of a delayed save the worker has written.
     Q_INVOKABLE void onWorkerSaveDone();
+    void noteWriteFailure(const QString& reason);
     void onTick();
     void startWaiting();
     void scheduleDelayedSave();
@@ -224,4 +228,6 @@ private:
     QList<PatchFileProblem> m_unreadable;
     std::mutex m_resultMutex;
     bool m_workerSaveFailed = false; // guarded by m_resultMutex
+    QString m_workerSaveReason;      // guarded by m_resultMutex
+    QString m_writeFailureReason;
 };

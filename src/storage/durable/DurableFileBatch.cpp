@@ -49,7 +49,9 @@ bool DurableFileBatch::add(const RavloPatch& patch, const QString& name)
     staged.temporary =
         CheckedWrites::writeTemporary(m_directory.fd(), *bytes, false, m_holdingFiles ? &staged.fd : nullptr);
     if (staged.temporary.isEmpty()) {
+        const int error = errno;
         Diagnostics::line("File write error");
+        errno = error;
         return false;
     }
     m_staged.insert(name, staged);

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CliTestFixture.h"
+#include "support/PresetFileBuilder.h"
+#include "support/SmallFileSystem.h"
+
+#include <QDir>
+#include <QMap>
+
+namespace {
+
+QMap<QString, QByteArray> libraryContents(const QString& directory)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString& name :
+         QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        contents.insert(name, readBytes(directory + QLatin1Char('/') + name).value_or(QByteArray()));
+    }
+    return contents;
+}
+
+// An import onto a real file system with no room left fails and says why: exit 1, the system's
+// reason on standard error, no count of patches added, and the library exactly as it was.
+TEST_F(CliTest, LibraryImportOntoAFullDiskExitsOneWithTheReasonAndChangesNothing)
+{
+    SmallFileSystem disk(256);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no privilege to mount a small file system (the storage tests cover the fault "
+                        "with a file size limit)";
+    }
+    const QString library = disk.root() + QStringLiteral("/lib");
+    const QString first = write(QStringLiteral("first.prst"), PresetFileBuilder().addSynthetic(3).build());
+    const QString bank =
+        write(QStringLiteral("bank.prst"), PresetFileBuilder().addSynthetic(30, 900).build());
+    const QStringList import{QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                             library};
+    const CliResult before = runCli(import + QStringList{first});
+    ASSERT_EQ(before.exitCode, 0) << before.describe().toStdString();
+    const auto saved = libraryContents(library);
+    ASSERT_TRUE(disk.fill());
+
+    const CliResult full = runCli(import + QStringList{bank});
+    EXPECT_EQ(full.exitCode, 1) << full.describe().toStdString();
+    EXPECT_FALSE(full.out.contains("added")) << full.describe().toStdString();
+    EXPECT_TRUE(full.err.contains("the library could not be saved completely in " + library.toUtf8() +
+                                  ": No space left on device"))
+        << full.describe().toStdString();
+    EXPECT_EQ(libraryContents(library), saved);
+
+    disk.makeRoom();
+    const CliResult later = runCli(import + QStringList{bank});
+    EXPECT_EQ(later.exitCode, 0) << later.describe().toStdString();
+    EXPECT_EQ(linesOf(later.out), QStringList{QStringLiteral("30 added, 0 already in the library")});
+}
+
+} // namespace
