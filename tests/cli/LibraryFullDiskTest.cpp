@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliTestFixture.h"
+#include "storage/backup/LibraryBackups.h"
 #include "support/PresetFileBuilder.h"
 #include "support/SmallFileSystem.h"
 
@@ -9,11 +10,16 @@
 
 namespace {
 
+// The document, the patch files and whatever else the library holds, without its backups (the tool
+// backs the library up before it writes, and a backup of hard links fits where the save does not).
 QMap<QString, QByteArray> libraryContents(const QString& directory)
 {
     QMap<QString, QByteArray> contents;
     for (const QString& name :
          QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (name == LibraryBackups::kFolderName) {
+            continue;
+        }
         contents.insert(name, readBytes(directory + QLatin1Char('/') + name).value_or(QByteArray()));
     }
     return contents;
@@ -45,7 +51,9 @@ TEST_F(CliTest, LibraryImportOntoAFullDiskExitsOneWithTheReasonAndChangesNothing
     EXPECT_TRUE(full.err.contains("the library could not be saved completely in " + library.toUtf8() +
                                   ": No space left on device"))
         << full.describe().toStdString();
-    EXPECT_EQ(libraryContents(library), saved);
+    const auto after = libraryContents(library);
+    EXPECT_EQ(after.keys(), saved.keys());
+    EXPECT_EQ(after, saved);
 
     disk.makeRoom();
     const CliResult later = runCli(import + QStringList{bank});
