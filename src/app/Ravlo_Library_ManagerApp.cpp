@@ -7,6 +7,7 @@
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
+#include "ui/history/ContentUndoStack.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/DesktopServices.h"
@@ -111,7 +112,8 @@ void Ravlo_Library_ManagerApp::start(const QStringList& files)
     }
     for (const QString& file : files) {
         ContentView* window = openWindow();
-        window->ravloContent().openPresetFile(file);
+        RavloContent& content = window->ravloContent();
+        ContentUndoStack::of(content).recordImport([&content, &file] { content.openPresetFile(file); });
     }
 }
 

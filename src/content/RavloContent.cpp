@@ -407,3 +407,24 @@ void RavloContent::populate(const SPresetFile& presets)
     emit ravloContentPatchListChanged();
     emit versionsChanged();
 }
+
+void RavloContent::restoreSlots(const QList<RavloContentPatch>& slotList, qint64 limit,
+                                const QMap<QString, qint64>& versions, bool mixVersions)
+{
+    m_slots = slotList;
+    m_hashesValid = false;
+    setLimit(limit);
+    if (m_versions != versions) {
+        m_versions = versions;
+        emit versionsChanged();
+    }
+    setMixVersions(mixVersions);
+    QSet<QUuid> kept;
+    for (const RavloContentPatch& slot : std::as_const(m_slots)) {
+        if (m_selections.contains(slot.id)) {
+            kept.insert(slot.id);
+        }
+    }
+    setSelections(kept);
+    emit ravloContentPatchListChanged();
+}

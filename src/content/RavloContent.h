@@ -103,6 +103,11 @@ public:
     // Fills the content from a parsed file: one slot per patch, limit = the file's patch count.
     void populate(const SPresetFile& presets);
 
+    // Puts back slots, length and version tally a change took away (a step taken back or made
+    // again); selections of slots no longer there are dropped.
+    void restoreSlots(const QList<RavloContentPatch>& slotList, qint64 limit,
+                      const QMap<QString, qint64>& versions, bool mixVersions);
+
     // A slot patch made of no patch: "-empty-", its own random id, no records.
     static RavloPatch emptySlotPatch();
 

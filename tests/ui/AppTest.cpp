@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QSplitter>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,7 +106,11 @@ TEST_F(AppTest, FirstStartShowsOneWindowWithAnEmptyContentAndTheEmptyLibrary)
     ASSERT_EQ(app->windows().size(), 1);
     ContentView* window = app->windows().constFirst();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled bank \u2014 Ravlo Library Manager"));
+    // The title marks a changed bank with Qt's placeholder; a new window shows it without.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled bank[*] \u2014 Ravlo Library Manager"));
+    EXPECT_FALSE(window->isWindowModified());
+    ASSERT_TRUE(window->windowHandle());
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("Untitled bank \u2014 Ravlo Library Manager"));
     EXPECT_TRUE(window->libraryLoaded());
     EXPECT_TRUE(window->ravloContent().ravloContentPatchList().isEmpty());
     EXPECT_EQ(window->ravloContent().limit(), 99);
@@ -125,7 +130,7 @@ TEST_F(AppTest, FirstStartShowsOneWindowWithAnEmptyContentAndTheEmptyLibrary)
     EXPECT_LE(sizes[0],
               qMax(LibraryContentMainView::kContentIdealWidth, pane->minimumSizeHint().width()) + 8);
     EXPECT_GT(sizes[1], sizes[0]);
-    EXPECT_EQ(window->menuBar()->actions().size(), 4);
+    EXPECT_EQ(window->menuBar()->actions().size(), 5);
 }
 
 TEST_F(AppTest, EveryNewWindowReadsTheLibraryAgainAndHasAContentOfItsOwn)

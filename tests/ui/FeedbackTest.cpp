@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,7 +101,7 @@ TEST_F(FeedbackTest, TwoBadFilesOnTheCommandLineEachSayWhichFileAndWhy)
         EXPECT_EQ(box->informativeText(), expected[w]);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Ravlo Library Manager"))
             << "not the message, cut short";
-        EXPECT_EQ(app->windows()[w]->windowTitle(),
+        EXPECT_EQ(app->windows()[w]->windowHandle()->title(),
                   QStringLiteral("Untitled bank \u2014 Ravlo Library Manager"));
     }
 }
@@ -111,15 +112,18 @@ TEST_F(FeedbackTest, TheTitleNamesTheBankOfThatWindowAndTheStatusBarConfirmsExpo
     start({bank});
     app->openWindow();
     ASSERT_EQ(app->windows().size(), 2);
-    EXPECT_EQ(app->windows()[0]->windowTitle(), QStringLiteral("bank.prst \u2014 Ravlo Library Manager"));
-    EXPECT_EQ(app->windows()[1]->windowTitle(), QStringLiteral("Untitled bank \u2014 Ravlo Library Manager"));
+    EXPECT_EQ(app->windows()[0]->windowHandle()->title(),
+              QStringLiteral("bank.prst \u2014 Ravlo Library Manager"));
+    EXPECT_EQ(app->windows()[1]->windowHandle()->title(),
+              QStringLiteral("Untitled bank \u2014 Ravlo Library Manager"));
     EXPECT_EQ(status(0), QStringLiteral("Imported 99 patches from bank.prst"));
 
     app->focused().activate(app->windows()[0]);
     dialogs.saveAnswer = dir.filePath(QStringLiteral("live set.prst"));
     app->menu().action(RavloLibraryManagerMenu::Command::exportFile)->trigger();
     EXPECT_EQ(status(0), QStringLiteral("Exported 99 patches to live set.prst"));
-    EXPECT_EQ(app->windows()[0]->windowTitle(), QStringLiteral("live set.prst \u2014 Ravlo Library Manager"));
+    EXPECT_EQ(app->windows()[0]->windowHandle()->title(),
+              QStringLiteral("live set.prst \u2014 Ravlo Library Manager"));
     EXPECT_TRUE(status(1).isEmpty()) << "the other window heard nothing";
 }
 

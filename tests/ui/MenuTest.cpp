@@ -127,10 +127,11 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
     for (QAction* a : window.menuBar()->actions()) {
         tops << a->text().remove(QLatin1Char('&'));
     }
-    EXPECT_EQ(tops, (QStringList{"File", "View", "Library", "Help"}));
+    EXPECT_EQ(tops, (QStringList{"File", "Edit", "View", "Library", "Help"}));
     EXPECT_EQ(entries(topMenu("File")), (QStringList{"New Window", "-", "New Ravlo file", "-", "Import...",
                                                      "Export...", "Tail bit (beta)>", "Normal tail bit",
                                                      "Inverted tail bit", "<", "-", "Close Window", "Quit"}));
+    EXPECT_EQ(entries(topMenu("Edit")), (QStringList{"Undo", "Redo"}));
     EXPECT_EQ(entries(topMenu("View")),
               (QStringList{"Sort ascend", "-", "Color scheme>", "System", "Light", "Dark", "<"}));
     EXPECT_EQ(entries(topMenu("Library")),

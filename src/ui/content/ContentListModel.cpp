@@ -5,6 +5,7 @@
 
 #include "content/RavloContent.h"
 #include "content/TransferablePatch.h"
+#include "ui/history/ContentUndoStack.h"
 #include "ui/platform/MimeTypes.h"
 
 #include <QMimeData>
@@ -171,7 +172,8 @@ bool ContentListModel::dropMimeData(const QMimeData* data, Qt::DropAction action
         // Rows of this very list dragged within it: a reorder. Anything else is a drop of patches.
         if (const auto rows = ownRows(payload)) {
             // Between rows the move lands before the row below; onto a row, before that row.
-            m_content.actionMove(*rows, location);
+            ContentUndoStack::of(m_content).record(ContentStep::Kind::moveSlots,
+                                                   [&] { m_content.actionMove(*rows, location); });
             return false; // the view must not remove the dragged rows: the content moved them
         }
         const QList<TransferablePatch> items = TransferablePatch::listFromJsonBytes(payload);

@@ -8,6 +8,7 @@
 #include "library/RavloLibrary.h"
 #include "ui/content/ContentListModel.h"
 #include "ui/content/ContentSlotDelegate.h"
+#include "ui/history/ContentUndoStack.h"
 #include "ui/platform/FlagAlert.h"
 #include "ui/platform/ProminentButton.h"
 
@@ -152,12 +153,13 @@ void RavloContentView::newContent()
         m_content.setSelectDefault(true);
         return;
     }
-    m_content.createNew(*patch);
+    ContentUndoStack::of(m_content).record(ContentStep::Kind::newBank,
+                                           [this, &patch] { m_content.createNew(*patch); });
 }
 
 void RavloContentView::importFile()
 {
-    m_content.openPresetFile(m_dialogs);
+    ContentUndoStack::of(m_content).recordImport([this] { m_content.openPresetFile(m_dialogs); });
 }
 
 void RavloContentView::toggleExport()
@@ -170,7 +172,7 @@ void RavloContentView::toggleExport()
 
 void RavloContentView::exportConfirmed()
 {
-    m_content.savePresetFile(m_dialogs);
+    ContentUndoStack::of(m_content).recordExport([this] { m_content.savePresetFile(m_dialogs); });
 }
 
 void RavloContentView::reset()
@@ -184,15 +186,18 @@ void RavloContentView::reset()
         return;
     }
     const QSet<QUuid> ids = m_content.selections();
-    for (const QUuid& id : ids) {
-        m_content.replace(id, *patch);
-    }
+    ContentUndoStack::of(m_content).record(ContentStep::Kind::resetSlots, [this, &ids, &patch] {
+        for (const QUuid& id : ids) {
+            m_content.replace(id, *patch);
+        }
+    });
     m_content.setSelections({});
 }
 
 void RavloContentView::dropDest(PatchId id, qint64 location)
 {
-    ContentDrop(m_library, m_content).dropDest(id, location);
+    ContentUndoStack::of(m_content).record(ContentStep::Kind::dropOntoSlots,
+                                           [&] { ContentDrop(m_library, m_content).dropDest(id, location); });
 }
 
 void RavloContentView::importFiles(const QStringList& paths)
@@ -209,7 +214,7 @@ void RavloContentView::importFiles(const QStringList& paths)
             break;
         }
     }
-    m_content.openPresetFile(chosen);
+    ContentUndoStack::of(m_content).recordImport([this, &chosen] { m_content.openPresetFile(chosen); });
 }
 
 void RavloContentView::listSelectionChanged()

@@ -60,6 +60,7 @@ public:
     // Files dropped from a file manager: the first preset file among them is imported.
     void importFiles(const QStringList& paths);
 
+    RavloContent& content() const { return m_content; }
     QListView* listView() const { return m_list; }
     ContentListModel* model() const { return m_model; }
     QLabel* header() const { return m_header; }

@@ -11,7 +11,10 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "ui/backup/LibraryRestore.h"
+#include "ui/history/ContentUndoStack.h"
+#include "ui/history/EditMenu.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/history/UnsavedBanks.h"
 #include "ui/library/LibraryFolderImport.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/platform/Shortcuts.h"
@@ -88,13 +91,13 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     connect(action(Command::newFile), &QAction::triggered, this, &RavloLibraryManagerMenu::newFile);
     connect(action(Command::importFile), &QAction::triggered, this, [this] {
         if (RavloContent* c = content()) {
-            c->openPresetFile(m_dialogs);
+            ContentUndoStack::of(*c).recordImport([this, c] { c->openPresetFile(m_dialogs); });
         }
     });
     connect(action(Command::exportFile), &QAction::triggered, this, [this] {
         RavloContent* c = content();
         if (c && !c->ravloContentPatchList().isEmpty()) {
-            c->savePresetFile(m_dialogs);
+            ContentUndoStack::of(*c).recordExport([this, c] { c->savePresetFile(m_dialogs); });
         }
     });
     connect(action(Command::normalTailBit), &QAction::triggered, this, [this] { setInverseTailBit(false); });
@@ -104,7 +107,11 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
             w->close();
         }
     });
-    connect(action(Command::quit), &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
+    connect(action(Command::quit), &QAction::triggered, this, [] {
+        if (UnsavedBanks::confirmQuit()) {
+            QApplication::closeAllWindows();
+        }
+    });
     connect(action(Command::sort), &QAction::triggered, this,
             [this] { LibraryUndoStack::of(m_library, m_storage).sort(); });
     const std::pair<Command, PrefColors> schemes[] = {{Command::schemeSystem, PrefColors::prefsystem},
@@ -174,6 +181,7 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
         update();
     });
     emit m_focused.contentChanged();
+    m_edit = new EditMenu(m_library, m_storage, this);
 }
 
 RavloLibraryManagerMenu::~RavloLibraryManagerMenu() = default;
@@ -230,6 +238,8 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
     file->addSeparator();
     file->addAction(action(Command::closeWindow));
     file->addAction(action(Command::quit));
+
+    m_edit->addTo(bar);
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->addAction(action(Command::sort));
@@ -304,7 +314,7 @@ void RavloLibraryManagerMenu::newFile()
         return;
     }
     if (const std::optional<RavloPatch> patch = m_library.getPatchFromId(id).patch) {
-        c->createNew(*patch);
+        ContentUndoStack::of(*c).record(ContentStep::Kind::newBank, [c, &patch] { c->createNew(*patch); });
         c->setSelectDefault(false);
     }
 }

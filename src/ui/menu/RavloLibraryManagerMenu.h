@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class EditMenu;
 class FileDialogs;
 class FocusedContent;
 class LibraryManagerPreferences;
@@ -66,6 +67,8 @@ public:
     void populate(QMenuBar* bar);
 
     QAction* action(Command command) const;
+    // Undo and Redo, between File and View.
+    EditMenu* editMenu() const { return m_edit; }
     bool inverseTailBit() const { return m_inverseTailBit; }
     static QString sortTitle(int inverseSort);
 
@@ -93,6 +96,7 @@ private:
     bool m_inverseTailBit = false;
 
     QList<QAction*> m_actions; // indexed by Command
+    EditMenu* m_edit = nullptr;
     QActionGroup* m_tailBitGroup = nullptr;
     QActionGroup* m_schemeGroup = nullptr;
     QList<QPointer<QMenu>> m_tailBitMenus;

@@ -3,11 +3,15 @@
 
 #include "ui/window/ContentView.h"
 
+#include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
+#include "ui/history/ContentUndoStack.h"
+#include "ui/history/UnsavedBanks.h"
 #include "ui/window/LibraryContentMainView.h"
 #include "ui/window/WindowFeedback.h"
 
+#include <QCloseEvent>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -16,8 +20,11 @@ ContentView::ContentView(RavloLibrary& library, LibraryStorageManager& storage, 
     : QMainWindow(parent), m_library(library), m_storage(storage)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kTitle);
+    // "[*]" shows while the bank differs from what was made, imported or exported.
+    setWindowTitle(kTitle + QStringLiteral("[*]"));
     m_main = new LibraryContentMainView(library, storage, dialogs, this);
+    connect(&ContentUndoStack::of(m_main->ravloContent()), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
     setCentralWidget(m_main);
     new WindowFeedback(*this, m_main->ravloContent());
     statusBar(); // the library pane reports file drops here
@@ -39,6 +46,42 @@ void ContentView::showEvent(QShowEvent* event)
         // After the first paint: the window is on screen before the directory is read.
         QTimer::singleShot(0, this, &ContentView::loadLibrary);
     }
+}
+
+void ContentView::closeEvent(QCloseEvent* event)
+{
+    if (isWindowModified()) {
+        switch (UnsavedBanks::ask(this)) {
+        case UnsavedBanks::Answer::exportBank:
+            if (!exportBank()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case UnsavedBanks::Answer::discard:
+            discardChanges();
+            break;
+        case UnsavedBanks::Answer::cancel:
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool ContentView::exportBank()
+{
+    RavloContent& content = ravloContent();
+    if (content.ravloContentPatchList().isEmpty()) {
+        return false;
+    }
+    return ContentUndoStack::of(content).recordExport(
+        [this, &content] { content.savePresetFile(m_main->dialogs()); });
+}
+
+void ContentView::discardChanges()
+{
+    setWindowModified(false);
 }
 
 void ContentView::loadLibrary()

@@ -32,11 +32,18 @@ public:
     void loadLibrary();
     bool libraryLoaded() const { return m_loaded; }
 
+    // Exports the window's bank through its file dialog; true once it is written.
+    bool exportBank();
+    // Closing asks no more: the changes are let go.
+    void discardChanges();
+
 signals:
     void libraryLoadedChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A window whose bank changed asks whether to export it first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     RavloLibrary& m_library;

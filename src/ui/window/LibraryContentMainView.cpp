@@ -19,6 +19,7 @@ LibraryContentMainView::LibraryContentMainView(RavloLibrary& library, LibrarySto
         m_ownDialogs = std::make_unique<QtFileDialogs>(this);
         dialogs = m_ownDialogs.get();
     }
+    m_dialogs = dialogs;
     auto* layout = new QHBoxLayout(this); // the style's default padding around the split
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setChildrenCollapsible(false);

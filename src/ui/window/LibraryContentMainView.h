@@ -28,6 +28,7 @@ public:
     ~LibraryContentMainView() override;
 
     RavloContent& ravloContent() const { return *m_content; }
+    FileDialogs& dialogs() const { return *m_dialogs; }
     RavloContentView* contentPane() const { return m_contentPane; }
     RavloLibraryView* libraryPane() const { return m_libraryPane; }
     QSplitter* splitter() const { return m_splitter; }
@@ -35,6 +36,7 @@ public:
 private:
     RavloContent* m_content = nullptr;
     std::unique_ptr<FileDialogs> m_ownDialogs;
+    FileDialogs* m_dialogs = nullptr;
     QSplitter* m_splitter = nullptr;
     RavloContentView* m_contentPane = nullptr;
     RavloLibraryView* m_libraryPane = nullptr;

@@ -52,9 +52,17 @@ void WindowFeedback::showStatus(QMainWindow* window, const QString& text)
     }
 }
 
+QString WindowFeedback::titleWithChangeMark(const QString& fileName)
+{
+    const QString bank =
+        fileName.isEmpty() ? QStringLiteral("Untitled bank") : QFileInfo(fileName).fileName();
+    return QStringLiteral("%1[*] \u2014 %2").arg(bank, FlagAlert::kWindowTitle);
+}
+
 void WindowFeedback::updateTitle()
 {
-    m_window.setWindowTitle(title(m_content.fileName()));
+    // "[*]" shows as "*" while the bank has changes not exported.
+    m_window.setWindowTitle(titleWithChangeMark(m_content.fileName()));
     // The file's full path for the window manager and for a screen reader.
     m_window.setWindowFilePath(m_content.fileName());
 }

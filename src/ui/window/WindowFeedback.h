@@ -21,6 +21,8 @@ public:
     WindowFeedback(QMainWindow& window, RavloContent& content);
 
     static QString title(const QString& fileName);
+    // The same with Qt's "[*]" after the bank, shown while the bank has changes.
+    static QString titleWithChangeMark(const QString& fileName);
     static QString importedText(const QString& path, qsizetype patches);
     static QString exportedText(const QString& path, qsizetype patches);
     // "1 patch", "99 patches".
