@@ -8,6 +8,7 @@
 #include "storage/LibraryStorageManager.h"
 #include "storage/owner/LibraryOwnership.h"
 #include "storage/owner/OwnerChannel.h"
+#include "storage/owner/OwnerClient.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/LibraryContentMainView.h"
@@ -40,9 +41,18 @@ SingleInstance::Start SingleInstance::claim(const QStringList& files, std::chron
         return Start::HandedOver;
     case LibraryOwnership::Outcome::InUse:
         return Start::InUse;
-    case LibraryOwnership::Outcome::Failed:
+    case LibraryOwnership::Outcome::Failed: {
         m_error = claim.error;
+        // Without a lock to decide, a running application that answers still comes first: listening
+        // here would take its socket's name away.
+        const OwnerClient::Result sent =
+            OwnerClient::send(OwnerChannel::socketPath(m_app.storage().libDirectory()), request, 1000,
+                              int(LibraryOwnership::kReplyTimeout.count()));
+        if (sent.outcome == OwnerClient::Outcome::Answered) {
+            return Start::HandedOver;
+        }
         break;
+    }
     case LibraryOwnership::Outcome::Owner:
         break;
     }

@@ -130,6 +130,8 @@ protected:
     }
 
     QString libraryDirectory() const { return dir.filePath(QStringLiteral("lib")); }
+    // The application started again as a process with a bank file: it opens in a new window here.
+    void secondStartHandsOver();
 
     SingleInstance::Start claim()
     {
@@ -236,9 +238,8 @@ TEST_F(RunningApp, AnImportBeforeTheLibraryIsReadKeepsWhatTheDirectoryHeld)
 
 // The application started again, as a file manager does with a bank: the running one opens it in
 // a new window and the second process ends at once with status 0.
-TEST_F(RunningApp, ASecondStartHandsItsFilesToTheRunningOne)
+void RunningApp::secondStartHandsOver()
 {
-    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
     app->start({});
     ASSERT_EQ(app->windows().size(), 1);
     const QString bank = writeBank(dir.filePath(QStringLiteral("bank.prst")), 3);
@@ -260,6 +261,23 @@ TEST_F(RunningApp, ASecondStartHandsItsFilesToTheRunningOne)
     const RavloContent& content = app->windows().constLast()->ravloContent();
     ASSERT_EQ(content.ravloContentPatchList().size(), 3);
     EXPECT_EQ(content.ravloContentPatchList().constFirst().patch.name, QStringLiteral("Patch 1"));
+}
+
+TEST_F(RunningApp, ASecondStartHandsItsFilesToTheRunningOne)
+{
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    secondStartHandsOver();
+}
+
+// A lock file that cannot be used (here a directory in its place) leaves both starts without the
+// lock: the second still finds the first rather than taking its socket's name.
+TEST_F(RunningApp, WithoutAUsableLockFileASecondStartStillHandsOver)
+{
+    ASSERT_TRUE(QDir().mkpath(libraryDirectory() + QLatin1Char('/') + LibraryLock::kFileName));
+    ASSERT_EQ(claim(), SingleInstance::Start::Unlocked);
+    EXPECT_TRUE(instance->errorString().contains(LibraryLock::kFileName));
+    ASSERT_TRUE(instance->isListening());
+    secondStartHandsOver();
 }
 
 // The real application as a process, the tool beside it: the import lands on disk while the
