@@ -111,12 +111,27 @@ int LibraryBackupActions::list(LibraryStorageManager& storage, bool json)
                          .arg(b.patchCount)
                          .arg(sizeText(b.bytes)));
     }
-    Console::out(QStringLiteral("%1 backups in %2\n").arg(backups->size()).arg(storage.backups().folder()));
+    Console::out(QStringLiteral("%1 in %2\n")
+                     .arg(backups->size() == 1 ? QStringLiteral("1 backup")
+                                               : QStringLiteral("%1 backups").arg(backups->size()),
+                          storage.backups().folder()));
     return ExitSuccess;
 }
 
-int LibraryBackupActions::restore(LibraryStorageManager& storage, const QString& name)
+int LibraryBackupActions::restore(LibraryStorageManager& storage, const QString& given)
 {
+    QString name = given;
+    if (given == QLatin1String("latest")) {
+        // The newest backup: after an import, the library as it was before it.
+        const auto backups = storage.backups().list();
+        if (!backups || backups->isEmpty()) {
+            Console::err(prefix() +
+                         QStringLiteral("not restored: there is no backup in %1; the library is as it was\n")
+                             .arg(storage.backups().folder()));
+            return ExitRefused;
+        }
+        name = backups->constFirst().name;
+    }
     const RestoreResult result = storage.restoreBackup(name);
     if (!result.ok) {
         Console::err(prefix() +

@@ -20,7 +20,7 @@ int asOneWriter(const QString& directory, const std::function<int()>& work);
 int backup(LibraryStorageManager& storage);
 // `library backups [--json]`: name, time, patch count and size, newest first.
 int list(LibraryStorageManager& storage, bool json);
-// `library restore NAME`.
+// `library restore NAME`; "latest" names the newest backup.
 int restore(LibraryStorageManager& storage, const QString& name);
 // `library import FOLDER...`: every preset file below the folders, one backup and one save.
 int importFolders(LibraryStorageManager& storage, const QStringList& folders);

@@ -81,7 +81,10 @@ TEST_F(LibraryBackupCommand, BackupListRestoreAndTakeBack)
     const CliResult text = run(QStringLiteral("backups"));
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(linesOf(text.out).constLast(),
-              QStringLiteral("%1 backups in %2/Backups").arg(json.size()).arg(library()));
+              (json.size() == 1
+                   ? QStringLiteral("1 backup in %1/Backups").arg(library())
+                   : QStringLiteral("%1 backups in %2/Backups").arg(json.size()).arg(library())));
+    EXPECT_EQ(linesOf(text.out).size(), qsizetype(json.size()) + 1);
 
     // Damage, then restore.
     ASSERT_FALSE(writeBytes(library(), QStringLiteral("ravlolibrary.json"), "{ not json").isEmpty());
@@ -102,6 +105,12 @@ TEST_F(LibraryBackupCommand, BackupListRestoreAndTakeBack)
     ASSERT_EQ(back.exitCode, 0) << back.describe().toStdString();
     EXPECT_EQ(document(), damaged);
     EXPECT_EQ(patchFiles().size(), 3);
+
+    // "latest": the newest backup, here the state the last restore replaced.
+    const CliResult latest = run(QStringLiteral("restore"), {QStringLiteral("latest")});
+    ASSERT_EQ(latest.exitCode, 0) << latest.describe().toStdString();
+    EXPECT_EQ(document(), firstDocument);
+    EXPECT_EQ(patchFiles(), firstFiles);
 }
 
 TEST_F(LibraryBackupCommand, RefusalsSayWhy)
@@ -124,6 +133,12 @@ TEST_F(LibraryBackupCommand, RefusalsSayWhy)
          QStringLiteral(
              "ravlo-prst library: not restored: there is no backup named \"2026-01-01T00-00-00Z\" in "
              "%1/Backups; the library is as it was")
+             .arg(library())},
+        {QStringLiteral("restore"),
+         {QStringLiteral("latest")},
+         1,
+         QStringLiteral(
+             "ravlo-prst library: not restored: there is no backup in %1/Backups; the library is as it was")
              .arg(library())},
         {QStringLiteral("restore"),
          {QStringLiteral("../../etc")},
