@@ -17,15 +17,18 @@ void ContentDrop::dropDest(PatchId id, qint64 location)
         qint64 position = location;
         const qint64 contentSlots = static_cast<qint64>(m_content.ravloContentPatchList().size());
         for (const RavloPatch& patch : m_library.getMultiSelection()) {
-            if (position < contentSlots) {
+            // A patch whose file could not be loaded has no sound to put in a slot.
+            if (position < contentSlots && patch.patchData) {
                 m_content.setPatch(patch, position); // ignores a position before the first slot
                 ++position;
             }
         }
         m_library.setIsMultiSel(false);
     } else {
+        // The slot takes the patch's blocks: any still being read are waited for.
+        m_library.requireBlocks();
         const PatchLookup found = m_library.getPatchFromId(id);
-        if (found.patch && !found.patch->empty) {
+        if (found.patch && !found.patch->empty && found.patch->patchData) {
             m_content.setPatch(*found.patch, location);
         }
     }

@@ -4,6 +4,7 @@
 #include "storage/loading/PatchFileProblem.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 QString PatchFileProblem::reason() const
 {
@@ -27,4 +28,25 @@ QString PatchFileProblem::reason() const
 QString PatchFileProblem::describe() const
 {
     return QStringLiteral("\"%1\" (%2): %3").arg(name, QFileInfo(path).fileName(), reason());
+}
+
+QString PatchFileProblem::summary(const QList<PatchFileProblem>& problems, qsizetype maxLines)
+{
+    if (problems.isEmpty()) {
+        return QString();
+    }
+    QStringList lines;
+    lines.append(problems.size() == 1
+                     ? QStringLiteral("1 patch could not be loaded. It stays in the library with its name, "
+                                      "comment and flags, and loads again once its file is back:")
+                     : QStringLiteral("%1 patches could not be loaded. They stay in the library with their "
+                                      "names, comments and flags, and load again once their files are back:")
+                           .arg(problems.size()));
+    for (qsizetype i = 0; i < problems.size() && i < maxLines; ++i) {
+        lines.append(problems.at(i).describe());
+    }
+    if (problems.size() > maxLines) {
+        lines.append(QStringLiteral("and %1 more").arg(problems.size() - maxLines));
+    }
+    return lines.join(QLatin1Char('\n'));
 }

@@ -5,6 +5,7 @@
 
 #include "library/PatchId.h"
 
+#include <QList>
 #include <QString>
 
 // Why a patch of the library document got no blocks from its file. The record itself stays in the
@@ -34,4 +35,8 @@ struct PatchFileProblem
     QString describe() const;
 
     bool operator==(const PatchFileProblem&) const = default;
+
+    // What the user is told about the patches of a load that did not load: how many, that they
+    // are kept, and one line each (the first `maxLines`, then how many more).
+    static QString summary(const QList<PatchFileProblem>& problems, qsizetype maxLines = 20);
 };

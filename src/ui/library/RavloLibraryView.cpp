@@ -224,11 +224,19 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     connect(&p.content, &RavloContent::slotChanged, this, &RavloLibraryView::refreshDetail);
 
     LibraryStorageManager& storageManager = p.storage;
+    // Patch files that could not be loaded are told through the same alert, with the patches and
+    // the reasons as its details.
     p.readAlert = new FlagAlert(
         this, QStringLiteral("Could not access to library directory."),
-        [&storageManager] { return storageManager.readError(); },
-        [&storageManager] { storageManager.setReadError(false); });
+        [&storageManager] {
+            return storageManager.readError() || !storageManager.unreadablePatches().isEmpty();
+        },
+        [&storageManager] {
+            storageManager.setReadError(false);
+            storageManager.clearUnreadablePatches();
+        });
     p.readAlert->follow(&storageManager, &LibraryStorageManager::readErrorChanged);
+    p.readAlert->follow(&storageManager, &LibraryStorageManager::unreadablePatchesChanged);
     p.writeAlert = new FlagAlert(
         this, QStringLiteral("Could not save one or more library files"),
         [&storageManager] { return storageManager.writeError(); },
@@ -239,7 +247,10 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
         return QStringLiteral("Library folder: %1")
             .arg(QDir::toNativeSeparators(storageManager.libDirectory()));
     };
-    p.readAlert->setDetails(folderLine);
+    p.readAlert->setDetails([&storageManager, folderLine] {
+        const QString unreadable = PatchFileProblem::summary(storageManager.unreadablePatches());
+        return unreadable.isEmpty() ? folderLine() : unreadable;
+    });
     p.writeAlert->setDetails([&storageManager, folderLine] {
         const QString detail = storageManager.writeErrorDetail();
         return detail.isEmpty() ? folderLine() : detail;

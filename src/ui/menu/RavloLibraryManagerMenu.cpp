@@ -321,6 +321,8 @@ void RavloLibraryManagerMenu::newFile()
 
 void RavloLibraryManagerMenu::exportOnePatch()
 {
+    // The file is written from the patch's blocks: any still being read are waited for.
+    m_library.requireBlocks();
     const std::optional<RavloPatch> patch = m_library.getPatchFromId(m_library.selection()).patch;
     if (!patch) {
         return;

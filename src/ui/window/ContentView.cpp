@@ -9,6 +9,7 @@
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/UnsavedBanks.h"
 #include "ui/window/LibraryContentMainView.h"
+#include "ui/window/LibraryLoadStatus.h"
 #include "ui/window/WindowFeedback.h"
 
 #include <QCloseEvent>
@@ -28,6 +29,7 @@ ContentView::ContentView(RavloLibrary& library, LibraryStorageManager& storage, 
     setCentralWidget(m_main);
     new WindowFeedback(*this, m_main->ravloContent());
     statusBar(); // the library pane reports file drops here
+    m_loadStatus = new LibraryLoadStatus(*this, storage);
     resize(1200, 760);
 }
 
@@ -91,8 +93,8 @@ void ContentView::loadLibrary()
         return;
     }
     m_loaded = true;
-    if (std::unique_ptr<RavloLibrary> loaded = m_storage.decodeLibrary()) {
-        m_library.replaceWith(std::move(*loaded));
-    }
+    // The document now, so the list fills and answers at once; the patch files arrive in the
+    // background, with their progress in the status bar.
+    m_storage.startLoading(m_library);
     emit libraryLoadedChanged();
 }

@@ -7,6 +7,7 @@
 
 class FileDialogs;
 class LibraryContentMainView;
+class LibraryLoadStatus;
 class LibraryStorageManager;
 class RavloContent;
 class RavloLibrary;
@@ -27,9 +28,11 @@ public:
     LibraryContentMainView* mainView() const { return m_main; }
     RavloContent& ravloContent() const;
 
-    // Reads the library directory; a library found replaces the shared one. Runs once, just after
-    // the window first shows (also callable directly).
+    // Reads the library directory; a library found replaces the shared one: its records at once,
+    // its patch files in the background. Runs once, just after the window first shows (also
+    // callable directly).
     void loadLibrary();
+    LibraryLoadStatus* loadStatus() const { return m_loadStatus; }
     bool libraryLoaded() const { return m_loaded; }
 
     // Exports the window's bank through its file dialog; true once it is written.
@@ -49,6 +52,7 @@ private:
     RavloLibrary& m_library;
     LibraryStorageManager& m_storage;
     LibraryContentMainView* m_main = nullptr;
+    LibraryLoadStatus* m_loadStatus = nullptr;
     bool m_loadScheduled = false;
     bool m_loaded = false;
 };
