@@ -267,7 +267,9 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
         const bool synced = attempt(outcome, [&] { return batch->sync(); });
         QList<std::pair<qsizetype, QString>> placed;
         for (const auto& [i, name] : added) {
-            if (synced && attempt(outcome, [&] { return batch->place(name); })) {
+            // A structured binding cannot be captured by clang 14: the lambda takes a reference.
+            const QString& placing = name;
+            if (synced && attempt(outcome, [&] { return batch->place(placing); })) {
                 placed.append({i, name});
                 m_index.added(name);
             } else {
