@@ -273,33 +273,38 @@ void LibraryListEdit::undo(RavloLibrary& library, LibraryStorage& storage, bool 
 void LibraryListEdit::finish(RavloLibrary& library, LibraryStorage& storage, bool forward,
                              bool immediate) const
 {
-    // The files of the patches that left go; a patch whose blocks changed in place loses its file
-    // too, so the save writes it again from the blocks it has now.
+    // The files of the patches that left go; a patch whose blocks changed loses its file too, so
+    // the save writes it again from the blocks it has now. A patch that only moved keeps its file.
+    const auto& leaving = forward ? m_removed : m_inserted;
+    const auto& arriving = forward ? m_inserted : m_removed;
+    QHash<PatchId, const RavloPatch*> arrived;
+    for (const auto& [position, patch] : arriving) {
+        arrived.insert(patch.id, &patch);
+    }
     QSet<PatchId> gone;
-    for (const auto& [position, patch] : forward ? m_removed : m_inserted) {
-        if (!patch.empty) {
+    for (const auto& [position, patch] : leaving) {
+        if (patch.empty) {
+            continue;
+        }
+        const RavloPatch* back = arrived.value(patch.id, nullptr);
+        if (!library.indexOf(patch.id) || (back && !sameBlocks(patch, *back))) {
             gone.insert(patch.id);
         }
     }
     for (const Replacement& r : m_replaced) {
         const RavloPatch& from = forward ? r.before : r.after;
         const RavloPatch& to = forward ? r.after : r.before;
-        if (from.id != to.id) {
+        if (from.id != to.id && !library.indexOf(from.id)) {
             gone.insert(from.id);
         }
-        if (!sameBlocks(from, to)) {
+        if (!to.empty && !sameBlocks(from, to)) {
             gone.insert(to.id);
         }
     }
     bool removedFiles = false;
     for (PatchId id : std::as_const(gone)) {
-        const std::optional<qsizetype> at = library.indexOf(id);
-        const bool rewrite = at && !library.patches().at(*at).empty;
-        if (!at || rewrite) {
-            // A patch still in the list under this id keeps its record; only its file is written anew.
-            storage.remove(id);
-            removedFiles = true;
-        }
+        storage.remove(id);
+        removedFiles = true;
     }
     if (removedFiles || immediate) {
         storage.save(library);

@@ -23,7 +23,17 @@ void PatchEditStep::put(RavloLibrary& library, LibraryStorage& storage, const Ra
         }
         at = *found;
     }
-    library.setPatch(at, to);
+    // Only what the player edits goes back: the blocks stay those the patch holds now (they may
+    // have been read from its file since), with the block's name following the patch's.
+    const RavloPatch& current = library.patches().at(at);
+    RavloPatch value = to;
+    value.patchData = current.patchData;
+    value.userIRData = current.userIRData;
+    value.headerData = current.headerData;
+    if (value.patchData) {
+        value.patchData->name = value.name;
+    }
+    library.setPatch(at, value);
     library.saveOrder();
     storage.delayedSave(library);
 }
