@@ -5,8 +5,10 @@
 #include "app/Ravlo_Library_ManagerApp.h"
 #include "app/SingleInstance.h"
 #include "app/TestReport.h"
+#include "storage/LibraryStorageManager.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -62,10 +64,16 @@ int main(int argc, char* argv[])
     switch (instance.claim(files, std::chrono::seconds(5))) {
     case SingleInstance::Start::HandedOver:
         return 0;
-    case SingleInstance::Start::InUse:
-        QMessageBox::warning(nullptr, QApplication::applicationDisplayName(),
-                             QStringLiteral("The library is in use by another program"));
+    case SingleInstance::Start::InUse: {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                        QStringLiteral("The library is in use by another program"), QMessageBox::Ok);
+        box.setInformativeText(QStringLiteral("The library folder %1 is held by a program that does not "
+                                              "answer, such as an import still running. Start again once "
+                                              "it is done.")
+                                   .arg(QDir::toNativeSeparators(app.storage().libDirectory())));
+        box.exec();
         return 1;
+    }
     case SingleInstance::Start::Owner:
     case SingleInstance::Start::Unlocked:
         break;
