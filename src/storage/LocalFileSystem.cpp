@@ -6,6 +6,7 @@
 #include "format/input/RegularFileReader.h"
 #include "library/RavloPatch.h"
 #include "storage/InotifyDirectoryWatch.h"
+#include "storage/durable/AbandonedTemporaryFiles.h"
 #include "storage/durable/CheckedWrites.h"
 #include "storage/durable/DurableFileBatch.h"
 #include "storage/durable/HandleDirectoryReader.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <cerrno>
+#include <mutex>
 #include <unistd.h>
 
 #ifdef Q_OS_UNIX
@@ -147,6 +150,18 @@ std::unique_ptr<DirectoryWatch> LocalFileSystem::watchDirectory(const QString& d
 
 std::unique_ptr<FileBatch> LocalFileSystem::startBatch(const QString& directory)
 {
+    // The first batch of a run into a directory clears what killed writers left there.
+    static std::mutex sweptMutex;
+    static QSet<QString> swept;
+    bool sweep = false;
+    {
+        std::lock_guard lock(sweptMutex);
+        sweep = !swept.contains(directory);
+        swept.insert(directory);
+    }
+    if (sweep) {
+        AbandonedTemporaryFiles::remove(*this, directory);
+    }
     return std::make_unique<DurableFileBatch>(directory);
 }
 

@@ -204,3 +204,44 @@ TEST(LibraryEntries, AFifoAsTheDocumentBlocksNothingAndIsNeverReplaced)
 }
 
 } // namespace
+
+namespace {
+
+// The temporary files a killed writer left are cleared by the next run's first save; those of
+// running processes, and anything else, stay.
+TEST(LibraryEntries, TemporaryFilesOfWritersThatAreGoneAreCleared)
+{
+    struct Case
+    {
+        QString name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {QStringLiteral(".ravlo-2147483646-3.tmp"), true}, // no such process
+        {QStringLiteral(".ravlo-1-7.tmp"), false},         // init runs
+        {QStringLiteral(".ravlo-%1-1.tmp").arg(::getpid()), false},
+        {QStringLiteral(".ravlo-x-1.tmp"), false},
+        {QStringLiteral(".ravlo-2147483646.tmp"), false},
+        {QStringLiteral("ravlo-2147483646-3.tmp"), false},
+        {QStringLiteral(".ravlo-2147483646-3.tmp.keep"), false},
+    };
+    QTemporaryDir temporary;
+    const QString directory = temporary.path() + QStringLiteral("/library");
+    ASSERT_TRUE(QDir().mkpath(directory));
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeBytes(directory + QLatin1Char('/') + c.name, "left"));
+    }
+    MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
+    LibraryManagerPreferences prefs(store);
+    LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+    const LibraryDocument document = makeDocument(2);
+    storage.save(document);
+    ASSERT_FALSE(storage.writeError());
+    const QStringList left = entriesOf(directory);
+    for (const Case& c : cases) {
+        EXPECT_EQ(!left.contains(c.name), c.removed) << c.name.toStdString();
+    }
+    EXPECT_EQ(documentOnDisk(directory), document);
+}
+
+} // namespace
