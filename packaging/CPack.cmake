@@ -11,14 +11,16 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Ravlo Library Manager developers")
 set(CPACK_PACKAGE_CONTACT ${RAVLO_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Patch librarian for the Ravlo guitar multi-effects")
+# Debian's extended description: lines of at most 80 columns (lintian counts the leading space).
 set(CPACK_PACKAGE_DESCRIPTION
-    "Ravlo Library Manager keeps the patches of a Ravlo multi-effects device in a personal library\n\
-and assembles new bank files (.prst) for the device by drag and drop. It opens bank files in\n\
-numbered slots, keeps a name, comment and flags for every library patch, finds the same sound\n\
-under other names, and exports banks and single patches.\n\
+    "Ravlo Library Manager keeps the patches of a Ravlo multi-effects device in a\n\
+personal library and assembles new bank files (.prst) for the device by drag\n\
+and drop. It opens bank files in numbered slots, keeps a name, comment and\n\
+flags for every library patch, finds the same sound under other names, and\n\
+exports banks and single patches.\n\
 .\n\
-The command-line companion ravlo-prst inspects, verifies, rewrites, extracts and merges bank\n\
-files, and lists or fills the library from scripts.")
+The command-line companion ravlo-prst inspects, verifies, rewrites, extracts\n\
+and merges bank files, and lists or fills the library from scripts.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 # The compiled-in location of the user's guide follows the install prefix, so the package installs

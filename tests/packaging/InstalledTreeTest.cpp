@@ -33,6 +33,9 @@ TEST(InstalledTree, HoldsEveryFileThePackageShips)
         {data(QStringLiteral("icons/hicolor/scalable/apps/") + appId() + QStringLiteral(".svg")), false},
         {guideFile(), false},
         {man(QStringLiteral("man1/ravlo-prst.1.gz")), false},
+        {man(QStringLiteral("man1/ravlo-library-manager.1.gz")), false},
+        {doc(QStringLiteral("copyright")), false},
+        {doc(QStringLiteral("changelog.gz")), false},
     };
     for (const Expected& file : expected) {
         SCOPED_TRACE(file.path.toStdString());
