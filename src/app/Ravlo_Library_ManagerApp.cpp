@@ -8,6 +8,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "ui/history/ContentUndoStack.h"
+#include "ui/menu/Mnemonics.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/DesktopServices.h"
@@ -88,6 +89,8 @@ ContentView* Ravlo_Library_ManagerApp::openWindow()
     m_windows << window;
     m_focused->track(window, &window->ravloContent());
     m_menu->populate(window->menuBar());
+    // Whatever menus the window now has, each gets an Alt+letter of its own.
+    Mnemonics::assign(window->menuBar());
     window->show();
     m_focused->activate(window);
     return window;

@@ -5,7 +5,10 @@
 
 #include "content/ContentDrop.h"
 #include "content/RavloContent.h"
+#include "content/TransferablePatch.h"
 #include "library/RavloLibrary.h"
+#include "ui/clipboard/ClipboardKeys.h"
+#include "ui/clipboard/PatchClipboard.h"
 #include "ui/content/ContentListModel.h"
 #include "ui/content/ContentSlotDelegate.h"
 #include "ui/history/ContentUndoStack.h"
@@ -16,7 +19,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMimeData>
 #include <QVBoxLayout>
+#include <algorithm>
 
 RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library, FileDialogs& dialogs,
                                    QWidget* parent)
@@ -50,6 +55,8 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RavloContentView::listSelectionChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &RavloContentView::listSelectionChanged);
+    new ClipboardKeys(*m_list, {[this] { copySlots(false); }, [this] { copySlots(true); },
+                                [this] { pasteOnCurrentSlot(); }});
 
     auto* buttons = new QHBoxLayout;
     m_new = new ProminentButton(QStringLiteral("New"), QStringLiteral("doc"), this);
@@ -228,4 +235,48 @@ void RavloContentView::listSelectionChanged()
     }
     m_selections = ids;
     m_content.setSelections(ids);
+}
+
+void RavloContentView::copySlots(bool cut)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
+        rows << index.row();
+    }
+    if (rows.isEmpty() && m_list->currentIndex().isValid()) {
+        rows << m_list->currentIndex().row();
+    }
+    std::sort(rows.begin(), rows.end());
+    QList<TransferablePatch> items;
+    const QList<RavloContentPatch>& slotList = m_content.ravloContentPatchList();
+    for (int row : std::as_const(rows)) {
+        if (row >= 0 && row < slotList.size()) {
+            items << TransferablePatch::fromContentSlot(slotList.at(row));
+        }
+    }
+    PatchClipboard::put(items, cut);
+}
+
+void RavloContentView::pasteOnCurrentSlot()
+{
+    const QMimeData* data = PatchClipboard::current();
+    QModelIndex target = m_list->currentIndex();
+    if (!target.isValid() && !m_list->selectionModel()->selectedRows().isEmpty()) {
+        target = m_list->selectionModel()->selectedRows().constFirst();
+    }
+    if (!data || !target.isValid()) {
+        return;
+    }
+    const QList<TransferablePatch> items = PatchClipboard::items(data);
+    if (PatchClipboard::isCut(data) || items.isEmpty()) {
+        // Slots cut from this content move before the current slot, as dragging them there does;
+        // files copied in a file manager are imported, as dropping them is.
+        const QList<TransferablePatch> moved = items;
+        m_model->dropMimeData(data, Qt::MoveAction, target.row(), 0, QModelIndex());
+        if (!moved.isEmpty()) {
+            PatchClipboard::put(moved); // a second paste puts them, it does not move them again
+        }
+        return;
+    }
+    dropDest(items.constFirst().id, target.row());
 }

@@ -61,6 +61,12 @@ public:
     void importFiles(const QStringList& paths);
 
     RavloContent& content() const { return m_content; }
+
+    // Ctrl+C and Ctrl+X on the selected slots; Ctrl+V on the current slot does what a drop onto
+    // it does (slots cut from this content move there).
+    void copySlots(bool cut);
+    void pasteOnCurrentSlot();
+
     QListView* listView() const { return m_list; }
     ContentListModel* model() const { return m_model; }
     QLabel* header() const { return m_header; }

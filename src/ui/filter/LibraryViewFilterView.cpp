@@ -11,9 +11,11 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -99,6 +101,8 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
         m_comment->setPlaceholderText(text);
         emit filterChanged();
     });
+    m_name->installEventFilter(this);
+    m_comment->installEventFilter(this);
     bar->addLayout(texts);
     bar->addWidget(divider(dividerh1));
 
@@ -129,6 +133,51 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
     bar->addLayout(flagRows, 1);
 
     refresh();
+}
+
+bool LibraryViewFilterView::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            const RavloPatch& criteria = m_filter.filterPatch;
+            const bool anyFlag = std::any_of(flags().cbegin(), flags().cend(),
+                                             [&criteria](const Flag& f) { return criteria.*(f.field); });
+            const bool somethingToClear = !field->text().isEmpty() || !criteria.name.isEmpty() ||
+                                          !criteria.comment.isEmpty() || anyFlag;
+            if (!somethingToClear) {
+                return QWidget::eventFilter(watched, event); // nothing here: Esc does what it does elsewhere
+            }
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            if (!field->text().isEmpty()) {
+                field->clear();
+            } else {
+                clear();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LibraryViewFilterView::clear()
+{
+    RavloPatch criteria = m_filter.filterPatch;
+    criteria.name.clear();
+    criteria.comment.clear();
+    for (const Flag& f : flags()) {
+        criteria.*(f.field) = false;
+    }
+    if (criteria == m_filter.filterPatch) {
+        return;
+    }
+    m_filter.filterPatch = criteria;
+    refresh();
+    emit filterChanged();
 }
 
 void LibraryViewFilterView::flip(bool RavloPatch::*field)

@@ -25,6 +25,8 @@ public:
 
     // Shows the filter as it stands (after a change made elsewhere).
     void refresh();
+    // Every criterion cleared at once: both texts and every flag (Esc in an empty field).
+    void clear();
 
     struct Flag
     {
@@ -36,6 +38,10 @@ public:
 
 signals:
     void filterChanged();
+
+protected:
+    // Esc in a text field clears that field; in an empty one, the whole filter.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void flip(bool RavloPatch::*field);

@@ -9,9 +9,12 @@
 #include "library/LibraryViewFilter.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
+#include "ui/clipboard/ClipboardKeys.h"
+#include "ui/clipboard/PatchClipboard.h"
 #include "ui/detail/RavloPatchDetailView.h"
 #include "ui/filter/LibraryViewFilterView.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/library/LibraryCheckGestures.h"
 #include "ui/library/LibraryFileImport.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/LibraryRowDelegate.h"
@@ -23,10 +26,13 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -71,6 +77,7 @@ struct RavloLibraryView::Parts
     FlagAlert* writeAlert = nullptr;
     QPointer<FlagAlert> deleteAlert;
     QVariantAnimation* listAnimation = nullptr;
+    LibraryCheckGestures* gestures = nullptr;
     bool syncingSelection = false;
 };
 
@@ -114,6 +121,8 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.list->setFrameShape(QFrame::NoFrame);
     p.list->setMinimumWidth(260);
     p.list->installEventFilter(this);
+    p.gestures = new LibraryCheckGestures(*p.list, *p.model, p.library);
+    new ClipboardKeys(*p.list, {[this] { copyToClipboard(); }, {}, [this] { pasteFromClipboard(); }});
     p.split->addWidget(p.list);
 
     p.detailColumn = new QStackedWidget;
@@ -264,11 +273,75 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
 
     connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, &RavloLibraryView::restyle);
 
+    // Window-wide keys: renaming and the filter are reached from wherever the focus is.
+    auto* rename = new QShortcut(QKeySequence(Qt::Key_F2), this, this, &RavloLibraryView::renameSelected);
+    rename->setContext(Qt::WindowShortcut);
+    auto* filterKey =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this, this, &RavloLibraryView::focusFilter);
+    filterKey->setContext(Qt::WindowShortcut);
+
     restyle();
     updateCountLine();
     syncSelectionToList();
     showDetail();
     updateActions();
+}
+
+void RavloLibraryView::copyToClipboard()
+{
+    RavloLibrary& library = m_parts->library;
+    QList<TransferablePatch> items;
+    if (library.isMultiSel() && library.multiSelections().count(true) != 0) {
+        for (const RavloPatch& patch : library.getMultiSelection()) {
+            items << TransferablePatch::fromLibraryPatch(patch);
+        }
+    } else if (const std::optional<RavloPatch> patch = library.getPatchFromId(library.selection()).patch) {
+        if (!patch->empty) {
+            items << TransferablePatch::fromLibraryPatch(*patch);
+        }
+    }
+    if (items.isEmpty()) {
+        return;
+    }
+    PatchClipboard::put(items);
+    showStatus(items.size() == 1 ? QStringLiteral("Copied \u201c%1\u201d").arg(items.constFirst().name)
+                                 : QStringLiteral("Copied %1 patches").arg(items.size()));
+}
+
+void RavloLibraryView::pasteFromClipboard()
+{
+    const QMimeData* data = PatchClipboard::current();
+    LibraryListModel& model = *m_parts->model;
+    if (!data || !model.canDropMimeData(data, Qt::CopyAction, -1, -1, QModelIndex())) {
+        return;
+    }
+    const QModelIndex current = m_parts->list->currentIndex();
+    const int row = current.isValid() ? current.row() : model.rowCount();
+    model.dropMimeData(data, Qt::CopyAction, row, 0, QModelIndex());
+}
+
+void RavloLibraryView::renameSelected()
+{
+    if (RavloPatchDetailView* detail = detailView()) {
+        if (auto* name = detail->findChild<QLineEdit*>(QStringLiteral("nameField"));
+            name && name->isVisible()) {
+            name->setFocus(Qt::ShortcutFocusReason);
+            name->selectAll();
+        }
+    }
+}
+
+void RavloLibraryView::focusFilter()
+{
+    if (auto* name = m_parts->filterView->findChild<QLineEdit*>(QStringLiteral("filterName"))) {
+        name->setFocus(Qt::ShortcutFocusReason);
+        name->selectAll();
+    }
+}
+
+LibraryCheckGestures* RavloLibraryView::checkGestures() const
+{
+    return m_parts->gestures;
 }
 
 RavloLibraryView::~RavloLibraryView() = default;
@@ -717,6 +790,7 @@ bool RavloLibraryView::eventFilter(QObject* watched, QEvent* event)
             if (current.isValid()) {
                 const PatchId id = p.model->idAt(current.row());
                 p.library.setMultiSelection(id, !p.library.multiSelections().isChecked(id));
+                p.gestures->setAnchor(id);
                 return true;
             }
         }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class FlagAlert;
+class LibraryCheckGestures;
 class LibraryListModel;
 class LibraryStorageManager;
 class LibraryViewFilter;
@@ -56,6 +57,15 @@ public:
     qint64 filteredRavloPatchesCount() const;
     // Drops dragged patches at a row of the list as it is shown (0 .. shown row count).
     void drop(const QList<TransferablePatch>& items, qint64 shownRow);
+    // Ctrl+C in the list: the checked patches in multi-selection mode, else the selected one, as a
+    // drag from the list would carry them. Ctrl+V: what a drop before the current row does.
+    void copyToClipboard();
+    void pasteFromClipboard();
+    // F2: the selected patch's name, ready to be typed over. Ctrl+K: the filter's name field.
+    void renameSelected();
+    void focusFilter();
+    LibraryCheckGestures* checkGestures() const;
+
     // What Duplicate and the menu's "Duplicate Patch" run: the library's duplicate of the selected
     // patch, brought into view and named in the status bar.
     void duplicateSelected();

@@ -249,7 +249,7 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
     scheme->addAction(action(Command::schemeLight));
     scheme->addAction(action(Command::schemeDark));
 
-    QMenu* library = bar->addMenu(QStringLiteral("Library"));
+    QMenu* library = bar->addMenu(QStringLiteral("&Library"));
     library->addAction(action(Command::showLibraryFolder));
     library->addSeparator();
     library->addAction(action(Command::importFolder));
