@@ -5,6 +5,7 @@
 #include "LibraryTestSupport.h"
 #include "content/RavloContent.h"
 #include "storage/FolderRevealer.h"
+#include "ui/duplicates/DuplicatesWindow.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
@@ -137,7 +138,7 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
     EXPECT_EQ(entries(topMenu("Library")),
               (QStringList{"Show library folder", "-", "Import Folder...", "Restore from Backup...", "-",
                            "Export One Patch", "-", "Set as Default Patch", "Duplicate Patch",
-                           "Find Similar Patches", "Select All", "-", "Delete patch"}));
+                           "Find Similar Patches", "Find Duplicates...", "Select All", "-", "Delete patch"}));
     EXPECT_EQ(entries(topMenu("Help")),
               (QStringList{QStringLiteral("Send Mon€y to $upport Development"), "Online help"}));
 
@@ -414,4 +415,18 @@ TEST_F(MenuTest, ADisabledEntryIgnoresItsShortcut)
     EXPECT_EQ(library.count(), 3);
     QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newWindows, 1);
+}
+
+TEST_F(MenuTest, FindDuplicatesOpensOneWindowForTheApplication)
+{
+    EXPECT_EQ(menu->duplicatesWindow(), nullptr);
+    action(Command::findDuplicates)->trigger();
+    DuplicatesWindow* first = menu->duplicatesWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    action(Command::findDuplicates)->trigger();
+    EXPECT_EQ(menu->duplicatesWindow(), first) << "opened again, the same window comes forward";
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(menu->duplicatesWindow(), nullptr);
 }

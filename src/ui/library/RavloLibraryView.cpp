@@ -506,6 +506,12 @@ void RavloLibraryView::ensureSelectionVisible()
     }
 }
 
+void RavloLibraryView::revealSelection()
+{
+    syncSelectionToList();
+    scrollToSelection();
+}
+
 void RavloLibraryView::scrollToSelection()
 {
     const std::optional<PatchId> selected = m_parts->library.selection();

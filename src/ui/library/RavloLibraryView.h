@@ -49,6 +49,8 @@ public:
     bool isDefaultPatch(PatchId id) override;
 
     void deselect();
+    // Scrolls the list so the selected patch is in view (when the filter shows it).
+    void revealSelection();
     // Saves the library order and schedules a save.
     void changed();
     // What the confirmation's "Yes" runs: the selected patch, or the checked ones in

@@ -11,6 +11,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "ui/backup/LibraryRestore.h"
+#include "ui/duplicates/DuplicatesWindow.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/EditMenu.h"
 #include "ui/history/LibraryUndoStack.h"
@@ -75,6 +76,7 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     make(Command::duplicatePatch, QStringLiteral("Duplicate Patch"))
         ->setShortcut(Shortcuts::duplicatePatch());
     make(Command::findSimilar, QStringLiteral("Find Similar Patches"))->setShortcut(Shortcuts::findSimilar());
+    make(Command::findDuplicates, QStringLiteral("Find Duplicates..."));
     make(Command::selectAll, QStringLiteral("Select All"))->setShortcut(Shortcuts::selectAll());
     make(Command::deletePatch, QStringLiteral("Delete patch"))->setShortcut(Shortcuts::deletePatch());
     make(Command::importFolder, QStringLiteral("Import Folder..."));
@@ -145,6 +147,8 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
         });
     });
     connect(action(Command::findSimilar), &QAction::triggered, this, &RavloLibraryManagerMenu::findSimilar);
+    connect(action(Command::findDuplicates), &QAction::triggered, this,
+            &RavloLibraryManagerMenu::findDuplicates);
     connect(action(Command::selectAll), &QAction::triggered, this, &RavloLibraryManagerMenu::selectAll);
     connect(action(Command::deletePatch), &QAction::triggered, this,
             [this] { m_library.setDeleteConfirm(true); });
@@ -184,7 +188,10 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     m_edit = new EditMenu(m_library, m_storage, this);
 }
 
-RavloLibraryManagerMenu::~RavloLibraryManagerMenu() = default;
+RavloLibraryManagerMenu::~RavloLibraryManagerMenu()
+{
+    delete m_duplicates.data();
+}
 
 QAction* RavloLibraryManagerMenu::make(Command command, const QString& title)
 {
@@ -260,6 +267,7 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
     library->addAction(action(Command::setDefaultPatch));
     library->addAction(action(Command::duplicatePatch));
     library->addAction(action(Command::findSimilar));
+    library->addAction(action(Command::findDuplicates));
     library->addAction(action(Command::selectAll));
     library->addSeparator();
     library->addAction(action(Command::deletePatch));
@@ -357,6 +365,24 @@ void RavloLibraryManagerMenu::findSimilar()
     if (const std::optional<PatchId> id = m_library.selection()) {
         m_library.setMultiSelections(m_library.findSimilarPatches(*id));
     }
+}
+
+DuplicatesWindow* RavloLibraryManagerMenu::duplicatesWindow() const
+{
+    return m_duplicates.data();
+}
+
+void RavloLibraryManagerMenu::findDuplicates()
+{
+    if (!m_duplicates) {
+        m_duplicates = new DuplicatesWindow(m_library, m_storage, m_focused);
+        // The window belongs to the application, not to a main window: closed, it goes; else it
+        // goes with the menu.
+        m_duplicates->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_duplicates->show();
+    m_duplicates->raise();
+    m_duplicates->activateWindow();
 }
 
 void RavloLibraryManagerMenu::selectAll()

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class DuplicatesWindow;
 class EditMenu;
 class FileDialogs;
 class FocusedContent;
@@ -50,6 +51,7 @@ public:
         setDefaultPatch,
         duplicatePatch,
         findSimilar,
+        findDuplicates,
         selectAll,
         deletePatch,
         importFolder,
@@ -76,6 +78,9 @@ public:
     void newFile();
     void exportOnePatch();
     void findSimilar();
+    // Opens the application's one duplicates window, or brings it to the front.
+    void findDuplicates();
+    DuplicatesWindow* duplicatesWindow() const;
     void selectAll();
     void setInverseTailBit(bool value);
 
@@ -101,4 +106,5 @@ private:
     QActionGroup* m_schemeGroup = nullptr;
     QList<QPointer<QMenu>> m_tailBitMenus;
     QList<QMetaObject::Connection> m_contentConnections;
+    QPointer<DuplicatesWindow> m_duplicates;
 };

@@ -1,0 +1,267 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/duplicates/DuplicatesWindow.h"
+
+#include "LibraryTestSupport.h"
+#include "ui/history/LibraryUndoStack.h"
+#include "ui/library/LibraryListModel.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/FocusedContent.h"
+#include "ui/window/LibraryContentMainView.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// Patches of 100 parameter bytes: "Lead" and "Lead copy" sound the same, "Lead edit" differs
+// from them in one byte, "Clean" stands alone.
+struct DuplicateBank
+{
+    QList<RavloPatch> patches;
+    QByteArray bytes;
+
+    DuplicateBank()
+    {
+        const PatchSpec lead = PatchSpec::make(QStringLiteral("Lead"), 100, 0, 21);
+        PatchSpec copy = lead;
+        copy.nameField = QByteArrayLiteral("Lead copy");
+        PatchSpec edit = lead;
+        edit.nameField = QByteArrayLiteral("Lead edit");
+        edit.params[60] = static_cast<char>(edit.params[60] ^ 0x11);
+        bytes = PresetFileBuilder()
+                    .add(lead)
+                    .add(PatchSpec::make(QStringLiteral("Clean"), 100, 0, 22))
+                    .add(copy)
+                    .add(edit)
+                    .build();
+        const auto file = SPresetFile::fromData(bytes);
+        EXPECT_TRUE(file);
+        for (qsizetype i = 0; file && i < file->patches.size(); ++i) {
+            patches.append(RavloPatch(file->patches[i], file->userIRs[i], file->headerDesc));
+        }
+    }
+};
+
+QStringList memberNames(const QTreeWidget* tree, int group)
+{
+    QStringList out;
+    const QTreeWidgetItem* top = tree->topLevelItem(group);
+    for (int i = 0; top && i < top->childCount(); ++i) {
+        out << top->child(i)->text(DuplicatesWindow::nameColumn);
+    }
+    return out;
+}
+
+class DuplicatesWindowTest : public LibraryPaneFixture
+{
+protected:
+    void SetUp() override
+    {
+        bank.patches[0].guitar = true;
+        bank.patches[0].comment = QStringLiteral("warm");
+        bank.patches[2].solo = true;
+        bank.patches[2].comment = QStringLiteral("for the chorus");
+        open(bank.patches);
+        storage->save(library);
+        storage->waitForPendingSaves();
+        host.resize(200, 100);
+        focused.track(&host, &content);
+        focused.activate(&host);
+    }
+    void TearDown() override { window.reset(); }
+
+    DuplicatesWindow& openWindow()
+    {
+        window = std::make_unique<DuplicatesWindow>(library, *storage, focused);
+        waitForGroups();
+        return *window;
+    }
+    void waitForGroups()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isSearching(), 20000);
+        QCoreApplication::processEvents();
+    }
+    PatchId idOf(int i) const { return bank.patches[i].id; }
+    QTreeWidgetItem* member(int group, int index) const
+    {
+        return window->tree()->topLevelItem(group)->child(index);
+    }
+
+    DuplicateBank bank;
+    QWidget host;
+    FocusedContent focused;
+    std::unique_ptr<DuplicatesWindow> window;
+};
+
+TEST_F(DuplicatesWindowTest, GroupsFollowTheChoice)
+{
+    DuplicatesWindow& w = openWindow();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Find Duplicates"));
+    EXPECT_TRUE(w.exactChoice()->isChecked());
+    EXPECT_EQ(w.exactChoice()->text(), QStringLiteral("Identical sounds only"));
+    EXPECT_EQ(w.nearChoice()->text(), QStringLiteral("Also near-duplicates, up to"));
+    EXPECT_EQ(w.percentBox()->value(), 2);
+    EXPECT_FALSE(w.percentBox()->isEnabled());
+
+    const struct
+    {
+        const char* what;
+        int percent;
+        QString title;
+        QStringList names;
+        QStringList differing;
+    } cases[] = {
+        {"identical only",
+         0,
+         QStringLiteral("Identical sounds: 2 patches"),
+         {QStringLiteral("Lead"), QStringLiteral("Lead copy")},
+         {QString(), QString()}},
+        {"near at 1 %",
+         1,
+         QStringLiteral("Near-duplicates: 3 patches"),
+         {QStringLiteral("Lead"), QStringLiteral("Lead copy"), QStringLiteral("Lead edit")},
+         {QString(), QStringLiteral("0"), QStringLiteral("1")}},
+    };
+    for (const auto& c : cases) {
+        w.setPercent(c.percent);
+        waitForGroups();
+        QTreeWidget* tree = w.tree();
+        ASSERT_EQ(tree->topLevelItemCount(), 1) << c.what;
+        EXPECT_EQ(tree->topLevelItem(0)->text(DuplicatesWindow::nameColumn), c.title) << c.what;
+        EXPECT_EQ(memberNames(tree, 0), c.names) << c.what;
+        QStringList differing;
+        for (int i = 0; i < c.names.size(); ++i) {
+            differing << member(0, i)->text(DuplicatesWindow::differingColumn);
+            EXPECT_FALSE(member(0, i)->text(DuplicatesWindow::dateColumn).isEmpty()) << c.what;
+        }
+        EXPECT_EQ(differing, c.differing) << c.what;
+        EXPECT_EQ(w.percentBox()->isEnabled(), c.percent > 0) << c.what;
+    }
+}
+
+TEST_F(DuplicatesWindowTest, MergeLeavesOnePatchInOneSaveAndOneUndoBringsThemBack)
+{
+    DuplicatesWindow& w = openWindow();
+    w.tree()->setCurrentItem(member(0, 1)); // "Lead copy"
+    ASSERT_TRUE(w.mergeButton()->isEnabled());
+    EXPECT_EQ(w.mergeButton()->text(), QStringLiteral("Merge into This One"));
+    const int savesBefore = storage->immediateSaves;
+    QSignalSpy shown(&w, &DuplicatesWindow::groupsShown);
+    QTest::mouseClick(w.mergeButton(), Qt::LeftButton);
+
+    ASSERT_EQ(library.count(), 3);
+    const RavloPatch& kept = *library.getPatchFromId(idOf(2)).patch;
+    EXPECT_EQ(kept.name, QStringLiteral("Lead copy"));
+    EXPECT_EQ(kept.comment, QStringLiteral("warm\n\nfor the chorus"));
+    EXPECT_TRUE(kept.guitar && kept.solo);
+    EXPECT_FALSE(library.indexOf(idOf(0)));
+    EXPECT_EQ(storage->immediateSaves, savesBefore + 1);
+    storage->waitForPendingSaves();
+    const QStringList files = QDir(prefs.getLibraryDirectory()).entryList({QStringLiteral("*.prst")});
+    EXPECT_EQ(files.size(), 3) << files.join(u' ').toStdString();
+    EXPECT_FALSE(files.join(u' ').contains(QString::number(idOf(0))));
+    EXPECT_EQ(w.tree()->topLevelItemCount(), 0) << "the merged group leaves the tree at once";
+
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+    EXPECT_EQ(w.statusLabel()->text(), QStringLiteral("No duplicates found"));
+
+    LibraryUndoStack::of(library, *storage).undo();
+    EXPECT_EQ(library.count(), 4);
+    EXPECT_EQ(library.getPatchFromId(idOf(0)).patch->comment, QStringLiteral("warm"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, 20000);
+    ASSERT_EQ(w.tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(memberNames(w.tree(), 0), (QStringList{QStringLiteral("Lead"), QStringLiteral("Lead copy")}));
+}
+
+TEST_F(DuplicatesWindowTest, CheckOthersChecksEveryMemberButTheFirst)
+{
+    DuplicatesWindow& w = openWindow();
+    w.setPercent(1);
+    waitForGroups();
+    w.tree()->setCurrentItem(w.tree()->topLevelItem(0));
+    EXPECT_FALSE(w.mergeButton()->isEnabled()) << "a group row names no member to keep";
+    ASSERT_TRUE(w.checkButton()->isEnabled());
+    QTest::mouseClick(w.checkButton(), Qt::LeftButton);
+    EXPECT_TRUE(library.isMultiSel());
+    EXPECT_FALSE(library.multiSelections().isChecked(idOf(0)));
+    EXPECT_TRUE(library.multiSelections().isChecked(idOf(2)));
+    EXPECT_TRUE(library.multiSelections().isChecked(idOf(3)));
+    EXPECT_EQ(library.multiSelections().count(true), 2);
+}
+
+TEST_F(DuplicatesWindowTest, TheListFollowsTheLibraryAndAStopShowsNothingStale)
+{
+    DuplicatesWindow& w = openWindow();
+    QSignalSpy shown(&w, &DuplicatesWindow::groupsShown);
+    library.deletePatch(idOf(2), *storage);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
+    EXPECT_EQ(w.tree()->topLevelItemCount(), 0);
+
+    w.refresh();
+    EXPECT_TRUE(w.stopButton()->isEnabled());
+    w.stopSearch();
+    EXPECT_EQ(w.statusLabel()->text(), QStringLiteral("Search stopped"));
+    EXPECT_FALSE(w.stopButton()->isEnabled());
+    QTest::qWait(100);
+    EXPECT_EQ(shown.count(), 1) << "the stopped search reports nothing";
+}
+
+TEST(DuplicatesWindowInWindow, PositionsAndDoubleClickFollowTheFocusedWindow)
+{
+    QTemporaryDir dir;
+    MemoryPreferencesStore store;
+    LibraryManagerPreferences prefs{store};
+    prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
+    LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+    RavloLibrary library;
+    DuplicateBank bank;
+    for (int i = 0; i < 60; ++i) {
+        library.append(namedPatch(QStringLiteral("Filler %1").arg(i), 500 + unsigned(i)), false, false, -1,
+                       std::nullopt);
+    }
+    for (const RavloPatch& p : bank.patches) {
+        library.append(p, false, false, -1, std::nullopt);
+    }
+    ContentView main(library, storage);
+    main.resize(900, 400);
+    main.loadLibrary();
+    const QString bankPath = dir.filePath(QStringLiteral("bank.prst"));
+    {
+        QFile file(bankPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bank.bytes), bank.bytes.size());
+    }
+    main.ravloContent().openPresetFile(bankPath);
+    ASSERT_EQ(main.ravloContent().ravloContentPatchList().size(), 4);
+    FocusedContent focused;
+    focused.track(&main, &main.ravloContent());
+    focused.activate(&main);
+    main.show();
+
+    DuplicatesWindow w(library, storage, focused);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isSearching() && w.tree()->topLevelItemCount() == 1, 20000);
+    // Both sound like slots 1.1 and 1.3 of the content (a name takes no part).
+    QTreeWidgetItem* copy = w.tree()->topLevelItem(0)->child(1);
+    EXPECT_EQ(copy->text(DuplicatesWindow::positionsColumn), QStringLiteral("1.1, 1.3"));
+
+    w.tree()->setCurrentItem(copy);
+    emit w.tree()->itemActivated(copy, 0);
+    EXPECT_EQ(library.selection(), std::optional<PatchId>(bank.patches[2].id));
+    QListView* list = main.mainView()->libraryPane()->listView();
+    const std::optional<int> row = main.mainView()->libraryPane()->listModel()->rowOf(bank.patches[2].id);
+    ASSERT_TRUE(row);
+    const QRect shownAt = list->visualRect(list->model()->index(*row, 0));
+    EXPECT_TRUE(list->viewport()->rect().intersects(shownAt)) << "scrolled into view";
+    storage.waitForPendingSaves();
+}
+
+} // namespace
