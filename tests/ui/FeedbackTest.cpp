@@ -13,9 +13,11 @@
 #include "ui/platform/FlagAlert.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/ContentView.h"
+#include "ui/window/FocusedContent.h"
 #include "ui/window/LibraryContentMainView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QListView>
 #include <QPushButton>
 #include <QStatusBar>
