@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -418,6 +419,33 @@ TEST_F(HistoryTest, TheOldestStepsGoBeyondTheByteBound)
     EXPECT_FALSE(edit->undoAction()->isEnabled());
     history.setMaxKeptBytes(BoundedUndoStack::kMaxKeptBytes);
     EXPECT_EQ(history.undoLimit(), 1000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HistoryTest, PatchFilesStillBeingReadArriveBeforeAChangeIsRecorded)
+{
+    QMap<QString, QByteArray> files;
+    for (const RavloPatch& p : library.patches()) {
+        files.insert(patchFile(p), historyFileBytes(patchFile(p)));
+    }
+    // The library read again: records at once, blocks in the background.
+    ASSERT_TRUE(storage->startLoading(library));
+    ASSERT_TRUE(library.blocksPending());
+    // No event is handled before the delete: the end of the reading cannot come in between.
+    library.setSelection(library.patches().at(1).id);
+    library.setDeleteConfirm(true);
+    pane()->deleteConfirmation()->press(QStringLiteral("Yes"));
+    ASSERT_EQ(library.count(), 4);
+    EXPECT_EQ(undoText(), QStringLiteral("Undo Delete Patch"));
+    undo();
+    ASSERT_EQ(library.count(), 5);
+    for (const RavloPatch& p : library.patches()) {
+        EXPECT_TRUE(p.patchData.has_value()) << p.name.toStdString();
+        EXPECT_EQ(historyFileBytes(patchFile(p)), files.value(patchFile(p))) << p.name.toStdString();
+    }
 }
 
 } // namespace

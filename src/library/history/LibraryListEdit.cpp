@@ -287,7 +287,7 @@ void LibraryListEdit::finish(RavloLibrary& library, LibraryStorage& storage, boo
             continue;
         }
         const RavloPatch* back = arrived.value(patch.id, nullptr);
-        if (!library.indexOf(patch.id) || (back && !sameBlocks(patch, *back))) {
+        if (!library.indexOf(patch.id) || (back && back->patchData && !sameBlocks(patch, *back))) {
             gone.insert(patch.id);
         }
     }
@@ -297,7 +297,9 @@ void LibraryListEdit::finish(RavloLibrary& library, LibraryStorage& storage, boo
         if (from.id != to.id && !library.indexOf(from.id)) {
             gone.insert(from.id);
         }
-        if (!to.empty && !sameBlocks(from, to)) {
+        // Only blocks the save can write replace a file: a patch without them (its file could not
+        // be read) keeps the file it has.
+        if (!to.empty && to.patchData && !sameBlocks(from, to)) {
             gone.insert(to.id);
         }
     }

@@ -38,6 +38,9 @@ LibraryUndoStack* LibraryUndoStack::find(const RavloLibrary& library)
 void LibraryUndoStack::record(LibraryChangeKind kind, const std::function<void()>& change,
                               const QString& text)
 {
+    // Patch files still being read would arrive in the middle of the change and look like an edit
+    // of every patch: they are read first.
+    m_library.requireBlocks();
     const LibrarySnapshot before = LibrarySnapshot::of(m_library);
     ++m_busy;
     change();
@@ -62,6 +65,7 @@ void LibraryUndoStack::sort()
 
 void LibraryUndoStack::apply(LibraryStep& step, bool forward)
 {
+    m_library.requireBlocks();
     ++m_busy;
     if (forward) {
         step.redo(m_library, m_storage);
