@@ -267,6 +267,32 @@ TEST(OwnerServer, DropsAConnectionThatSendsGarbageAndKeepsServing)
     EXPECT_EQ(handled, 1);
 }
 
+// A program that gave up waiting has reported a failure: its request, read only afterwards, is
+// not carried out behind its back.
+TEST(OwnerServer, ARequestWhoseSenderHasGoneIsNotCarriedOut)
+{
+    PrivateRuntimeFolder runtime;
+    const QString socket = runtime.path() + QStringLiteral("/owner");
+    int handled = 0;
+    OwnerServer server([&handled](const HandOverRequest&, const OwnerServer::Answer& answer) {
+        ++handled;
+        answer({});
+    });
+    ASSERT_TRUE(server.listen(socket));
+    {
+        QLocalSocket client;
+        client.connectToServer(socket);
+        ASSERT_TRUE(client.waitForConnected(5000));
+        client.write(HandOverMessage::frame(requestOf(HandOverRequest::Kind::OpenWindow, {})));
+        ASSERT_TRUE(client.waitForBytesWritten(5000));
+        client.abort();
+    }
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(handled, 0);
+}
+
 // The socket file of an owner that was killed stays behind; the next owner (holding the lock)
 // takes the name over, and until then nobody is reached through it.
 TEST(OwnerServer, ASocketLeftByADeadOwnerIsUnreachableAndTakenOver)

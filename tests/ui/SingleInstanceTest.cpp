@@ -205,6 +205,46 @@ TEST_F(RunningApp, ToolImportGoesThroughTheWindowAndIsOnDiskWhenTheCommandReturn
     EXPECT_EQ(next.tryLock(), LibraryLock::State::Held) << "the application let go of the library";
 }
 
+// Two imports handed over at once are done one after the other, and both land.
+TEST_F(RunningApp, TwoToolImportsAtOnceWhileTheWindowRunsBothLand)
+{
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    app->start({});
+    QSet<PatchId> ids;
+    QStringList banks[2];
+    for (int who = 0; who < 2; ++who) {
+        for (int bank = 0; bank < 5; ++bank) {
+            banks[who] << writeDistinctBank(dir.filePath(QStringLiteral("w%1-%2.prst").arg(who).arg(bank)),
+                                            unsigned(1000 + who * 100 + bank * 10), 4, ids);
+        }
+    }
+    QProcess runs[2];
+    int finished = 0;
+    QEventLoop loop;
+    for (int who = 0; who < 2; ++who) {
+        runs[who].setProcessEnvironment(env);
+        QObject::connect(&runs[who], &QProcess::finished, &loop, [&] {
+            if (++finished == 2) {
+                loop.quit();
+            }
+        });
+        runs[who].start(QStringLiteral(RAVLO_PRST_PATH),
+                        QStringList{QStringLiteral("library"), QStringLiteral("import"),
+                                    QStringLiteral("--library"), libraryDirectory(), QStringLiteral("--wait"),
+                                    QStringLiteral("60")} +
+                            banks[who]);
+    }
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(finished, 2);
+    for (QProcess& run : runs) {
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        EXPECT_EQ(run.readAllStandardOutput(), QByteArray("20 added, 0 already in the library\n"));
+    }
+    EXPECT_EQ(idsOf(library.patches()), ids);
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), ids);
+}
+
 // A request that arrives before any window has read the library waits for the read, so the
 // patches already in the directory stay.
 TEST_F(RunningApp, AnImportBeforeTheLibraryIsReadKeepsWhatTheDirectoryHeld)

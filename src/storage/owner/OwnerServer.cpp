@@ -6,11 +6,26 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QVariant>
+#include <cerrno>
+#include <sys/socket.h>
 
 namespace {
 
 constexpr const char* kBufferProperty = "ravloHandOverBuffer";
 constexpr const char* kTakenProperty = "ravloHandOverTaken";
+
+// Whether the other end has closed, even when the socket has not noticed yet: the end of the
+// stream waits in the kernel behind the bytes already read.
+bool peerHasGone(const QLocalSocket& socket)
+{
+    const auto fd = static_cast<int>(socket.socketDescriptor());
+    if (fd < 0) {
+        return true;
+    }
+    char byte = 0;
+    const ssize_t peeked = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
 
 } // namespace
 
@@ -89,6 +104,11 @@ void OwnerServer::onReadyRead(QLocalSocket* socket)
     const auto request = HandOverMessage::requestFromPayload(buffer.mid(HandOverMessage::kHeaderSize));
     if (!request) {
         socket->abort();
+        return;
+    }
+    if (socket->state() != QLocalSocket::ConnectedState || peerHasGone(*socket)) {
+        // The asking program gave up before its request was read: it has reported a failure, so
+        // the work is not done behind its back.
         return;
     }
     socket->setProperty(kTakenProperty, true);
