@@ -87,8 +87,9 @@ TEST(OutsideInput, AnythingButARegularFileIsRefusedAtOnce)
             {"read", [&] { return RegularFileReader::read(path, 1 << 20); }},
             {"readPresetBytes", [&] { return RegularFileReader::readPresetBytes(path); }},
         };
-        for (const auto& [readerName, read] : readers) {
-            const ChildOutcome outcome = runBoundedChild([&] { return readerOutcome(read); });
+        for (const auto& reader : readers) {
+            const char* readerName = reader.first;
+            const ChildOutcome outcome = runBoundedChild([&] { return readerOutcome(reader.second); });
             EXPECT_TRUE(outcome.finished)
                 << c.name << ", " << readerName << ": " << (outcome.timedOut ? "blocked " : "died of signal ")
                 << outcome.signal;
