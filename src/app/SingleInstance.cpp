@@ -125,8 +125,15 @@ void SingleInstance::importInto(ContentView* window, const QStringList& paths,
 {
     m_importing = true;
     const QPointer<ContentView> guarded(window);
-    const LibraryFileImport::Result result = window->mainView()->libraryPane()->importFiles(paths);
     LibraryStorageManager& storage = m_app.storage();
+    if (storage.automaticBackups()) {
+        // Every `library import` is backed up first, also when the application does it.
+        const BackupResult backup = storage.backupNow();
+        if (!backup.ok()) {
+            Diagnostics::line(QStringLiteral("Cannot back up library: ") + backup.error);
+        }
+    }
+    const LibraryFileImport::Result result = window->mainView()->libraryPane()->importFiles(paths);
     // On disk before the answer: the command returns when its patches are saved.
     storage.save(m_app.ravloLibrary());
     HandOverReply reply;

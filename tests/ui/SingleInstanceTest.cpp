@@ -9,6 +9,7 @@
 #include "content/RavloContent.h"
 #include "format/SPresetFile.h"
 #include "storage/FolderRevealer.h"
+#include "storage/backup/LibraryBackups.h"
 #include "storage/owner/LibraryLock.h"
 #include "support/LibraryFixture.h"
 #include "ui/history/LibraryUndoStack.h"
@@ -243,6 +244,32 @@ TEST_F(RunningApp, TwoToolImportsAtOnceWhileTheWindowRunsBothLand)
     }
     EXPECT_EQ(idsOf(library.patches()), ids);
     EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), ids);
+}
+
+// An import the tool hands over is backed up first, as one the tool does itself.
+TEST_F(RunningApp, EveryHandedOverImportIsBackedUpFirst)
+{
+    QSet<PatchId> ids;
+    const QString a = writeDistinctBank(dir.filePath(QStringLiteral("a.prst")), 700, 2, ids);
+    QSet<PatchId> afterB = ids;
+    const QString b = writeDistinctBank(dir.filePath(QStringLiteral("b.prst")), 800, 2, afterB);
+    const QString c = writeDistinctBank(dir.filePath(QStringLiteral("c.prst")), 900, 2, ids);
+    ASSERT_EQ(importWithTool({a}).exitCode, 0);
+    storage->setAutomaticBackups(true);
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    app->start({});
+    // The second import comes after the run's first write: it gets a backup of its own.
+    for (const QString& bank : {b, c}) {
+        const Finished handed = importWithTool({bank});
+        ASSERT_TRUE(handed.ok) << handed.err.toStdString();
+        EXPECT_EQ(handed.exitCode, 0) << handed.err.toStdString();
+    }
+    const auto backups = storage->backups().list();
+    ASSERT_TRUE(backups);
+    ASSERT_EQ(backups->size(), 2);
+    const auto held = documentOnDisk(storage->backups().pathOf(backups->constFirst().name));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(idsOf(held->patches), afterB) << "the library as it was before the last import";
 }
 
 // A request that arrives before any window has read the library waits for the read, so the
