@@ -5,6 +5,7 @@
 #include "library/duplicates/PatchSound.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -30,37 +31,36 @@ inline quint64 loadWord(const char* p)
     return w;
 }
 
-// A fast hash of a byte run for bucketing; equal hashes are always confirmed by the bytes. Four
-// independent lanes keep it close to the speed of reading the memory.
+// A fast hash of a byte run for bucketing; equal hashes are always confirmed by the bytes. Each
+// 8-byte word is multiplied by a weight of its own position and the products summed, so no word
+// waits on the one before and the hash runs at the speed of reading the memory; swapping or
+// changing words changes the sum (unlike an XOR of the words), and the mix at the end spreads it.
 quint64 hashBytes(QByteArrayView bytes, quint64 seed)
 {
     const char* p = bytes.data();
     const qsizetype n = bytes.size();
-    quint64 a = seed ^ kMul;
-    quint64 b = seed + kMul2;
-    quint64 c = ~seed;
-    quint64 d = seed * kMul;
+    quint64 a = seed;
+    quint64 b = 0;
+    quint64 weightA = kMul | 1;
+    quint64 weightB = kMul2 | 1;
+    constexpr quint64 kStep = 0xA0761D6478BD642Full;
     qsizetype i = 0;
-    for (; i + 32 <= n; i += 32) {
-        a = (a ^ loadWord(p + i)) * kMul;
-        b = (b ^ loadWord(p + i + 8)) * kMul;
-        c = (c ^ loadWord(p + i + 16)) * kMul;
-        d = (d ^ loadWord(p + i + 24)) * kMul;
-        a ^= a >> 29;
-        b ^= b >> 29;
-        c ^= c >> 29;
-        d ^= d >> 29;
+    for (; i + 16 <= n; i += 16) {
+        a += loadWord(p + i) * weightA;
+        b += loadWord(p + i + 8) * weightB;
+        weightA += kStep;
+        weightB += kStep;
     }
     for (; i + 8 <= n; i += 8) {
-        a = (a ^ loadWord(p + i)) * kMul2;
-        a ^= a >> 31;
+        a += loadWord(p + i) * weightA;
+        weightA += kStep;
     }
     quint64 last = 0;
     for (qsizetype k = n - 1; k >= i; --k) {
         last = (last << 8) | static_cast<unsigned char>(p[k]);
     }
-    b ^= last;
-    return mix(a ^ mix(b + 1) ^ mix(c + 2) ^ mix(d + 3) ^ static_cast<quint64>(n));
+    b += last * weightB;
+    return mix(a ^ mix(b ^ static_cast<quint64>(n)));
 }
 
 // Connected sets, by size, with path halving.
@@ -148,14 +148,18 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
     // 1. The sounds, keyed by a hash of all their bytes.
     std::vector<PatchSound> sounds(static_cast<size_t>(n));
     std::vector<quint64> impulseHash(static_cast<size_t>(n), 0);
-    std::vector<Keyed> byHash;
+    // Hash and position packed into one word (the hash's high bits above the position), so the
+    // sort moves half the memory; hashes equal in their kept bits only cost a comparison more.
+    const int positionBits = std::max(1, static_cast<int>(std::bit_width(static_cast<quint64>(n))));
+    const quint64 positionMask = (quint64{1} << positionBits) - 1;
+    std::vector<quint64> byHash;
     byHash.reserve(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i) {
         if (const std::optional<PatchSound> sound = PatchSound::of(patches.at(i))) {
             sounds[static_cast<size_t>(i)] = *sound;
             const quint64 ir = hashBytes(sound->impulse, sound->irSize);
             impulseHash[static_cast<size_t>(i)] = ir;
-            byHash.push_back(Keyed{hashBytes(sound->parameters, ir), static_cast<qint32>(i)});
+            byHash.push_back((hashBytes(sound->parameters, ir) << positionBits) | static_cast<quint64>(i));
         }
         if (!steps.advance()) {
             return std::nullopt;
@@ -169,12 +173,12 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
     std::vector<qint32> classRep;
     for (size_t run = 0; run < byHash.size();) {
         size_t end = run + 1;
-        while (end < byHash.size() && byHash[end].key == byHash[run].key) {
+        while (end < byHash.size() && (byHash[end] >> positionBits) == (byHash[run] >> positionBits)) {
             ++end;
         }
         const size_t firstClass = classRep.size();
         for (size_t e = run; e < end; ++e) {
-            const qint32 item = byHash[e].item;
+            const auto item = static_cast<qint32>(byHash[e] & positionMask);
             const PatchSound& sound = sounds[static_cast<size_t>(item)];
             qint32 found = -1;
             for (size_t c = firstClass; c < classRep.size() && found < 0; ++c) {
@@ -190,7 +194,7 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
         }
         run = end;
     }
-    std::vector<Keyed>().swap(byHash);
+    std::vector<quint64>().swap(byHash);
     const qsizetype classes = static_cast<qsizetype>(classRep.size());
     UnionFind connected(classes);
 
@@ -284,29 +288,41 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
         }
     }
 
-    // 4. Groups in the order of their first member, members in list order.
+    // 4. Groups in the order of their first member, members in list order. Only sets of two or
+    // more patches become groups: most patches stand alone and cost no allocation.
+    std::vector<qint32> setSize(static_cast<size_t>(classes), 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        const qint32 c = classOf[static_cast<size_t>(i)];
+        if (c >= 0) {
+            ++setSize[static_cast<size_t>(connected.find(c))];
+        }
+    }
     std::vector<qint32> groupOfSet(static_cast<size_t>(classes), -1);
-    QList<DuplicateGroup> all;
     std::vector<qint32> firstClassOfGroup;
-    std::vector<bool> mixed;
+    QList<DuplicateGroup> groups;
     for (qsizetype i = 0; i < n; ++i) {
         const qint32 c = classOf[static_cast<size_t>(i)];
         if (c < 0) {
             continue;
         }
         const qint32 root = connected.find(c);
-        qsizetype g = groupOfSet[static_cast<size_t>(root)];
-        if (g < 0) {
-            g = all.size();
-            groupOfSet[static_cast<size_t>(root)] = static_cast<qint32>(g);
-            all.append(DuplicateGroup{});
-            firstClassOfGroup.push_back(c);
-            mixed.push_back(false);
+        const qint32 size = setSize[static_cast<size_t>(root)];
+        if (size < 2) {
+            continue;
         }
-        DuplicateGroup& group = all[g];
+        qint32 g = groupOfSet[static_cast<size_t>(root)];
+        if (g < 0) {
+            g = static_cast<qint32>(groups.size());
+            groupOfSet[static_cast<size_t>(root)] = g;
+            groups.append(DuplicateGroup{});
+            groups.back().members.reserve(size);
+            groups.back().differences.reserve(size);
+            firstClassOfGroup.push_back(c);
+        }
+        DuplicateGroup& group = groups[g];
         qsizetype differing = 0;
         if (c != firstClassOfGroup[static_cast<size_t>(g)]) {
-            mixed[static_cast<size_t>(g)] = true;
+            group.kind = DuplicateGroup::Kind::near;
             const PatchSound& first = sounds[static_cast<size_t>(group.members.front())];
             const PatchSound& mine = sounds[static_cast<size_t>(i)];
             differing =
@@ -314,14 +330,6 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
         }
         group.members.append(i);
         group.differences.append(differing);
-    }
-    QList<DuplicateGroup> groups;
-    for (qsizetype g = 0; g < all.size(); ++g) {
-        if (all[g].members.size() >= 2) {
-            all[g].kind =
-                mixed[static_cast<size_t>(g)] ? DuplicateGroup::Kind::near : DuplicateGroup::Kind::exact;
-            groups.append(std::move(all[g]));
-        }
     }
     if (!steps.finish()) {
         return std::nullopt;
