@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QListView>
 #include <QPushButton>
 #include <QStatusBar>

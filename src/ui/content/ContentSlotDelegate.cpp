@@ -41,7 +41,12 @@ void ContentSlotDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(position, Qt::AlignCenter, index.data(ContentListModel::PositionRole).toString());
 
     const bool hasIR = index.data(ContentListModel::HasUserIRRole).toBool();
-    const QColor tint = hasIR ? NamedColors::color(NamedColors::accent, dark) : NamedColors::grey(dark);
+    // On the selection's colour the accent would vanish: the selection's text colour instead.
+    QColor tint = hasIR ? NamedColors::color(NamedColors::accent, dark) : NamedColors::grey(dark);
+    if (selected) {
+        tint = text;
+        tint.setAlphaF(hasIR ? 1.0f : 0.6f);
+    }
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QPixmap speaker = SystemIcons::pixmap(QStringLiteral("speaker.circle"), tint, kIconSize, dpr);
     const int iconX = position.right() + kSpacing;

@@ -12,6 +12,7 @@
 #include "ui/content/ContentListModel.h"
 #include "ui/content/ContentSlotDelegate.h"
 #include "ui/history/ContentUndoStack.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/FlagAlert.h"
 #include "ui/platform/ProminentButton.h"
 
@@ -40,6 +41,7 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
     m_model->setFilesDropped([this](const QStringList& paths) { importFiles(paths); });
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("contentList"));
+    Accessibility::describe(m_list, QStringLiteral("Bank slots"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ContentSlotDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -63,6 +65,11 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
     m_import = new ProminentButton(QStringLiteral("Import"), QStringLiteral("arrow.up.square"), this);
     m_export = new ProminentButton(QStringLiteral("Export"), QStringLiteral("arrow.down.square"), this);
     m_reset = new ProminentButton(QStringLiteral("Reset"), QStringLiteral("delete.left"), this);
+    m_new->setToolTip(
+        QStringLiteral("Start a new bank of 99 slots, each holding the library's default patch"));
+    m_import->setToolTip(QStringLiteral("Read a preset file (.prst) into this window's bank (Ctrl+O)"));
+    m_export->setToolTip(QStringLiteral("Write this bank as a preset file for the device"));
+    m_reset->setToolTip(QStringLiteral("Put the default patch into the selected slots"));
     for (ProminentButton* b : {m_new, m_import, m_export, m_reset}) {
         buttons->addWidget(b);
     }

@@ -56,6 +56,7 @@ PatchSubdetailsInfoView::PatchSubdetailsInfoView(QWidget* parent) : QWidget(pare
     right->addWidget(m_usedIn);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("positionStrip"));
+    scroll->setAccessibleName(QStringLiteral("Positions in the bank"));
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);

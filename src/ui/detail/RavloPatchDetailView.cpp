@@ -8,6 +8,7 @@
 #include "ui/detail/LibraryCallbacks.h"
 #include "ui/detail/PatchSubdetailsInfoView.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/PVersionView.h"
@@ -117,6 +118,8 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
 
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("nameField"));
+    Accessibility::describe(m_name, QStringLiteral("Patch name"),
+                            QStringLiteral("The patch's name (F2 comes here)"));
     QFont title = m_name->font();
     title.setPointSizeF(title.pointSizeF() * 1.6);
     title.setBold(true);
@@ -139,6 +142,7 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     for (qsizetype i = 0; i < all.size(); ++i) {
         auto* button = new ProminentButton(all[i].title, QString());
         button->setObjectName(QStringLiteral("flag") + all[i].title);
+        button->setToolTip(QStringLiteral("Mark this patch %1, or clear the mark").arg(all[i].title));
         const auto field = all[i].field;
         const QString stepText = QStringLiteral("Change ") + all[i].title;
         connect(button, &QPushButton::clicked, this, [this, field, stepText] {
@@ -158,6 +162,8 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     column->addWidget(commentLabel);
     m_comment = new QPlainTextEdit;
     m_comment->setObjectName(QStringLiteral("commentEditor"));
+    commentLabel->setBuddy(m_comment);
+    Accessibility::describe(m_comment, QStringLiteral("Comment"));
     m_comment->setTabChangesFocus(true);
     connect(m_comment, &QPlainTextEdit::textChanged, this, [this] {
         if (m_refreshing) {
@@ -172,6 +178,8 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     auto* defaultRow = new QHBoxLayout;
     m_default = new QPushButton(QStringLiteral("Default"));
     m_default->setObjectName(QStringLiteral("defaultButton"));
+    m_default->setToolTip(
+        QStringLiteral("Make this the default patch: New fills a bank with it (Ctrl+Return)"));
     m_default->setCursor(Qt::PointingHandCursor);
     connect(m_default, &QPushButton::clicked, this, [this] { m_cb.setDefaultPatch(m_id); });
     defaultRow->addWidget(m_default);
@@ -188,7 +196,9 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     m_sizes = footnoteLabel(QStringLiteral("sizesText"));
     m_tailBit = footnoteLabel(QStringLiteral("tailBitText"));
     m_idLabel = footnoteLabel(QStringLiteral("idText"));
-    m_idLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The whole id, selectable and copied from the label's own menu: it names the patch's file.
+    m_idLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_idLabel->setToolTip(QStringLiteral("The patch's id; select it, or right-click to copy it"));
     for (QLabel* label : {m_version, m_sizes, m_tailBit, m_idLabel}) {
         versionRow->addWidget(label, 1);
     }
@@ -283,6 +293,8 @@ void RavloPatchDetailView::refresh()
     m_sizes->setText(sizesText(patch));
     m_tailBit->setText(tailBitText(patch));
     m_idLabel->setText(idText(patch));
+    // Room for every digit: the other texts of the row give way first.
+    m_idLabel->setMinimumWidth(m_idLabel->fontMetrics().horizontalAdvance(m_idLabel->text()) + 2);
     m_refreshing = false;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/filter/LibraryViewFilterView.h"
 
 #include "library/LibraryViewFilter.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/ProminentButton.h"
@@ -73,11 +74,19 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
     texts->setSpacing(4);
     const auto textRow = [texts](const QString& label, const QString& objectName) {
         auto* row = new QHBoxLayout;
-        row->addWidget(boxedLabel(label));
+        QLabel* title = boxedLabel(label);
+        row->addWidget(title);
         auto* field = new QLineEdit;
         field->setObjectName(objectName);
         field->setFixedWidth(180);
         field->setClearButtonEnabled(true);
+        title->setBuddy(field);
+        const QString what = label.toLower();
+        Accessibility::describe(field, QStringLiteral("Filter by %1").arg(what),
+                                QStringLiteral("Show only the patches whose %1 holds this text. Ctrl+K comes "
+                                               "here; Esc clears the field, then the whole filter.")
+                                    .arg(what));
+        Accessibility::nameClearButton(field, QStringLiteral("%1 filter").arg(what));
         row->addWidget(field);
         row->addStretch(1);
         texts->addLayout(row);
@@ -114,6 +123,8 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
     for (qsizetype i = 0; i < all.size(); ++i) {
         auto* button = new ProminentButton(all[i].title, QString());
         button->setObjectName(QStringLiteral("filterFlag") + QString(all[i].title).remove(QLatin1Char(' ')));
+        button->setToolTip(QStringLiteral("Show only the patches marked %1; press again to show them all")
+                               .arg(all[i].title));
         const auto field = all[i].field;
         connect(button, &QPushButton::clicked, this, [this, field] { flip(field); });
         m_buttons << button;

@@ -5,6 +5,7 @@
 
 #include "library/LibraryViewFilter.h"
 #include "library/RavloLibrary.h"
+#include "ui/library/PatchDescriptions.h"
 #include "ui/platform/MimeTypes.h"
 
 #include <QMimeData>
@@ -45,8 +46,12 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const
     const RavloPatch& patch = patchAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return patch.name;
+    case Qt::ToolTipRole:
+        return PatchDescriptions::rowToolTip(patch);
+    case Qt::AccessibleTextRole:
+        return PatchDescriptions::spoken(patch, m_library.isMultiSel(),
+                                         m_library.multiSelections().isChecked(patch.id));
     case PatchIdRole:
         return QVariant::fromValue<quint64>(patch.id);
     case CheckedRole:

@@ -29,6 +29,15 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+    // Over the letter badges, the flags spelled out; over the version badge, the firmware version;
+    // elsewhere the row's own tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // Where a row's badge block sits: against the right edge of the visible row, never under the
+    // scroll bar, whatever width the list laid the row out with.
+    static QRect visibleRow(const QStyleOptionViewItem& option);
+    static QRect badgeRect(const QRect& row, const RavloPatch& patch);
 
     // The opacity of every row's contents, for the list's fade after a change.
     void setOpacity(qreal opacity) { m_opacity = opacity; }

@@ -18,6 +18,7 @@
 #include "ui/library/LibraryFileImport.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/LibraryRowDelegate.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/FlagAlert.h"
 #include "ui/platform/NamedColors.h"
@@ -106,6 +107,9 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.split->setChildrenCollapsible(false);
     p.list = new QListView;
     p.list->setObjectName(QStringLiteral("libraryList"));
+    Accessibility::describe(p.list, QStringLiteral("Library"));
+    // Names are cut with an ellipsis and shown whole in the tooltip: rows never scroll sideways.
+    p.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     p.model = new LibraryListModel(p.library, p.filter, this);
     p.delegate = new LibraryRowDelegate(p.library, this);
     p.list->setModel(p.model);
@@ -149,6 +153,11 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.deleteButton->setObjectName(QStringLiteral("deleteButton"));
     p.duplicateButton = new ProminentButton(QStringLiteral("Duplicate"), QStringLiteral("doc.on.doc"));
     p.duplicateButton->setObjectName(QStringLiteral("duplicateButton"));
+    p.sortButton->setToolTip(QStringLiteral("Sort the library by name; press again for the other order"));
+    p.selectButton->setToolTip(
+        QStringLiteral("Check several patches at once (or Ctrl-click rows, Shift-click for a range)"));
+    p.deleteButton->setToolTip(QStringLiteral("Delete the selected patch, or the checked ones (Delete)"));
+    p.duplicateButton->setToolTip(QStringLiteral("Add a copy of the selected patch to the library (Ctrl+D)"));
     for (ProminentButton* button : {p.sortButton, p.selectButton, p.deleteButton, p.duplicateButton}) {
         actions->addWidget(button);
     }

@@ -26,6 +26,7 @@ QSize labelBox(const QString& label)
 PVersionView::PVersionView(const QString& version, QWidget* parent) : QWidget(parent), m_version(version)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    describe();
     connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -35,8 +36,17 @@ void PVersionView::setVersion(const QString& version)
         return;
     }
     m_version = version;
+    describe();
     updateGeometry();
     update();
+}
+
+void PVersionView::describe()
+{
+    const QString text = QStringLiteral("Firmware version %1")
+                             .arg(m_version.isEmpty() ? QStringLiteral("unknown") : m_version);
+    setToolTip(text);
+    setAccessibleName(text);
 }
 
 QSize PVersionView::sizeHint() const

@@ -38,5 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The tooltip and the spoken name: the version the badge only hints at by its colour.
+    void describe();
     QString m_version;
 };

@@ -13,6 +13,7 @@
 #include "ui/window/WindowFeedback.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -29,6 +30,7 @@ ContentView::ContentView(RavloLibrary& library, LibraryStorageManager& storage, 
     setCentralWidget(m_main);
     new WindowFeedback(*this, m_main->ravloContent());
     statusBar(); // the library pane reports file drops here
+    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
     m_loadStatus = new LibraryLoadStatus(*this, storage);
     resize(1200, 760);
 }
