@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Walks the accessibility tree of the running application over AT-SPI, as a screen reader sees it,
+# and lists every shown control that has no name. Exit 0 when there is none, 1 otherwise, 2 when the
+# application never appeared on the bus. Usage: accessibility-check.py APPLICATION_NAME [SECONDS]
+import sys
+import time
+
+import pyatspi
+
+CONTROL_ROLES = {
+    pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TREE_TABLE,
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+    pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_MENU_BAR,
+    pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LINK,
+}
+
+
+def find_application(name, seconds):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.5)
+    return None
+
+
+def walk(node, path, out, depth=0):
+    if node is None or depth > 40:
+        return
+    try:
+        states = node.getState()
+        role = node.getRole()
+        name = node.name or ""
+    except Exception:  # a node that went away while walking
+        return
+    shown = states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+    here = path + [node.getRoleName()]
+    if shown and role in CONTROL_ROLES and not name.strip():
+        out.append(" > ".join(here))
+    # Rows of long lists are many and each named by its text: their parent is what counts.
+    if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE):
+        limit = min(node.childCount, 5)
+    else:
+        limit = node.childCount
+    for i in range(limit):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        walk(child, here, out, depth + 1)
+
+
+def find_named(node, name, role, depth=0):
+    if node is None or depth > 40:
+        return None
+    try:
+        if node.getRole() == role and node.name == name:
+            return node
+        n = node.childCount
+    except Exception:
+        return None
+    for i in range(n):
+        found = find_named(node.getChildAtIndex(i), name, role, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def select_first_row(app, list_name):
+    for role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE):
+        found = find_named(app, list_name, role)
+        if found is not None:
+            # Qt's lists offer the table interface for it, other toolkits the selection one.
+            for select in (lambda: found.queryTable().addRowSelection(0),
+                           lambda: found.querySelection().selectChild(0)):
+                try:
+                    if select():
+                        return True
+                except Exception:
+                    pass
+            return False
+    return False
+
+
+def main():
+    name = sys.argv[1]
+    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 30
+    app = find_application(name, seconds)
+    if app is None:
+        print(f"accessibility-check: {name} did not appear on the accessibility bus", file=sys.stderr)
+        return 2
+    unnamed = []
+    controls = []
+    walk(app, [], unnamed)
+    # Then with a library patch selected, so the detail pane's fields are on screen too.
+    selected = select_first_row(app, "Library")
+    if selected:
+        time.sleep(1.0)
+        walk(app, [], unnamed)
+
+    def count(node, depth=0):
+        if node is None or depth > 40:
+            return
+        try:
+            if node.getRole() in CONTROL_ROLES and node.getState().contains(pyatspi.STATE_SHOWING):
+                controls.append(node.name)
+            n = node.childCount
+        except Exception:
+            return
+        for i in range(min(n, 5) if node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE) else n):
+            count(node.getChildAtIndex(i), depth + 1)
+
+    count(app)
+    unnamed = sorted(set(unnamed))
+    print(f"accessibility-check: {len(controls)} shown controls, a patch {'selected' if selected else 'NOT selected'}, "
+          f"{len(unnamed)} without a name")
+    if "-v" in sys.argv:
+        for control in controls:
+            print(f"  named: {control}")
+    for path in unnamed:
+        print(f"  unnamed: {path}")
+    return 1 if unnamed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
