@@ -138,8 +138,13 @@ int LibraryBackupActions::restore(LibraryStorageManager& storage, const QString&
                      QStringLiteral("not restored: %1; the library is as it was\n").arg(result.error));
         return ExitRefused;
     }
-    Console::out(QStringLiteral("Restored %1; the library as it was before is backup %2\n")
-                     .arg(Console::printable(name), result.previousState));
+    if (result.previousState.isEmpty()) {
+        // The library was empty: there was nothing to keep.
+        Console::out(QStringLiteral("Restored %1\n").arg(Console::printable(name)));
+    } else {
+        Console::out(QStringLiteral("Restored %1; the library as it was before is backup %2\n")
+                         .arg(Console::printable(name), result.previousState));
+    }
     return ExitSuccess;
 }
 

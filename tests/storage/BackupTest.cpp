@@ -414,6 +414,24 @@ TEST(LibraryBackupsTest, RestoreBringsBackADamagedLibraryAndCanBeTakenBack)
     EXPECT_EQ(libraryFilesOf(saved.directory()), damaged);
 }
 
+TEST(LibraryBackupsTest, RestoreRefillsALibraryWhoseFilesAreAllGone)
+{
+    SavedLibrary saved;
+    LibraryBackups backups(saved.directory());
+    const BackupResult good = backups.make();
+    ASSERT_TRUE(good.ok());
+    const Snapshot before = libraryFilesOf(saved.directory());
+    for (const QString& name : before.keys()) {
+        ASSERT_TRUE(QFile::remove(saved.harness.pathOf(name)));
+    }
+    const RestoreResult restored = backups.restore(good.name);
+    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    // Nothing was there to keep.
+    EXPECT_TRUE(restored.previousState.isEmpty());
+    EXPECT_EQ(libraryFilesOf(saved.directory()), before);
+    EXPECT_EQ(backupNames(backups), QStringList{good.name});
+}
+
 TEST(LibraryBackupsTest, RestoreRefusesNamesThatAreNoBackup)
 {
     SavedLibrary saved;
