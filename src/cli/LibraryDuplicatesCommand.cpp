@@ -42,7 +42,9 @@ void printText(const QList<RavloPatch>& patches, const QList<DuplicateGroup>& gr
         }
         text += QLatin1Char('\n');
     }
-    text += QStringLiteral("%1 groups in %2\n").arg(groups.size()).arg(directory);
+    text +=
+        (groups.size() == 1 ? QStringLiteral("1 group") : QStringLiteral("%1 groups").arg(groups.size())) +
+        QStringLiteral(" in %1\n").arg(directory);
     Console::out(text);
 }
 

@@ -65,12 +65,12 @@ TEST_F(LibraryDuplicates, PrintsOneBlockPerGroup)
          {},
          {QStringLiteral("exact: 2 patches"), QStringLiteral("  %1  Lead  0").arg(ids[0]),
           QStringLiteral("  %1  Lead copy  0").arg(ids[2]), QString(),
-          QStringLiteral("1 groups in %1").arg(library())}},
+          QStringLiteral("1 group in %1").arg(library())}},
         {"near at 1 %",
          {QStringLiteral("--near"), QStringLiteral("1")},
          {QStringLiteral("near: 3 patches"), QStringLiteral("  %1  Lead  0").arg(ids[0]),
           QStringLiteral("  %1  Lead copy  0").arg(ids[2]), QStringLiteral("  %1  Lead edit  1").arg(ids[3]),
-          QString(), QStringLiteral("1 groups in %1").arg(library())}},
+          QString(), QStringLiteral("1 group in %1").arg(library())}},
     };
     for (const auto& c : cases) {
         const CliResult result = duplicates(c.options);

@@ -15,8 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -137,6 +137,8 @@ TEST_F(DuplicatesWindowTest, GroupsFollowTheChoice)
         QTreeWidget* tree = w.tree();
         ASSERT_EQ(tree->topLevelItemCount(), 1) << c.what;
         EXPECT_EQ(tree->topLevelItem(0)->text(DuplicatesWindow::nameColumn), c.title) << c.what;
+        EXPECT_EQ(w.statusLabel()->text(), QStringLiteral("1 group, %1 patches").arg(c.names.size()))
+            << c.what;
         EXPECT_EQ(memberNames(tree, 0), c.names) << c.what;
         QStringList differing;
         for (int i = 0; i < c.names.size(); ++i) {

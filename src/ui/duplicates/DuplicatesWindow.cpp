@@ -226,9 +226,13 @@ void DuplicatesWindow::showGroups(const QList<DuplicatesSearch::Group>& groups)
     for (const DuplicatesSearch::Group& g : groups) {
         patches += g.ids.size();
     }
-    m_status->setText(groups.isEmpty()
-                          ? QStringLiteral("No duplicates found")
-                          : QStringLiteral("%1 groups, %2 patches").arg(groups.size()).arg(patches));
+    if (groups.isEmpty()) {
+        m_status->setText(QStringLiteral("No duplicates found"));
+    } else {
+        m_status->setText((groups.size() == 1 ? QStringLiteral("1 group")
+                                              : QStringLiteral("%1 groups").arg(groups.size())) +
+                          QStringLiteral(", %1 patches").arg(patches));
+    }
     fillTree();
     emit groupsShown();
 }
