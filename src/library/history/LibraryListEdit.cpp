@@ -44,6 +44,16 @@ bool sameIR(const std::optional<SUserIR>& a, const std::optional<SUserIR>& b)
     return !a || (a->size == b->size && a->length == b->length && sameBytes(a->data, b->data));
 }
 
+bool sameHeader(const std::optional<SHeaderDesc>& a, const std::optional<SHeaderDesc>& b)
+{
+    if (a.has_value() != b.has_value()) {
+        return false;
+    }
+    return !a || (a->size == b->size && a->sep == b->sep && a->nbpatches == b->nbpatches &&
+                  a->length == b->length && a->tailBit == b->tailBit && sameBytes(a->tsrp, b->tsrp) &&
+                  sameBytes(a->pm0, b->pm0) && sameBytes(a->filler, b->filler));
+}
+
 qint64 bytesOf(const RavloPatch& patch)
 {
     qint64 bytes = qint64(sizeof(RavloPatch)) + 2 * (patch.name.size() + patch.comment.size());
@@ -68,7 +78,7 @@ QList<PatchId> withTail(const QList<PatchId>& order, qsizetype kept, const QList
 bool LibraryListEdit::sameBlocks(const RavloPatch& a, const RavloPatch& b)
 {
     return samePatchBlock(a.patchData, b.patchData) && sameIR(a.userIRData, b.userIRData) &&
-           a.headerData == b.headerData;
+           sameHeader(a.headerData, b.headerData);
 }
 
 bool LibraryListEdit::identical(const RavloPatch& a, const RavloPatch& b)
