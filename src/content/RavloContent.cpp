@@ -214,11 +214,13 @@ QList<BankNumber> RavloContent::containsPatch(const RavloPatch& patch) const
 
 void RavloContent::createNew(const RavloPatch& fillwith)
 {
+    // The patch may be one of this content's own slots, which clearing the slots destroys.
+    const RavloPatch patch = fillwith;
     setFileName(QString());
     setLimit(kDefaultLimit);
     m_slots.clear();
     m_hashesValid = false;
-    fillTo(fillwith);
+    fillTo(patch);
     emit ravloContentPatchListChanged();
 }
 

@@ -161,7 +161,7 @@ TEST_F(DuplicatesWindowTest, MergeLeavesOnePatchInOneSaveAndOneUndoBringsThemBac
     QTest::mouseClick(w.mergeButton(), Qt::LeftButton);
 
     ASSERT_EQ(library.count(), 3);
-    const RavloPatch& kept = *library.getPatchFromId(idOf(2)).patch;
+    const RavloPatch kept = *library.getPatchFromId(idOf(2)).patch;
     EXPECT_EQ(kept.name, QStringLiteral("Lead copy"));
     EXPECT_EQ(kept.comment, QStringLiteral("warm\n\nfor the chorus"));
     EXPECT_TRUE(kept.guitar && kept.solo);
