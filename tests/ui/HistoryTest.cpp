@@ -278,6 +278,7 @@ TEST_F(HistoryTest, DeletedRowComesBackOnDiskInItsPlaceAndGoesAgain)
     QTest::keyClick(pane()->listView(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(library.count(), 5);
     EXPECT_EQ(library.patches().at(2).id, gone.id) << "back in its place";
+    EXPECT_EQ(library.selection(), gone.id) << "and selected, so it shows";
     EXPECT_EQ(library.defaultPatch(), gone.id);
     EXPECT_EQ(historyFileBytes(patchFile(gone)), bytes) << "written again from the kept blocks, at once";
     const std::optional<LibraryDocument> onDisk = LibraryDocument::read(

@@ -230,6 +230,17 @@ QList<PatchId> LibraryListEdit::replacedIds() const
     return ids;
 }
 
+QList<PatchId> LibraryListEdit::arrivingIds(bool forward) const
+{
+    QList<PatchId> ids;
+    for (const auto& [position, patch] : forward ? m_inserted : m_removed) {
+        if (!patch.empty) {
+            ids.append(patch.id);
+        }
+    }
+    return ids;
+}
+
 bool LibraryListEdit::dropsFiles() const
 {
     if (!m_removed.isEmpty() || !m_inserted.isEmpty()) {

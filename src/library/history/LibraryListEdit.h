@@ -38,6 +38,8 @@ public:
     qsizetype insertedCount() const;
     qint64 keptBytes() const;
     QList<PatchId> replacedIds() const;
+    // The patches (the placeholder aside) that come into the list going forwards or backwards.
+    QList<PatchId> arrivingIds(bool forward) const;
     // True when applying it in either direction removes patch files (a delete, a drop taken
     // back, blocks replaced): the library is then saved at once, not after the usual wait.
     bool dropsFiles() const;

@@ -29,6 +29,12 @@ public:
     virtual qint64 keptBytes() const = 0;
     // Patches whose values changed in place: windows carry them into their contents again.
     virtual QList<PatchId> editedPatches() const { return {}; }
+    // Patches the step brings into the list when made again (`forward`) or taken back, in list order.
+    virtual QList<PatchId> arrivingPatches(bool forward) const
+    {
+        Q_UNUSED(forward);
+        return {};
+    }
     // Takes in the step that follows when both are one run of typing; false otherwise.
     virtual bool absorb(const LibraryStep& next)
     {

@@ -25,6 +25,7 @@ public:
     void undo(RavloLibrary& library, LibraryStorage& storage) override;
     qint64 keptBytes() const override { return m_keptBytes; }
     QList<PatchId> editedPatches() const override { return m_edit.replacedIds(); }
+    QList<PatchId> arrivingPatches(bool forward) const override { return m_edit.arrivingIds(forward); }
 
     const LibraryListEdit& edit() const { return m_edit; }
 

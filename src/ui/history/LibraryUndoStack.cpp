@@ -73,7 +73,7 @@ void LibraryUndoStack::apply(LibraryStep& step, bool forward)
         step.undo(m_library, m_storage);
     }
     --m_busy;
-    emit stepApplied(step.editedPatches());
+    emit stepApplied(step.editedPatches(), step.arrivingPatches(forward));
 }
 
 int LibraryUndoStack::mergeId(const LibraryStep& step) const

@@ -45,8 +45,8 @@ public:
     int mergeId(const LibraryStep& step) const;
 
 signals:
-    // A step was taken back or made again; these patches changed in place.
-    void stepApplied(const QList<PatchId>& editedPatches);
+    // A step was taken back or made again; these patches changed in place, those came back.
+    void stepApplied(const QList<PatchId>& editedPatches, const QList<PatchId>& arrivedPatches);
 
 private:
     RavloLibrary& m_library;

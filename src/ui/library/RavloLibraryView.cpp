@@ -180,14 +180,20 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     connect(p.deleteButton, &QPushButton::clicked, this, [this] { m_parts->library.setDeleteConfirm(true); });
     connect(p.duplicateButton, &QPushButton::clicked, this, &RavloLibraryView::duplicateSelected);
     // A patch edited in place by a step taken back or made again reaches the content as an edit does.
-    connect(&p.history, &LibraryUndoStack::stepApplied, this, [this](const QList<PatchId>& edited) {
-        for (PatchId id : edited) {
-            if (const std::optional<RavloPatch> patch = m_parts->library.getPatchFromId(id).patch) {
-                m_parts->content.propagateChangedPatch(*patch);
-            }
-        }
-        updateCountLine();
-    });
+    // A patch brought back (a delete taken back, a drop made again) is selected and shown.
+    connect(&p.history, &LibraryUndoStack::stepApplied, this,
+            [this](const QList<PatchId>& edited, const QList<PatchId>& arrived) {
+                for (PatchId id : edited) {
+                    if (const std::optional<RavloPatch> patch = m_parts->library.getPatchFromId(id).patch) {
+                        m_parts->content.propagateChangedPatch(*patch);
+                    }
+                }
+                if (!arrived.isEmpty() && m_parts->library.indexOf(arrived.constFirst())) {
+                    m_parts->library.setSelection(arrived.constFirst());
+                    scrollToSelection();
+                }
+                updateCountLine();
+            });
 
     // The rows fade in with an ease-in curve after a change of the filter, the selection or the
     // sort: the delegate paints them with the animation's opacity, so no row becomes a widget.
