@@ -222,11 +222,21 @@ TEST(LibraryBackupsTest, ABackupHoldsHardLinksToTheLibraryFiles)
         EXPECT_EQ(held, library);
         ASSERT_EQ(library.size(), saved.document.patches.size() + 1);
         for (auto it = library.cbegin(); it != library.cend(); ++it) {
+            // The document is a copy either way: an editor changing it in place must not reach
+            // into the backup.
+            const bool linked = links && it.key() != LibraryStorageManager::kDocumentName;
             const struct stat original = statOf(saved.harness.pathOf(it.key()));
             const struct stat kept = statOf(backups.pathOf(result.name) + QLatin1Char('/') + it.key());
-            EXPECT_EQ(original.st_ino == kept.st_ino, links) << it.key().toStdString();
-            EXPECT_EQ(original.st_nlink, links ? 2u : 1u);
+            EXPECT_EQ(original.st_ino == kept.st_ino, linked) << it.key().toStdString();
+            EXPECT_EQ(original.st_nlink, linked ? 2u : 1u);
         }
+        // Appending to the library's document in place leaves the backup's as it was.
+        QFile document(saved.harness.pathOf(LibraryStorageManager::kDocumentName));
+        ASSERT_TRUE(document.open(QIODevice::Append));
+        ASSERT_EQ(document.write("\n"), 1);
+        document.close();
+        EXPECT_EQ(fileBytes(backups.pathOf(result.name) + QStringLiteral("/ravlolibrary.json")),
+                  library.value(LibraryStorageManager::kDocumentName));
         const auto listed = backups.list();
         ASSERT_TRUE(listed && listed->size() == 1);
         EXPECT_EQ(listed->at(0).patchCount, saved.document.patches.size());
@@ -502,10 +512,12 @@ TEST(LibraryBackupsFailureTest, AFullDiskLeavesTheLibraryAndTheBackupsAsTheyWere
     EXPECT_EQ(snapshotOf(disk.directory), library);
     EXPECT_EQ(backupNames(backups), QStringList{good.name});
 
-    // Hard links need no room for the bytes: backing up by links still works on the full disk.
+    // With hard links too: the patch files would need no room, but the document is copied.
     backups.setUseHardLinks(true);
     const BackupResult linked = backups.make();
-    EXPECT_EQ(linked.status, BackupResult::Status::made) << linked.error.toStdString();
+    EXPECT_EQ(linked.status, BackupResult::Status::failed);
+    EXPECT_EQ(snapshotOf(disk.directory), library);
+    EXPECT_EQ(backupNames(backups), QStringList{good.name});
 }
 
 TEST(LibraryBackupsFailureTest, AReadOnlyLibraryIsLeftAsItWasWithTheReason)

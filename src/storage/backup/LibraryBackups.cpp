@@ -99,6 +99,13 @@ QString LibraryBackups::pathOf(const QString& name) const
     return folder() + QLatin1Char('/') + name;
 }
 
+bool LibraryBackups::linksFor(const QString& name) const
+{
+    // The document is always a copy: it is small beside the patch files, and a text editor that
+    // changes it in place (as some do with a file of several links) would change the backup too.
+    return m_useHardLinks && name != LibraryStorageManager::kDocumentName;
+}
+
 QDateTime LibraryBackups::now() const
 {
     const QDateTime time = m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
@@ -229,14 +236,14 @@ BackupResult LibraryBackups::makeUnrotated()
     bool ok = true;
     for (const BackupFiles::Entry& e : *files) {
         if (!BackupFiles::linkOrCopy(m_directory + QLatin1Char('/') + e.name,
-                                     assembly + QLatin1Char('/') + e.name, m_useHardLinks, result.error)) {
+                                     assembly + QLatin1Char('/') + e.name, linksFor(e.name), result.error)) {
             ok = false;
             break;
         }
     }
     if (ok) {
-        // The summary only spares the listing a count: a disk too full for it (the links needed no
-        // room) still gets its backup.
+        // The summary only spares the listing a count: a disk too full for it still gets its
+        // backup.
         QString ignored;
         BackupFiles::writeNewFile(assembly + QLatin1Char('/') + kSummaryName, summaryText(*files), ignored);
     }
@@ -331,7 +338,7 @@ RestoreResult LibraryBackups::restore(const QString& name)
             BackupFiles::sameContents(m_directory + QLatin1Char('/') + e.name, *same, from, e)) {
             continue;
         }
-        if (!BackupFiles::linkOrCopy(from, staging + QLatin1Char('/') + e.name, m_useHardLinks,
+        if (!BackupFiles::linkOrCopy(from, staging + QLatin1Char('/') + e.name, linksFor(e.name),
                                      result.error)) {
             BackupFiles::removeTree(staging);
             return result;

@@ -12,9 +12,9 @@
 #include <optional>
 
 // The backups of one library directory, in its "Backups" folder: one folder per backup, named by
-// its UTC time, holding the document and the patch files as they were. The library's files are
-// never changed in place (every write is a new file renamed over the old), so a backup holds hard
-// links to them where the file system allows, and copies elsewhere.
+// its UTC time, holding the document and the patch files as they were. The patch files are never
+// changed in place (every write is a new file renamed over the old), so a backup holds hard links
+// to them where the file system allows, and copies elsewhere; the document is always copied.
 //
 // A backup appears whole or not at all: it is assembled in a hidden folder and renamed into place
 // at the end. A failed backup or restore leaves the library as it was and says why. Not
@@ -51,6 +51,7 @@ public:
 
 private:
     QDateTime now() const;
+    bool linksFor(const QString& name) const;
     // The newest complete backup's name, if any.
     std::optional<QString> newest() const;
     BackupResult makeUnrotated();
