@@ -16,6 +16,7 @@
 #include "ui/platform/SystemIcons.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/FocusedContent.h"
+#include "ui/window/WindowMemory.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -48,6 +49,7 @@ Ravlo_Library_ManagerApp::~Ravlo_Library_ManagerApp()
     }
     flush();
     m_storage->setFolderRevealer(nullptr);
+    QtFileDialogs::setFolderStore(nullptr);
 }
 
 void Ravlo_Library_ManagerApp::init(Platform platform)
@@ -64,6 +66,8 @@ void Ravlo_Library_ManagerApp::init(Platform platform)
         m_dialogs = m_ownDialogs.get();
     }
     m_focused = new FocusedContent(this);
+    m_memory = new WindowMemory(m_preferences->store(), this);
+    QtFileDialogs::setFolderStore(&m_preferences->store());
     m_menu = new RavloLibraryManagerMenu(
         *openURL, *m_focused, *m_library, *m_preferences, *m_storage, *m_dialogs, [this] { openWindow(); },
         this);
@@ -82,6 +86,8 @@ ContentView* Ravlo_Library_ManagerApp::openWindow()
 {
     auto* window = new ContentView(*m_library, *m_storage, m_sharedDialogs ? m_dialogs : nullptr);
     m_windows.removeAll(nullptr);
+    // Where the user left the last window, or most of the screen at the first start.
+    m_memory->attach(*window);
     if (!m_windows.isEmpty()) {
         // Cascaded from the last window, so a new window (or one per file at start) is seen.
         window->move(m_windows.constLast()->pos() + QPoint(32, 32));

@@ -20,6 +20,7 @@ class QtFileDialogs;
 class RavloLibrary;
 class RavloLibraryManagerMenu;
 class WebPageOpener;
+class WindowMemory;
 
 // The application root: the three shared models, made in this order (storage, library,
 // preferences), the windows, the menu commands and the colour scheme that every window follows.
@@ -71,6 +72,7 @@ private:
     FocusedContent* m_focused = nullptr;
     RavloLibraryManagerMenu* m_menu = nullptr;
     QList<QPointer<ContentView>> m_windows;
+    WindowMemory* m_memory = nullptr;
     // Whether windows are given the test-supplied dialogs (else each makes its own).
     bool m_sharedDialogs = false;
 };

@@ -28,6 +28,9 @@ public:
 
     // Reads the store; the store must outlive the preferences.
     explicit LibraryManagerPreferences(PreferencesStore& store, QObject* parent = nullptr);
+
+    // The store itself, for the window's own remembered state (size, splitters, dialog folders).
+    PreferencesStore& store() const { return m_store; }
     ~LibraryManagerPreferences() override;
 
     // The shared preferences of the run, over the user's QSettings, made on first use.

@@ -104,6 +104,7 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     stack->addWidget(p.countLine);
 
     p.split = new QSplitter(Qt::Horizontal);
+    p.split->setObjectName(QStringLiteral("librarySplit"));
     p.split->setChildrenCollapsible(false);
     p.list = new QListView;
     p.list->setObjectName(QStringLiteral("libraryList"));

@@ -4,6 +4,8 @@
 #include "ui/platform/ColorSchemes.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -39,7 +41,29 @@ void ColorSchemes::applyNow(std::optional<Appearance> appearance)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(*appearance == Appearance::dark ? darkPalette() : lightPalette());
     }
+    followWithIconTheme(isDark());
     emit changed(isDark());
+}
+
+void ColorSchemes::followWithIconTheme(bool dark)
+{
+    // The file dialogs and other standard icons come from the icon theme: Breeze's dark drawings
+    // vanish on a dark window, so the dark scheme takes Breeze's light-on-dark variant. A theme
+    // the desktop chose itself is left alone.
+    const QString theme = QIcon::themeName();
+    if (theme != QLatin1String("breeze") && theme != QLatin1String("breeze-dark")) {
+        return;
+    }
+    const QString wanted = dark ? QStringLiteral("breeze-dark") : QStringLiteral("breeze");
+    if (theme == wanted) {
+        return;
+    }
+    for (const QString& root : QIcon::themeSearchPaths()) {
+        if (QFileInfo::exists(root + QLatin1Char('/') + wanted + QStringLiteral("/index.theme"))) {
+            QIcon::setThemeName(wanted);
+            return;
+        }
+    }
 }
 
 std::optional<Appearance> ColorSchemes::current()

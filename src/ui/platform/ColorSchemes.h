@@ -25,6 +25,9 @@ public:
     // Whether the windows are dark now; for System, judged from the desktop's palette.
     static bool isDark();
 
+    // Breeze or Breeze Dark for the standard icons (file dialogs), as the windows are light or dark.
+    static void followWithIconTheme(bool dark);
+
     static QPalette lightPalette();
     static QPalette darkPalette();
 

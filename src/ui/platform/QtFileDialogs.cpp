@@ -3,12 +3,21 @@
 
 #include "ui/platform/QtFileDialogs.h"
 
+#include "storage/PreferencesStore.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
+
+PreferencesStore*& folderStore()
+{
+    static PreferencesStore* store = nullptr;
+    return store;
+}
 
 QWidget* owner(QWidget* parent)
 {
@@ -16,45 +25,75 @@ QWidget* owner(QWidget* parent)
     return parent ? parent->window() : QApplication::activeWindow();
 }
 
-QString startDirectory()
+QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
+// One key per dialog: the import, the bank export and the one-patch export each keep their own.
+QString keyFor(const QString& title)
+{
+    QString key = title;
+    key.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return QtFileDialogs::kFolderKey + key;
+}
+
 } // namespace
+
+QStringList QtFileDialogs::nameFilters()
+{
+    return {QStringLiteral("Ravlo preset files (*.prst)"), QStringLiteral("All files (*)")};
+}
+
+void QtFileDialogs::setFolderStore(PreferencesStore* store)
+{
+    folderStore() = store;
+}
+
+QString QtFileDialogs::startFolder(const QString& title)
+{
+    if (PreferencesStore* store = folderStore()) {
+        const QString folder = store->value(keyFor(title)).toString();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    return documentsFolder();
+}
+
+void QtFileDialogs::rememberFolder(const QString& title, const QString& chosenFile)
+{
+    if (PreferencesStore* store = folderStore(); store && !chosenFile.isEmpty()) {
+        store->setValue(keyFor(title), QFileInfo(chosenFile).absolutePath());
+    }
+}
 
 std::optional<QString> QtFileDialogs::openFile(const QString& title)
 {
-    QFileDialog dialog(owner(m_parent), title, startDirectory());
+    QFileDialog dialog(owner(m_parent), title, startFolder(title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    rememberFolder(title, chosen);
+    return chosen;
 }
 
 std::optional<QString> QtFileDialogs::saveFile(const QString& title, const QString& suggestedName)
 {
-    QFileDialog dialog(owner(m_parent), title, startDirectory());
+    QFileDialog dialog(owner(m_parent), title, startFolder(title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(nameFilters());
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
-}
-
-std::optional<QString> QtFileDialogs::chooseFolder(const QString& title)
-{
-    QFileDialog dialog(owner(m_parent), title, startDirectory());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    rememberFolder(title, chosen);
+    return chosen;
 }

@@ -6,18 +6,31 @@
 #include "content/FileDialogs.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
-// The open and save dialogs as QFileDialog: one file, no directories, any file type, modal to the
-// window they are opened for (the active window when none is given).
+class PreferencesStore;
+
+// The open and save dialogs as QFileDialog: one file, no directories, modal to the window they are
+// opened for (the active window when none is given). They offer Ravlo preset files first and every
+// file second (any file may still be picked), and each dialog starts in the folder it was last
+// confirmed in, remembered in the preferences store once one is set.
 class QtFileDialogs : public FileDialogs
 {
 public:
+    static inline const QString kFolderKey = QStringLiteral("dialogFolder/");
+
     explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
 
     std::optional<QString> openFile(const QString& title) override;
     std::optional<QString> saveFile(const QString& title, const QString& suggestedName) override;
-    std::optional<QString> chooseFolder(const QString& title) override;
+
+    static QStringList nameFilters();
+    // Where the preferences keep the folders; null: none remembered (the documents folder each time).
+    static void setFolderStore(PreferencesStore* store);
+    // The folder a dialog of this title opens in, and the one remembered after it was confirmed.
+    static QString startFolder(const QString& title);
+    static void rememberFolder(const QString& title, const QString& chosenFile);
 
 private:
     QPointer<QWidget> m_parent;

@@ -22,6 +22,7 @@ LibraryContentMainView::LibraryContentMainView(RavloLibrary& library, LibrarySto
     m_dialogs = dialogs;
     auto* layout = new QHBoxLayout(this); // the style's default padding around the split
     m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("mainSplit"));
     m_splitter->setChildrenCollapsible(false);
     m_contentPane = new RavloContentView(*m_content, library, *dialogs, m_splitter);
     m_libraryPane = new RavloLibraryView(*m_content, library, storage, m_splitter);

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/window/WindowMemory.h"
+
+#include "storage/PreferencesStore.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+
+WindowMemory::WindowMemory(PreferencesStore& store, QObject* parent) : QObject(parent), m_store(store) {}
+
+QRect WindowMemory::firstStartGeometry(const QRect& available, const QSize& minimum)
+{
+    QSize size(available.width() * 4 / 5, available.height() * 4 / 5);
+    size = size.expandedTo(minimum).boundedTo(available.size());
+    QRect out(QPoint(0, 0), size);
+    out.moveCenter(available.center());
+    return out;
+}
+
+void WindowMemory::attach(QMainWindow& window)
+{
+    restore(window);
+    window.installEventFilter(this);
+    for (QSplitter* splitter : window.findChildren<QSplitter*>()) {
+        if (splitter->objectName().isEmpty()) {
+            continue;
+        }
+        connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] {
+            m_store.setValue(kSplitterKey + splitter->objectName(), splitter->saveState());
+        });
+    }
+}
+
+void WindowMemory::restore(QMainWindow& window)
+{
+    const QVariant geometry = m_store.value(kGeometryKey);
+    if (!geometry.isValid() || !window.restoreGeometry(geometry.toByteArray())) {
+        QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            window.setGeometry(firstStartGeometry(screen->availableGeometry(), window.minimumSizeHint()));
+        }
+    }
+}
+
+void WindowMemory::restoreSplitters(QMainWindow& window)
+{
+    // Once the window is laid out at its size: splitters restored earlier would be stretched again
+    // by the first layout.
+    for (QSplitter* splitter : window.findChildren<QSplitter*>()) {
+        const QVariant state = m_store.value(kSplitterKey + splitter->objectName());
+        if (!splitter->objectName().isEmpty() && state.isValid()) {
+            splitter->restoreState(state.toByteArray());
+        }
+    }
+}
+
+void WindowMemory::remember(QMainWindow& window)
+{
+    m_store.setValue(kGeometryKey, window.saveGeometry());
+    for (QSplitter* splitter : window.findChildren<QSplitter*>()) {
+        if (!splitter->objectName().isEmpty()) {
+            m_store.setValue(kSplitterKey + splitter->objectName(), splitter->saveState());
+        }
+    }
+}
+
+bool WindowMemory::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = qobject_cast<QMainWindow*>(watched);
+    if (window && event->type() == QEvent::Close) {
+        remember(*window);
+    } else if (window && event->type() == QEvent::Show &&
+               !window->property("ravloSplittersRestored").toBool()) {
+        window->setProperty("ravloSplittersRestored", true);
+        QPointer<QMainWindow> guard(window);
+        QTimer::singleShot(0, this, [this, guard] {
+            if (guard) {
+                restoreSplitters(*guard);
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
