@@ -6,14 +6,17 @@
 #include "content/RavloContent.h"
 #include "storage/FolderRevealer.h"
 #include "ui/duplicates/DuplicatesWindow.h"
+#include "ui/menu/DesktopFallback.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,9 +30,10 @@ public:
     bool openUrl(const QUrl& url) override
     {
         opened << url;
-        return true;
+        return !refuse;
     }
     QList<QUrl> opened;
+    bool refuse = false;
 };
 
 class RecordingRevealer : public FolderRevealer
@@ -38,9 +42,10 @@ public:
     bool revealFolder(const QString& directory) override
     {
         revealed << directory;
-        return true;
+        return !refuse;
     }
     QStringList revealed;
+    bool refuse = false;
 };
 
 // The entries of a menu: titles, "-" for a separator, submenus as "title>" followed by their entries
@@ -370,8 +375,37 @@ TEST_F(MenuTest, HelpEntriesOpenTheConfiguredPages)
     action(Command::donate)->trigger();
     ASSERT_EQ(web.opened.size(), 2);
     EXPECT_EQ(web.opened[0], QUrl(QStringLiteral("https://help.example.invalid/guide")));
-    EXPECT_EQ(web.opened[1], QUrl(prefs.donationUrl()));
     EXPECT_EQ(prefs.donationUrl(), LibraryManagerPreferences::defaultDonationUrl());
+    const QUrl installed(prefs.donationUrl());
+    if (QFileInfo::exists(installed.toLocalFile())) {
+        EXPECT_EQ(web.opened[1], installed);
+    } else {
+        // Run from the build tree: the guide rendered there, at the same section.
+        EXPECT_EQ(web.opened[1], DesktopFallback::guideUrl(installed));
+        EXPECT_EQ(web.opened[1].fragment(), installed.fragment());
+        EXPECT_TRUE(QFileInfo::exists(web.opened[1].toLocalFile()) || web.opened[1] == installed);
+    }
+}
+
+TEST_F(MenuTest, WithoutABrowserOrFileManagerAWindowSaysWhereThePageOrFolderIs)
+{
+    web.refuse = true;
+    revealer.refuse = true;
+    focusContent();
+    store.setValue(QStringLiteral("helpUrl"), QStringLiteral("https://help.example.invalid/guide"));
+    for (Command command : {Command::onlineHelp, Command::showLibraryFolder}) {
+        action(command)->trigger();
+        QMessageBox* box = window.findChild<QMessageBox*>(QStringLiteral("desktopFallbackNotice"));
+        ASSERT_NE(box, nullptr) << int(command);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Ravlo Library Manager"));
+        EXPECT_EQ(box->informativeText(),
+                  command == Command::onlineHelp
+                      ? QStringLiteral("https://help.example.invalid/guide")
+                      : QStringLiteral("The library is in ") + storage->libDirectory());
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(MenuTest, ExportOnePatchWritesTheSelectedPatchOrRaisesTheWriteError)

@@ -18,6 +18,7 @@
 #include "ui/history/UnsavedBanks.h"
 #include "ui/library/LibraryFolderImport.h"
 #include "ui/library/RavloLibraryView.h"
+#include "ui/menu/DesktopFallback.h"
 #include "ui/platform/Shortcuts.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
@@ -127,8 +129,14 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
             }
         });
     }
-    connect(action(Command::showLibraryFolder), &QAction::triggered, this,
-            [this] { m_storage.openLibraryInFinder(); });
+    connect(action(Command::showLibraryFolder), &QAction::triggered, this, [this] {
+        if (!m_storage.openLibraryInFinder()) {
+            DesktopFallback::notice(m_focused.window(),
+                                    QStringLiteral("No file manager could show the library folder."),
+                                    QStringLiteral("The library is in %1")
+                                        .arg(QDir::toNativeSeparators(m_storage.libDirectory())));
+        }
+    });
     connect(action(Command::exportOnePatch), &QAction::triggered, this,
             &RavloLibraryManagerMenu::exportOnePatch);
     connect(action(Command::setDefaultPatch), &QAction::triggered, this, [this] {
@@ -159,10 +167,18 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     });
     connect(action(Command::restoreBackup), &QAction::triggered, this,
             [this] { LibraryRestore::showDialog(m_library, m_storage, QApplication::activeWindow()); });
+    // Without a browser to take the page, a window says where it is.
+    const auto openPage = [this](const QUrl& url) {
+        if (!m_openURL.openUrl(url)) {
+            DesktopFallback::notice(m_focused.window(), QStringLiteral("No web browser could open the page."),
+                                    url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile())
+                                                      : url.toString());
+        }
+    };
     connect(action(Command::donate), &QAction::triggered, this,
-            [this] { m_openURL.openUrl(QUrl(m_preferences.donationUrl())); });
+            [this, openPage] { openPage(DesktopFallback::guideUrl(QUrl(m_preferences.donationUrl()))); });
     connect(action(Command::onlineHelp), &QAction::triggered, this,
-            [this] { m_openURL.openUrl(QUrl(m_preferences.helpUrl())); });
+            [this, openPage] { openPage(DesktopFallback::guideUrl(QUrl(m_preferences.helpUrl()))); });
 
     for (auto signal : {&RavloLibrary::patchesChanged, &RavloLibrary::selectionChanged,
                         &RavloLibrary::multiSelectionChanged, &RavloLibrary::inverseSortChanged,
