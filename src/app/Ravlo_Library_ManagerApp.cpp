@@ -3,11 +3,13 @@
 
 #include "app/Ravlo_Library_ManagerApp.h"
 
+#include "app/BankRecovery.h"
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "ui/history/ContentUndoStack.h"
+#include "ui/history/UnsavedBanks.h"
 #include "ui/menu/Mnemonics.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
 #include "ui/platform/ColorSchemes.h"
@@ -129,4 +131,24 @@ void Ravlo_Library_ManagerApp::start(const QStringList& files)
 void Ravlo_Library_ManagerApp::flush()
 {
     m_storage->flush();
+}
+
+void Ravlo_Library_ManagerApp::quitWithoutQuestions()
+{
+    // A bank is no library data and may have no file yet: rather than a question that would hold
+    // up a logout, its changes go into a file of their own, and its window closes like the others.
+    const QList<ContentView*> changed = UnsavedBanks::changedWindows();
+    BankRecovery::keep(changed, recoveryFolder());
+    for (ContentView* window : changed) {
+        window->discardChanges();
+    }
+    flush();
+    QApplication::closeAllWindows();
+    // Also ends a dialog's own loop that may be running now.
+    QCoreApplication::exit(0);
+}
+
+QString Ravlo_Library_ManagerApp::recoveryFolder() const
+{
+    return m_recoveryFolder.isEmpty() ? BankRecovery::folder() : m_recoveryFolder;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <memory>
 
@@ -57,6 +58,12 @@ public:
 
     // Pending library saves are written; the application runs it before it quits.
     void flush();
+    // Quits as File > Quit does but asks nothing, for when nobody may be there to answer (the
+    // session ends): changed banks are kept in recovery files, pending library saves written.
+    void quitWithoutQuestions();
+    // Where quitWithoutQuestions() keeps changed banks (BankRecovery::folder() unless set).
+    void setRecoveryFolder(const QString& folder) { m_recoveryFolder = folder; }
+    QString recoveryFolder() const;
 
 private:
     void init(Platform platform);
@@ -75,4 +82,5 @@ private:
     WindowMemory* m_memory = nullptr;
     // Whether windows are given the test-supplied dialogs (else each makes its own).
     bool m_sharedDialogs = false;
+    QString m_recoveryFolder;
 };

@@ -4,6 +4,8 @@
 #include "app/CommandLine.h"
 #include "app/Ravlo_Library_ManagerApp.h"
 #include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
+#include "app/TestPendingEdit.h"
 #include "app/TestReport.h"
 #include "storage/LibraryStorageManager.h"
 
@@ -78,7 +80,16 @@ int main(int argc, char* argv[])
     case SingleInstance::Start::Unlocked:
         break;
     }
+    // From here a logout, Ctrl+C or `kill` quits in order: what is still waiting to be saved is
+    // written and the lock let go.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app,
+                     &Ravlo_Library_ManagerApp::quitWithoutQuestions);
     app.start(files);
+    const QString pendingEdit = qEnvironmentVariable("RAVLO_TEST_PENDING_EDIT");
+    if (!pendingEdit.isEmpty()) {
+        armTestPendingEdit(app, pendingEdit);
+    }
 
     const QString report = qEnvironmentVariable("RAVLO_TEST_REPORT");
     if (!report.isEmpty()) {

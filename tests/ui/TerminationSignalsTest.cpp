@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/TerminationSignals.h"
+
+#include "format/SPresetFile.h"
+#include "library/RavloPatch.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/owner/LibraryLock.h"
+#include "support/LibraryFixture.h"
+#include "support/PresetFileBuilder.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <optional>
+#include <signal.h>
+
+namespace {
+
+struct SignalCase
+{
+    int number;
+    const char* name;
+};
+
+const SignalCase kTerminationCases[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+
+// What a signal did before the object under test was made; put back by the test.
+struct SavedDisposition
+{
+    explicit SavedDisposition(int number) : number(number) { ::sigaction(number, nullptr, &saved); }
+    ~SavedDisposition() { ::sigaction(number, &saved, nullptr); }
+    int number;
+    struct sigaction saved = {};
+};
+
+extern "C" void terminationTestOwnHandler(int) {}
+
+void (*handlerOf(int number))(int)
+{
+    struct sigaction current = {};
+    ::sigaction(number, nullptr, &current);
+    return current.sa_handler;
+}
+
+TEST(TerminationSignals, EachSignalArrivesThroughTheEventLoopAndTheOldHandlerComesBack)
+{
+    for (const SignalCase& c : kTerminationCases) {
+        SCOPED_TRACE(c.name);
+        SavedDisposition saved(c.number);
+        ::signal(c.number, terminationTestOwnHandler);
+        {
+            TerminationSignals watcher;
+            ASSERT_TRUE(watcher.isWatching()) << watcher.errorString().toStdString();
+            EXPECT_TRUE(watcher.watched().contains(c.number));
+            QSignalSpy spy(&watcher, &TerminationSignals::received);
+            // The handler runs now; the object hears of it only from the event loop.
+            ASSERT_EQ(::raise(c.number), 0);
+            EXPECT_TRUE(spy.isEmpty());
+            ASSERT_TRUE(spy.wait(5000));
+            ASSERT_EQ(spy.size(), 1);
+            EXPECT_EQ(spy.at(0).at(0).toInt(), c.number);
+        }
+        EXPECT_EQ(handlerOf(c.number), &terminationTestOwnHandler);
+    }
+}
+
+TEST(TerminationSignals, ASignalIgnoredAtStartStaysIgnored)
+{
+    // As under `nohup`: closing the terminal must not end the application.
+    SavedDisposition saved(SIGHUP);
+    ::signal(SIGHUP, SIG_IGN);
+    TerminationSignals watcher;
+    EXPECT_FALSE(watcher.watched().contains(SIGHUP));
+    EXPECT_TRUE(watcher.watched().contains(SIGTERM));
+    EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
+}
+
+TEST(TerminationSignals, OnlyOneObjectWatchesAtATime)
+{
+    TerminationSignals first;
+    ASSERT_TRUE(first.isWatching());
+    TerminationSignals second;
+    EXPECT_FALSE(second.isWatching());
+    EXPECT_FALSE(second.errorString().isEmpty());
+    EXPECT_TRUE(second.watched().isEmpty());
+}
+
+// The real application as a process, in a home of its own, with a library of four patches that
+// the real tool imported before it starts.
+class EndingApp : public ::testing::Test
+{
+protected:
+    EndingApp()
+    {
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    ~EndingApp() override
+    {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished(10000);
+        }
+    }
+
+    QString directory() const { return home.filePath(QStringLiteral("Documents/RavloLibrary")); }
+    QString readyFile() const { return home.filePath(QStringLiteral("edited")); }
+
+    void importFourPatches()
+    {
+        PresetFileBuilder builder;
+        for (unsigned i = 0; i < 4; ++i) {
+            builder.add(PatchSpec::make(QStringLiteral("Ending %1").arg(i), 48, 0, 700 + i));
+        }
+        const QString bank = home.filePath(QStringLiteral("bank.prst"));
+        ASSERT_TRUE(writeBytes(bank, builder.build()));
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral(RAVLO_PRST_PATH),
+                   {QStringLiteral("library"), QStringLiteral("import"), bank});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        const auto onDisk = documentOnDisk(directory());
+        ASSERT_TRUE(onDisk);
+        ASSERT_EQ(onDisk->patches.size(), 4);
+    }
+
+    // Starts the application, which duplicates a patch with the save still waiting (one minute),
+    // and returns once it says so.
+    void startWithAPendingEdit(qsizetype patchesBefore)
+    {
+        env.insert(QStringLiteral("RAVLO_TEST_PENDING_EDIT"), readyFile());
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(RAVLO_APP_BINARY), QStringList{});
+        ASSERT_TRUE(app.waitForStarted(10000));
+        const QDeadlineTimer deadline(60000);
+        while (!QFileInfo::exists(readyFile()) && app.state() == QProcess::Running &&
+               !deadline.hasExpired()) {
+            QThread::msleep(10);
+        }
+        ASSERT_TRUE(QFileInfo::exists(readyFile())) << app.readAllStandardError().toStdString();
+        ASSERT_EQ(fileBytes(readyFile()), QByteArray::number(patchesBefore + 1));
+        ASSERT_EQ(documentOnDisk(directory())->patches.size(), patchesBefore)
+            << "the duplicate is only waiting to be saved";
+    }
+
+    void send(int number) { ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), number), 0); }
+
+    void expectLockFree()
+    {
+        LibraryLock lock(directory());
+        EXPECT_EQ(lock.tryLock(), LibraryLock::State::Held) << "the lock was let go";
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcess app;
+};
+
+// Before, a change made in the last second before a logout, Ctrl+C or `kill` was lost: the
+// signal ended the application before its delayed save.
+TEST_F(EndingApp, ASignalQuitsInOrderWithThePendingSaveWritten)
+{
+    importFourPatches();
+    for (const SignalCase& c : kTerminationCases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(readyFile());
+        const auto before = documentOnDisk(directory());
+        ASSERT_TRUE(before);
+        startWithAPendingEdit(before->patches.size());
+        send(c.number);
+        ASSERT_TRUE(app.waitForFinished(20000));
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+        const auto after = documentOnDisk(directory());
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->patches.size(), before->patches.size() + 1) << "the duplicate was saved";
+        for (const RavloPatch& patch : after->patches) {
+            EXPECT_TRUE(QFileInfo::exists(directory() + QLatin1Char('/') +
+                                          LibraryStorageManager::patchFileName(patch.id, patch.name)))
+                << patch.name.toStdString();
+        }
+        expectLockFree();
+    }
+}
+
+TEST_F(EndingApp, ASecondSignalWhileQuittingEndsAtOnce)
+{
+    importFourPatches();
+    startWithAPendingEdit(4);
+    // Stopped, the process gathers both signals and takes them together when it goes on, before
+    // its event loop can start the orderly quit of the first.
+    send(SIGSTOP);
+    send(SIGTERM);
+    send(SIGINT);
+    send(SIGCONT);
+    ASSERT_TRUE(app.waitForFinished(20000));
+    EXPECT_EQ(app.exitStatus(), QProcess::CrashExit) << "ended by the second signal";
+    const auto onDisk = documentOnDisk(directory());
+    ASSERT_TRUE(onDisk) << "the document is whole";
+    EXPECT_EQ(onDisk->patches.size(), 4);
+    expectLockFree();
+}
+
+} // namespace
