@@ -91,7 +91,14 @@ TEST(RestoreBackupDialogTest, ListsTheBackupsAndRestoresTheChosenOneAfterConfirm
         EXPECT_EQ(item->text(1), QLocale().toString(backups[row].patchCount));
         EXPECT_EQ(item->text(2), RestoreBackupDialog::sizeText(backups[row].bytes));
     }
-    EXPECT_EQ(RestoreBackupDialog::sizeText(3 << 20), QStringLiteral("3.0 MB"));
+    {
+        // Sizes in powers of 1024 as the tool prints them, one decimal; in the C locale so the figure is the same anywhere.
+        const QLocale previous;
+        QLocale::setDefault(QLocale::c());
+        EXPECT_EQ(RestoreBackupDialog::sizeText(3 << 20), QStringLiteral("3.0 MiB"));
+        EXPECT_EQ(RestoreBackupDialog::sizeText(1536), QStringLiteral("1.5 KiB"));
+        QLocale::setDefault(previous);
+    }
     // The newest is chosen at first.
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
     EXPECT_TRUE(dialog.restoreButton()->isEnabled());

@@ -76,7 +76,7 @@ QString RestoreBackupDialog::timeText(const QDateTime& time)
 
 QString RestoreBackupDialog::sizeText(qint64 bytes)
 {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
 }
 
 bool RestoreBackupDialog::askUser(const BackupInfo& backup)

@@ -36,7 +36,7 @@ public:
 
     // "18 Dec 2026 11:22:05", in local time.
     static QString timeText(const QDateTime& time);
-    // "1.2 MiB" and the like.
+    // "1.2 MiB" and the like, as the tool prints sizes.
     static QString sizeText(qint64 bytes);
 
     // Restores the backup of the current row (after the confirmation); the dialog closes when
