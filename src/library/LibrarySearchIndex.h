@@ -34,6 +34,9 @@ public:
         quint16 flags = 0;
     };
 
+    // From this many patches on, rebuild() spreads over a few threads.
+    static constexpr qsizetype kParallelFrom = 20000;
+
     static quint16 flagsOf(const RavloPatch& patch);
     static Entry entryOf(const RavloPatch& patch);
 

@@ -4,6 +4,7 @@
 #include "library/LibraryViewFilter.h"
 
 #include "LibraryTestSupport.h"
+#include "library/LibrarySearchIndex.h"
 #include "library/RavloLibrary.h"
 
 #include <functional>
@@ -219,4 +220,33 @@ TEST(LibraryViewFilterTest, FilteringALibraryFollowsItsEdits)
     EXPECT_EQ(lead.filterIndexes(library), (QList<qsizetype>{0, 1, 2, 4}));
     library.sort();
     EXPECT_EQ(lead.filterIndexes(library), lead.filterIndexes(library.patches()));
+}
+
+// A library large enough that its search texts are lower-cased on several threads filters exactly
+// as the patches themselves do, entry for entry, at the start, the middle and the end of the list.
+TEST(LibraryViewFilterTest, ALargeLibraryFiltersAsItsPatchesDo)
+{
+    QList<RavloPatch> patches;
+    const qsizetype count = LibrarySearchIndex::kParallelFrom + 4321;
+    patches.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        RavloPatch patch = named(QStringLiteral("Patch %1 %2")
+                                     .arg(i)
+                                     .arg(i % 7 == 0 ? QStringLiteral("LEAD") : QStringLiteral("Clean")),
+                                 i % 5 == 0 ? QStringLiteral("Warm Big") : QStringLiteral("thin"));
+        patch.guitar = i % 3 == 0;
+        patches.append(patch);
+    }
+    patches[0].name = QString::fromUtf8("\xC3\x89T\xC3\x89 first");
+    patches[count - 1].name = QString::fromUtf8("\xC3\x89T\xC3\x89 last");
+    const RavloLibrary library(patches, std::nullopt);
+    ASSERT_EQ(library.searchIndex().entries().size(), count);
+    for (const LibraryViewFilter& filter : {byName("lead"), byName(QString::fromUtf8("\xC3\xA9t")),
+                                            byName("patch 2"), byName(""), byComment("big warm")}) {
+        EXPECT_EQ(filter.filterIndexes(library), filter.filterIndexes(library.patches()));
+    }
+    const QList<qsizetype> both = byName(QString::fromUtf8("\xC3\xA9t\xC3\xA9")).filterIndexes(library);
+    EXPECT_EQ(both, (QList<qsizetype>{0, count - 1}));
+    EXPECT_EQ(library.searchIndex().entries().at(count / 2).name,
+              library.patches().at(count / 2).name.toLower());
 }

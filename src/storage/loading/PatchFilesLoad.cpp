@@ -223,7 +223,8 @@ PatchFilesLoad::Outcome PatchFilesLoad::read(const Record& record, DirectoryRead
         }
     }
     auto fail = [&](PatchFileProblem::Kind kind, const QString& where, const QString& detail) {
-        outcome.problem = PatchFileProblem{record.id, record.name, where, kind, detail};
+        outcome.problem =
+            std::make_unique<PatchFileProblem>(PatchFileProblem{record.id, record.name, where, kind, detail});
     };
     if (!bytes) {
         outcome.lines.append(QStringLiteral("Could not open ") +
@@ -259,7 +260,7 @@ PatchFilesLoad::Outcome PatchFilesLoad::read(const Record& record, DirectoryRead
         fail(PatchFileProblem::Kind::damaged, path, QStringLiteral("wrong checksum"));
         return outcome;
     }
-    outcome.file = std::move(file);
+    outcome.file = std::make_unique<SPresetFile>(std::move(*file));
     return outcome;
 }
 
@@ -281,8 +282,7 @@ PatchFilesLoad::Applied PatchFilesLoad::applyTo(RavloLibrary& library)
     bool hashed = false;
     library.attachBlocks([&](qsizetype index, const RavloPatch& patch) -> const SPresetFile* {
         if (index < m_records.size() && m_records.at(index).id == patch.id) {
-            const auto& file = m_outcomes[static_cast<size_t>(index)].file;
-            return file ? &*file : nullptr;
+            return m_outcomes[static_cast<size_t>(index)].file.get();
         }
         if (!hashed) {
             hashed = true;
@@ -293,7 +293,7 @@ PatchFilesLoad::Applied PatchFilesLoad::applyTo(RavloLibrary& library)
             }
         }
         const auto found = byId.constFind(patch.id);
-        return found == byId.constEnd() ? nullptr : &*m_outcomes[static_cast<size_t>(*found)].file;
+        return found == byId.constEnd() ? nullptr : m_outcomes[static_cast<size_t>(*found)].file.get();
     });
     return applied;
 }

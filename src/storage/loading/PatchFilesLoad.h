@@ -14,6 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -37,9 +38,10 @@ public:
     };
     struct Outcome
     {
-        // The one-patch file, when it loaded.
-        std::optional<SPresetFile> file;
-        std::optional<PatchFileProblem> problem;
+        // The one-patch file, when it loaded. Both held by pointer: a large library's outcomes
+        // are made at once, before any file is read.
+        std::unique_ptr<SPresetFile> file;
+        std::unique_ptr<PatchFileProblem> problem;
         // The diagnostic lines of this record, printed in document order once the load is applied.
         QList<QString> lines;
     };

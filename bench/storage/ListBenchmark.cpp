@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What `ravlo-prst library list` costs, beside reading the library document in the same run:
+//   List/N          the storage started over the directory, the document read, one line per
+//                   patch formatted as the tool prints them
+//   ReadDocument/N  the document's bytes read with QFile and decoded (the least a listing needs)
+//   ListCheck/N     the same listing with --check: every patch file read and verified
+//   ReadRaw/N       the document and every patch file read with QFile
+#include "format/Diagnostics.h"
+#include "format/SPresetFile.h"
+#include "library/LibraryDocument.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/LocalFileSystem.h"
+#include "support/MemoryPreferencesStore.h"
+#include "support/PresetFileBuilder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct ListedLibrary
+{
+    QTemporaryDir temporary;
+    QString directory;
+    QStringList files;
+
+    explicit ListedLibrary(int count) : directory(temporary.path() + QStringLiteral("/library"))
+    {
+        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
+        LibraryManagerPreferences prefs(store);
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        LibraryDocument document;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray bytes =
+                PresetFileBuilder()
+                    .add(PatchSpec::make(QStringLiteral("Patch %1").arg(i + 1), 300, i % 3 == 0 ? 1024 : 0,
+                                         static_cast<unsigned>(i + 1)))
+                    .build();
+            const auto file = SPresetFile::fromData(bytes);
+            RavloPatch patch(file->patches.at(0), file->userIRs.at(0), file->headerDesc);
+            patch.comment = QStringLiteral("A comment of some length for patch %1").arg(i + 1);
+            patch.guitar = i % 2 == 0;
+            document.patches.append(patch);
+        }
+        storage.save(document);
+        files.append(directory + QStringLiteral("/ravlolibrary.json"));
+        for (const RavloPatch& patch : document.patches) {
+            files.append(directory + QLatin1Char('/') +
+                         LibraryStorageManager::patchFileName(patch.id, patch.name));
+        }
+        for (const QString& path : files) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                benchmark::DoNotOptimize(file.readAll());
+            }
+        }
+    }
+
+    static ListedLibrary& of(int count)
+    {
+        static std::map<int, std::unique_ptr<ListedLibrary>> libraries;
+        auto& library = libraries[count];
+        if (!library) {
+            library = std::make_unique<ListedLibrary>(count);
+        }
+        return *library;
+    }
+};
+
+// The tool's lines: id, version, flags, name.
+qsizetype formatLines(const LibraryDocument& document)
+{
+    QString out;
+    for (const RavloPatch& patch : document.patches) {
+        out += QStringLiteral("%1  %2  %3  %4\n")
+                   .arg(QString::number(patch.id), patch.version,
+                        patch.guitar ? QStringLiteral("guitar") : QStringLiteral("-"), patch.name);
+    }
+    return out.size();
+}
+
+void List(benchmark::State& state)
+{
+    ListedLibrary& listed = ListedLibrary::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, listed.directory}});
+        LibraryManagerPreferences prefs(store);
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        const auto document = storage.readDocument();
+        if (!document) {
+            state.SkipWithError("no document");
+            break;
+        }
+        benchmark::DoNotOptimize(formatLines(*document));
+    }
+}
+
+void ListCheck(benchmark::State& state)
+{
+    ListedLibrary& listed = ListedLibrary::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, listed.directory}});
+        LibraryManagerPreferences prefs(store);
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        const auto library = storage.decodeLibrary();
+        if (!library || !storage.unreadablePatches().isEmpty()) {
+            state.SkipWithError("the library did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(formatLines(library->document()));
+    }
+}
+
+void ReadDocument(benchmark::State& state)
+{
+    ListedLibrary& listed = ListedLibrary::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QFile file(listed.files.constFirst());
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("no document");
+            break;
+        }
+        benchmark::DoNotOptimize(LibraryDocument::read(file.readAll()));
+    }
+}
+
+void ReadRaw(benchmark::State& state)
+{
+    ListedLibrary& listed = ListedLibrary::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString& path : listed.files) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                total += file.readAll().size();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+BENCHMARK(List)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadDocument)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListCheck)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadRaw)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    // The storage's diagnostic lines would fill the report.
+    Diagnostics::setSink([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Run offscreen: QT_QPA_PLATFORM=offscreen bench_ui_window_start
+//
+// A main window started over a library directory of 0 / 10,000 / 100,000 patches, as at the
+// application's start. Each iteration reports, from the window's creation:
+//   paint_ms     the library list's first paint showing the library's rows
+//   filter_ms    a keystroke in the name filter answered: the list shows the matching rows, painted
+//   complete_ms  every patch file read and given to the library
+// The time of an iteration is complete_ms. Baselines in the same run: the same with an empty
+// library (WindowStart/0), and ReadRaw/N: reading the document and every patch file with QFile.
+#include "format/Diagnostics.h"
+#include "format/SPresetFile.h"
+#include "library/RavloLibrary.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/LocalFileSystem.h"
+#include "support/MemoryPreferencesStore.h"
+#include "support/PresetFileBuilder.h"
+#include "ui/library/RavloLibraryView.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/LibraryContentMainView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A library directory as the application leaves it, made once per size.
+struct SavedLibrary
+{
+    QTemporaryDir temporary;
+    QString directory;
+    QStringList files;
+
+    explicit SavedLibrary(int count) : directory(temporary.path() + QStringLiteral("/library"))
+    {
+        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
+        LibraryManagerPreferences prefs(store);
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        LibraryDocument document;
+        document.patches.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            // A few hundred parameter bytes, every third patch with an IR.
+            const QByteArray bytes =
+                PresetFileBuilder()
+                    .add(PatchSpec::make(QStringLiteral("Patch %1").arg(i + 1), 300, i % 3 == 0 ? 1024 : 0,
+                                         static_cast<unsigned>(i + 1)))
+                    .build();
+            const auto file = SPresetFile::fromData(bytes);
+            RavloPatch patch(file->patches.at(0), file->userIRs.at(0), file->headerDesc);
+            patch.comment = QStringLiteral("A comment of some length for patch %1").arg(i + 1);
+            document.patches.append(patch);
+        }
+        if (count > 0) {
+            storage.save(document);
+        }
+        files.append(directory + QStringLiteral("/ravlolibrary.json"));
+        for (const RavloPatch& patch : document.patches) {
+            files.append(directory + QLatin1Char('/') +
+                         LibraryStorageManager::patchFileName(patch.id, patch.name));
+        }
+        // Every file read once, so no measure pays alone for bringing them into the caches.
+        for (const QString& path : files) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                benchmark::DoNotOptimize(file.readAll());
+            }
+        }
+    }
+
+    static SavedLibrary& of(int count)
+    {
+        static std::map<int, std::unique_ptr<SavedLibrary>> libraries;
+        auto& library = libraries[count];
+        if (!library) {
+            library = std::make_unique<SavedLibrary>(count);
+        }
+        return *library;
+    }
+};
+
+// Counts the paints of the list's viewport.
+class PaintWatch : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+template <typename Condition> bool spinUntil(Condition condition)
+{
+    QElapsedTimer bound;
+    bound.start();
+    while (!condition()) {
+        if (bound.elapsed() > 120000) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+void WindowStart(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    SavedLibrary& saved = SavedLibrary::of(count);
+    double paintMs = 0;
+    double filterMs = 0;
+    double completeMs = 0;
+    for (auto _ : state) {
+        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, saved.directory}});
+        LibraryManagerPreferences prefs(store);
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        storage.setSavePeriod(std::chrono::seconds(60));
+        RavloLibrary library;
+
+        QElapsedTimer clock;
+        clock.start();
+        auto* window = new ContentView(library, storage);
+        QListView* list = window->mainView()->libraryPane()->listView();
+        PaintWatch watch;
+        list->viewport()->installEventFilter(&watch);
+        window->show();
+        const int rows = count == 0 ? 1 : count; // the empty library shows its placeholder
+        // Shown with the library's rows, painted.
+        if (!spinUntil([&] { return list->model()->rowCount() == rows && watch.paints > 0; })) {
+            state.SkipWithError("the window never showed the library");
+            delete window;
+            break;
+        }
+        const int paintsBefore = watch.paints;
+        const double paint = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        // One keystroke in the name filter: "Patch 7" keeps a tenth of the rows or so.
+        auto* name = window->findChild<QLineEdit*>(QStringLiteral("filterName"));
+        name->setText(QStringLiteral("Patch 7"));
+        spinUntil(
+            [&] { return (count == 0 || list->model()->rowCount() < rows) && watch.paints > paintsBefore; });
+        const double filter = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        spinUntil([&] { return !storage.loading(); });
+        const double complete = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(complete / 1e3);
+        paintMs += paint;
+        filterMs += filter;
+        completeMs += complete;
+        delete window;
+        QApplication::processEvents();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["paint_ms"] = paintMs / n;
+    state.counters["filter_ms"] = filterMs / n;
+    state.counters["complete_ms"] = completeMs / n;
+}
+
+void ReadRaw(benchmark::State& state)
+{
+    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString& path : saved.files) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                total += file.readAll().size();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+BENCHMARK(WindowStart)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(ReadRaw)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    // The storage's diagnostic lines would fill the report.
+    Diagnostics::setSink([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
