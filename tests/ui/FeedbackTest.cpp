@@ -4,6 +4,7 @@
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "app/Ravlo_Library_ManagerApp.h"
+#include "library/LibraryViewFilter.h"
 #include "storage/FolderRevealer.h"
 #include "ui/content/RavloContentView.h"
 #include "ui/library/LibraryListModel.h"
@@ -199,4 +200,48 @@ TEST_F(FeedbackTest, LibraryAlertsNameTheLibraryFolderOrTheFileTheyConcern)
               QStringLiteral("Could not save one or more library files"));
     EXPECT_EQ(pane->writeErrorAlert()->box()->informativeText(),
               QStringLiteral("/x/one.prst\nThe disk is full."));
+}
+
+TEST_F(FeedbackTest, FindSimilarBringsTheMatchesIntoViewAndShowCheckedOnlyListsThemTogether)
+{
+    {
+        RavloLibrary saved;
+        for (const RavloPatch& p : syntheticPatches(120, 8)) {
+            saved.append(p, false, false, -1, std::nullopt);
+        }
+        storage->save(saved);
+        storage->waitForPendingSaves();
+    }
+    start();
+    ContentView* window = app->windows().constFirst();
+    window->resize(1100, 600);
+    QCoreApplication::processEvents();
+    // The same sound under another name, at the very end.
+    library.setSelection(library.patches()[110].id);
+    window->findChild<QPushButton*>(QStringLiteral("duplicateButton"))->click();
+    ASSERT_EQ(library.count(), 121);
+    library.setSelection(library.patches()[120].id);
+    QListView* list = window->findChild<QListView*>(QStringLiteral("libraryList"));
+    auto* model = qobject_cast<LibraryListModel*>(list->model());
+    list->scrollToTop();
+
+    app->menu().action(RavloLibraryManagerMenu::Command::findSimilar)->trigger();
+    ASSERT_TRUE(library.isMultiSel());
+    ASSERT_EQ(library.multiSelections().count(true), 2);
+    const QModelIndex first = model->index(110);
+    ASSERT_TRUE(library.multiSelections().isChecked(model->idAt(110)));
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(first))) << "the first match is in view";
+
+    QAction* checkedOnly = app->menu().action(RavloLibraryManagerMenu::Command::showCheckedOnly);
+    checkedOnly->trigger();
+    ASSERT_TRUE(checkedOnly->isChecked());
+    EXPECT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->idAt(0), library.patches()[110].id);
+    EXPECT_EQ(model->idAt(1), library.patches()[120].id);
+    EXPECT_EQ(window->mainView()->libraryPane()->filter().filterPatch.name, QString())
+        << "the filter's rules stay";
+    library.setMultiSelection(library.patches()[120].id, false);
+    EXPECT_EQ(model->rowCount(), 1) << "an unchecked row leaves the view";
+    checkedOnly->trigger();
+    EXPECT_EQ(model->rowCount(), 121);
 }

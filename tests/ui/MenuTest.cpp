@@ -138,8 +138,8 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
                                                      "Export...", "Tail bit (beta)>", "Normal tail bit",
                                                      "Inverted tail bit", "<", "-", "Close Window", "Quit"}));
     EXPECT_EQ(entries(topMenu("Edit")), (QStringList{"Undo", "Redo"}));
-    EXPECT_EQ(entries(topMenu("View")),
-              (QStringList{"Sort ascend", "-", "Color scheme>", "System", "Light", "Dark", "<"}));
+    EXPECT_EQ(entries(topMenu("View")), (QStringList{"Sort ascend", "-", "Color scheme>", "System", "Light",
+                                                     "Dark", "<", "-", "Show Checked Only"}));
     EXPECT_EQ(entries(topMenu("Library")),
               (QStringList{"Show library folder", "-", "Import Folder...", "Restore from Backup...", "-",
                            "Export One Patch", "-", "Set as Default Patch", "Duplicate Patch",

@@ -20,7 +20,7 @@ LibraryListModel::LibraryListModel(RavloLibrary& library, const LibraryViewFilte
     connect(&m_library, &RavloLibrary::patchChanged, this, &LibraryListModel::patchChanged);
     connect(&m_library, &RavloLibrary::multiSelectionChanged, this, &LibraryListModel::checksChanged);
     connect(&m_library, &RavloLibrary::isMultiSelChanged, this, &LibraryListModel::checksChanged);
-    m_rows = m_filter.filterIndexes(m_library);
+    m_rows = shownRows();
 }
 
 int LibraryListModel::rowCount(const QModelIndex& parent) const
@@ -156,7 +156,7 @@ void LibraryListModel::refilter()
         return;
     }
     beginResetModel();
-    m_rows = m_filter.filterIndexes(m_library);
+    m_rows = shownRows();
     endResetModel();
     emit refiltered();
 }
@@ -203,7 +203,7 @@ void LibraryListModel::patchChanged(qsizetype index)
     }
     const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), index);
     const bool shown = found != m_rows.cend() && *found == index;
-    const bool passes = m_filter.show(m_library.patches().at(index));
+    const bool passes = this->passes(index);
     if (shown && passes) {
         const QModelIndex at = this->index(int(found - m_rows.cbegin()));
         emit dataChanged(at, at);
@@ -225,8 +225,42 @@ void LibraryListModel::patchChanged(qsizetype index)
     }
 }
 
+QList<qsizetype> LibraryListModel::shownRows() const
+{
+    QList<qsizetype> rows = m_filter.filterIndexes(m_library);
+    if (m_checkedOnly && m_library.isMultiSel()) {
+        const MultiSelections& checks = m_library.multiSelections();
+        rows.removeIf(
+            [this, &checks](qsizetype i) { return !checks.isChecked(m_library.patches().at(i).id); });
+    }
+    return rows;
+}
+
+bool LibraryListModel::passes(qsizetype index) const
+{
+    const RavloPatch& patch = m_library.patches().at(index);
+    if (!m_filter.show(patch)) {
+        return false;
+    }
+    return !(m_checkedOnly && m_library.isMultiSel()) || m_library.multiSelections().isChecked(patch.id);
+}
+
+void LibraryListModel::setCheckedOnly(bool checkedOnly)
+{
+    if (checkedOnly == m_checkedOnly) {
+        return;
+    }
+    m_checkedOnly = checkedOnly;
+    refilter();
+}
+
 void LibraryListModel::checksChanged()
 {
+    if (m_checkedOnly && !m_suspended) {
+        // Rows come and go with their checks.
+        refilter();
+        return;
+    }
     if (m_suspended || m_rows.isEmpty()) {
         return;
     }

@@ -47,6 +47,9 @@ public:
 
     // Applies the filter again (after the filter changed).
     void refilter();
+    // A view filter on top of the library filter: in multi-selection mode, only the checked rows.
+    void setCheckedOnly(bool checkedOnly);
+    bool checkedOnly() const { return m_checkedOnly; }
     // While suspended, library changes are not followed; resuming refilters once.
     void setSuspended(bool suspended);
 
@@ -70,9 +73,13 @@ signals:
 private:
     void patchChanged(qsizetype index);
     void checksChanged();
+    // The filter's rows, less the unchecked ones while only checked rows are shown.
+    QList<qsizetype> shownRows() const;
+    bool passes(qsizetype index) const;
 
     RavloLibrary& m_library;
     const LibraryViewFilter& m_filter;
     QList<qsizetype> m_rows; // positions in the library's patches, ascending
     bool m_suspended = false;
+    bool m_checkedOnly = false;
 };

@@ -355,6 +355,28 @@ void RavloLibraryView::focusFilter()
     }
 }
 
+void RavloLibraryView::scrollToFirstChecked()
+{
+    Parts& p = *m_parts;
+    for (int row = 0; row < p.model->rowCount(); ++row) {
+        if (p.library.multiSelections().isChecked(p.model->idAt(row))) {
+            p.list->doItemsLayout();
+            p.list->scrollTo(p.model->index(row), QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+void RavloLibraryView::setShowCheckedOnly(bool checkedOnly)
+{
+    m_parts->model->setCheckedOnly(checkedOnly);
+}
+
+bool RavloLibraryView::showCheckedOnly() const
+{
+    return m_parts->model->checkedOnly();
+}
+
 LibraryCheckGestures* RavloLibraryView::checkGestures() const
 {
     return m_parts->gestures;

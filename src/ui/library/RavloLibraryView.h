@@ -67,6 +67,11 @@ public:
     void renameSelected();
     void focusFilter();
     LibraryCheckGestures* checkGestures() const;
+    // After Find Similar: the first checked row shown, scrolled into view.
+    void scrollToFirstChecked();
+    // View ▸ Show Checked Only: the list shows only the checked patches while in multi-selection.
+    void setShowCheckedOnly(bool checkedOnly);
+    bool showCheckedOnly() const;
 
     // What Duplicate and the menu's "Duplicate Patch" run: the library's duplicate of the selected
     // patch, brought into view and named in the status bar.

@@ -69,6 +69,7 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
         a->setCheckable(true);
         m_schemeGroup->addAction(a);
     }
+    make(Command::showCheckedOnly, QStringLiteral("Show Checked Only"))->setCheckable(true);
     // Library
     make(Command::showLibraryFolder, QStringLiteral("Show library folder"));
     make(Command::exportOnePatch, QStringLiteral("Export One Patch"))
@@ -114,6 +115,12 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     connect(action(Command::quit), &QAction::triggered, this, [] {
         if (UnsavedBanks::confirmQuit()) {
             QApplication::closeAllWindows();
+        }
+    });
+    // A view of the focused window's list, not a change of the library filter's rules.
+    connect(action(Command::showCheckedOnly), &QAction::toggled, this, [this](bool checked) {
+        if (RavloLibraryView* pane = focusedLibraryPane()) {
+            pane->setShowCheckedOnly(checked);
         }
     });
     connect(action(Command::sort), &QAction::triggered, this,
@@ -189,6 +196,11 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     connect(&m_preferences, &LibraryManagerPreferences::colorSchemeChanged, this,
             &RavloLibraryManagerMenu::update);
     connect(&m_focused, &FocusedContent::contentChanged, this, [this] {
+        // The check follows the window now focused.
+        if (RavloLibraryView* pane = focusedLibraryPane()) {
+            const QSignalBlocker quiet(action(Command::showCheckedOnly));
+            action(Command::showCheckedOnly)->setChecked(pane->showCheckedOnly());
+        }
         // The slot list of whichever content is focused now decides the export entry.
         for (const QMetaObject::Connection& c : std::as_const(m_contentConnections)) {
             disconnect(c);
@@ -271,6 +283,8 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
     scheme->addAction(action(Command::schemeSystem));
     scheme->addAction(action(Command::schemeLight));
     scheme->addAction(action(Command::schemeDark));
+    view->addSeparator();
+    view->addAction(action(Command::showCheckedOnly));
 
     QMenu* library = bar->addMenu(QStringLiteral("&Library"));
     library->addAction(action(Command::showLibraryFolder));
@@ -380,6 +394,10 @@ void RavloLibraryManagerMenu::findSimilar()
     m_library.setIsMultiSel(true);
     if (const std::optional<PatchId> id = m_library.selection()) {
         m_library.setMultiSelections(m_library.findSimilarPatches(*id));
+    }
+    // The matches may sit anywhere in a long library: bring the first into view.
+    if (RavloLibraryView* pane = focusedLibraryPane()) {
+        pane->scrollToFirstChecked();
     }
 }
 

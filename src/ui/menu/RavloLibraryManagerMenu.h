@@ -46,6 +46,7 @@ public:
         schemeSystem,
         schemeLight,
         schemeDark,
+        showCheckedOnly,
         showLibraryFolder,
         exportOnePatch,
         setDefaultPatch,
