@@ -111,6 +111,35 @@ struct Keyed
     }
 };
 
+// Sorts words: first scattered by their top 16 bits in two passes, then each small bucket sorted,
+// which costs a fraction of a comparison sort of the whole list.
+void sortWords(std::vector<quint64>& words)
+{
+    constexpr size_t kBuckets = size_t{1} << 16;
+    if (words.size() < 4 * kBuckets / 16) {
+        std::sort(words.begin(), words.end());
+        return;
+    }
+    std::vector<quint32> start(kBuckets + 1, 0);
+    for (quint64 w : words) {
+        ++start[(w >> 48) + 1];
+    }
+    for (size_t b = 1; b <= kBuckets; ++b) {
+        start[b] += start[b - 1];
+    }
+    std::vector<quint64> sorted(words.size());
+    std::vector<quint32> next(start.begin(), start.end() - 1);
+    for (quint64 w : words) {
+        sorted[next[w >> 48]++] = w;
+    }
+    for (size_t b = 0; b < kBuckets; ++b) {
+        if (start[b + 1] - start[b] > 1) {
+            std::sort(sorted.begin() + start[b], sorted.begin() + start[b + 1]);
+        }
+    }
+    words.swap(sorted);
+}
+
 // Reports progress every so many steps and remembers a stop.
 class Steps
 {
@@ -157,7 +186,7 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
     for (qsizetype i = 0; i < n; ++i) {
         if (const std::optional<PatchSound> sound = PatchSound::of(patches.at(i))) {
             sounds[static_cast<size_t>(i)] = *sound;
-            const quint64 ir = hashBytes(sound->impulse, sound->irSize);
+            const quint64 ir = sound->irSize == 0 ? 0 : hashBytes(sound->impulse, sound->irSize);
             impulseHash[static_cast<size_t>(i)] = ir;
             byHash.push_back((hashBytes(sound->parameters, ir) << positionBits) | static_cast<quint64>(i));
         }
@@ -165,7 +194,7 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
             return std::nullopt;
         }
     }
-    std::sort(byHash.begin(), byHash.end());
+    sortWords(byHash);
 
     // 2. Classes of identical sounds: within one hash, the bytes decide. The class of a patch is
     // numbered in the order of its first member; classRep holds that first member.
@@ -297,9 +326,16 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
             ++setSize[static_cast<size_t>(connected.find(c))];
         }
     }
+    qsizetype groupCount = 0;
+    for (qsizetype c = 0; c < classes; ++c) {
+        groupCount +=
+            connected.find(static_cast<qint32>(c)) == c && setSize[static_cast<size_t>(c)] >= 2 ? 1 : 0;
+    }
     std::vector<qint32> groupOfSet(static_cast<size_t>(classes), -1);
     std::vector<qint32> firstClassOfGroup;
+    firstClassOfGroup.reserve(static_cast<size_t>(groupCount));
     QList<DuplicateGroup> groups;
+    groups.reserve(groupCount);
     for (qsizetype i = 0; i < n; ++i) {
         const qint32 c = classOf[static_cast<size_t>(i)];
         if (c < 0) {
