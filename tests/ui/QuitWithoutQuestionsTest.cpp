@@ -11,10 +11,13 @@
 #include "storage/LocalFileSystem.h"
 #include "support/LibraryFixture.h"
 #include "ui/history/ContentUndoStack.h"
+#include "ui/history/UnsavedBanks.h"
+#include "ui/menu/RavloLibraryManagerMenu.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/ContentView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -51,13 +54,17 @@ struct QuitCase
 {
     const char* what;
     bool bankChanged;
+    // The session ends while File > Quit's own question is on screen.
+    bool duringQuitQuestion;
 };
 
 // The application in this process with one window holding a bank read from a file, and a library
 // change still waiting for its delayed save.
 TEST(QuitWithoutQuestions, KeepsTheChangedBankAndThePendingLibrarySaveAndAsksNothing)
 {
-    const QuitCase cases[] = {{"bank changed", true}, {"bank as read", false}};
+    const QuitCase cases[] = {{"bank changed", true, false},
+                              {"bank as read", false, false},
+                              {"bank changed, quit question open", true, true}};
     for (const QuitCase& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
@@ -106,26 +113,44 @@ TEST(QuitWithoutQuestions, KeepsTheChangedBankAndThePendingLibrarySaveAndAsksNot
         library.duplicateSelection(library.patches().at(0).id, storage);
         ASSERT_EQ(documentOnDisk(libraryDir)->patches.size(), 3) << "the duplicate is only waiting";
 
-        // Any question would be a modal box: note it and close it, so the test cannot hang.
+        // Any question would be a modal box: note it and close it, so the test cannot hang. In the
+        // last case the user's own question is up when the session ends.
         QString asked;
         QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&asked] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                    asked = box->text();
-                }
-                modal->close();
+        QObject::connect(&watch, &QTimer::timeout, [&asked, &app, c] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) {
+                return;
             }
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (c.duringQuitQuestion && asked.isEmpty()) {
+                    asked = box->text();
+                    app.quitWithoutQuestions();
+                    return;
+                }
+                asked += box->text();
+            }
+            modal->close();
         });
         watch.start(20);
-        QTimer::singleShot(0, &app, &Ravlo_Library_ManagerApp::quitWithoutQuestions);
-        QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+        if (c.duringQuitQuestion) {
+            QAction* quit = app.menu().action(RavloLibraryManagerMenu::Command::quit);
+            QTimer::singleShot(0, quit, &QAction::trigger);
+        } else {
+            QTimer::singleShot(0, &app, &Ravlo_Library_ManagerApp::quitWithoutQuestions);
+        }
+        // Gone with this round, so it never ends a later test's loop.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        giveUp.start(20000);
         // The real loop, as the application runs it, so the quit ends it.
         EXPECT_EQ(QApplication::exec(), 0);
         watch.stop();
         ColorSchemes::apply(std::nullopt);
 
-        EXPECT_EQ(asked, QString()) << "nothing was asked";
+        EXPECT_EQ(asked, c.duringQuitQuestion ? UnsavedBanks::kQuestion : QString())
+            << "nothing was asked but the user's own question";
         EXPECT_TRUE(!closing || !closing->isVisible()) << "the window closed";
         EXPECT_EQ(documentOnDisk(libraryDir)->patches.size(), 4) << "the pending save was written";
         const QStringList kept = QDir(recovered).entryList(QDir::Files);
