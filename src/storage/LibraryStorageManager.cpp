@@ -15,6 +15,7 @@
 #include "storage/loading/PatchFilesLoad.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <charconv>
@@ -344,7 +345,7 @@ void LibraryStorageManager::noteWriteFailure(const QString& reason)
     m_writeFailureReason = reason;
     // The pane's alert says why when the system told (a full disk), unless it already says more.
     if (!reason.isEmpty() && !m_writeError) {
-        setWriteErrorDetail(reason);
+        setWriteErrorDetail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_libDirectory), reason));
     }
     setWriteError(true);
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/RavloLibrary.h"
+#include "storage/LibraryDirectoryAccess.h"
 #include "storage/LocalFileSystem.h"
 #include "support/DiagnosticCapture.h"
 #include "support/LibraryFixture.h"
@@ -117,6 +118,9 @@ TEST_P(FullDisk, AFailedSaveLeavesThePreviousLibraryExactlyAsItWas)
     DiagnosticCapture capture;
     c.change(storage, library);
     EXPECT_TRUE(storage.writeError()) << "a save that could not be written is no success";
+    EXPECT_EQ(storage.writeFailureReason(), QStringLiteral("No space left on device"));
+    EXPECT_EQ(storage.writeErrorDetail(), directory + QStringLiteral(": No space left on device"))
+        << "the pane's alert says why";
     EXPECT_EQ(contentsOf(directory), before);
     bool toldFailure = false;
     for (const std::string& line : capture.lines()) {
@@ -163,17 +167,19 @@ TEST(FullDiskByFileSize, AWriteRefusedForItsSizeFailsTheSaveAndKeepsTheOldLibrar
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{64, 64};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, h.directory}});
-        LibraryManagerPreferences prefs(store);
+        // The directory's own disk work, without the storage's worker thread: a child of a process
+        // with threads starts none of its own.
         Diagnostics::setSink([](std::string_view) {});
-        LibraryStorageManager childStorage(prefs, LocalFileSystem::shared());
-        childStorage.save(grown);
-        ::_exit(childStorage.writeError() ? 1 : 0);
+        LibraryDirectoryAccess access(LocalFileSystem::shared(), h.directory);
+        StorageOutcome outcome;
+        access.save(grown, outcome);
+        ::_exit(!outcome.writeError ? 0 : outcome.reason == QStringLiteral("File too large") ? 1 : 2);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the child died of a signal: " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 1) << "the child's save reported success";
+    EXPECT_NE(WEXITSTATUS(status), 0) << "the child's save reported success";
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the child's save did not give the system's reason";
     EXPECT_EQ(contentsOf(h.directory), before);
 }
 
