@@ -14,6 +14,7 @@
 #include "ui/history/ContentUndoStack.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/FlagAlert.h"
+#include "ui/platform/PatchListView.h"
 #include "ui/platform/ProminentButton.h"
 
 #include <QFileInfo>
@@ -39,7 +40,7 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
     m_model = new ContentListModel(m_content, this);
     m_model->setDropDest([this](PatchId id, qint64 location) { dropDest(id, location); });
     m_model->setFilesDropped([this](const QStringList& paths) { importFiles(paths); });
-    m_list = new QListView(this);
+    m_list = new PatchListView(this);
     m_list->setObjectName(QStringLiteral("contentList"));
     Accessibility::describe(m_list, QStringLiteral("Bank slots"));
     m_list->setModel(m_model);

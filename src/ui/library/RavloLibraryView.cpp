@@ -22,6 +22,7 @@
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/FlagAlert.h"
 #include "ui/platform/NamedColors.h"
+#include "ui/platform/PatchListView.h"
 #include "ui/platform/ProminentButton.h"
 
 #include <QDir>
@@ -106,7 +107,8 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.split = new QSplitter(Qt::Horizontal);
     p.split->setObjectName(QStringLiteral("librarySplit"));
     p.split->setChildrenCollapsible(false);
-    p.list = new QListView;
+    auto* list = new PatchListView;
+    p.list = list;
     p.list->setObjectName(QStringLiteral("libraryList"));
     Accessibility::describe(p.list, QStringLiteral("Library"));
     // Names are cut with an ellipsis and shown whole in the tooltip: rows never scroll sideways.
@@ -127,6 +129,21 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.list->setMinimumWidth(260);
     p.list->installEventFilter(this);
     p.gestures = new LibraryCheckGestures(*p.list, *p.model, p.library);
+    // In multi-selection mode a checked row drags every checked row shown with it.
+    list->setDragRows([this](const QModelIndexList& selected) {
+        Parts& parts = *m_parts;
+        if (!parts.library.isMultiSel() || selected.isEmpty() ||
+            !parts.library.multiSelections().isChecked(parts.model->idAt(selected.constFirst().row()))) {
+            return selected;
+        }
+        QModelIndexList checked;
+        for (int row = 0; row < parts.model->rowCount(); ++row) {
+            if (parts.library.multiSelections().isChecked(parts.model->idAt(row))) {
+                checked << parts.model->index(row);
+            }
+        }
+        return checked;
+    });
     new ClipboardKeys(*p.list, {[this] { copyToClipboard(); }, {}, [this] { pasteFromClipboard(); }});
     p.split->addWidget(p.list);
 
