@@ -175,8 +175,14 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
     Steps steps(progress, percent > 0 ? 2 * static_cast<qint64>(n) : static_cast<qint64>(n));
 
     // 1. The sounds, keyed by a hash of all their bytes.
-    std::vector<PatchSound> sounds(static_cast<size_t>(n));
-    std::vector<quint64> impulseHash(static_cast<size_t>(n), 0);
+    // The near-duplicate stage reads the sounds of every class often and keeps them at hand; the
+    // search for identical sounds only takes them again from the patches that share a hash.
+    const bool keepSounds = percent > 0;
+    std::vector<PatchSound> sounds(keepSounds ? static_cast<size_t>(n) : 0);
+    std::vector<quint64> impulseHash(keepSounds ? static_cast<size_t>(n) : 0, 0);
+    const auto soundAt = [&](qsizetype i) {
+        return keepSounds ? sounds[static_cast<size_t>(i)] : *PatchSound::of(patches.at(i));
+    };
     // Hash and position packed into one word (the hash's high bits above the position), so the
     // sort moves half the memory; hashes equal in their kept bits only cost a comparison more.
     const int positionBits = std::max(1, static_cast<int>(std::bit_width(static_cast<quint64>(n))));
@@ -185,9 +191,11 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
     byHash.reserve(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i) {
         if (const std::optional<PatchSound> sound = PatchSound::of(patches.at(i))) {
-            sounds[static_cast<size_t>(i)] = *sound;
             const quint64 ir = sound->irSize == 0 ? 0 : hashBytes(sound->impulse, sound->irSize);
-            impulseHash[static_cast<size_t>(i)] = ir;
+            if (keepSounds) {
+                sounds[static_cast<size_t>(i)] = *sound;
+                impulseHash[static_cast<size_t>(i)] = ir;
+            }
             byHash.push_back((hashBytes(sound->parameters, ir) << positionBits) | static_cast<quint64>(i));
         }
         if (!steps.advance()) {
@@ -208,10 +216,17 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
         const size_t firstClass = classRep.size();
         for (size_t e = run; e < end; ++e) {
             const auto item = static_cast<qint32>(byHash[e] & positionMask);
-            const PatchSound& sound = sounds[static_cast<size_t>(item)];
             qint32 found = -1;
+            if (end - run == 1) {
+                // Alone with its hash: a class of its own, no bytes to compare.
+                found = static_cast<qint32>(classRep.size());
+                classRep.push_back(item);
+                classOf[static_cast<size_t>(item)] = found;
+                continue;
+            }
+            const PatchSound sound = soundAt(item);
             for (size_t c = firstClass; c < classRep.size() && found < 0; ++c) {
-                if (sounds[static_cast<size_t>(classRep[c])] == sound) {
+                if (soundAt(classRep[c]) == sound) {
                     found = static_cast<qint32>(c);
                 }
             }
@@ -359,8 +374,8 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
         qsizetype differing = 0;
         if (c != firstClassOfGroup[static_cast<size_t>(g)]) {
             group.kind = DuplicateGroup::Kind::near;
-            const PatchSound& first = sounds[static_cast<size_t>(group.members.front())];
-            const PatchSound& mine = sounds[static_cast<size_t>(i)];
+            const PatchSound first = soundAt(group.members.front());
+            const PatchSound mine = soundAt(i);
             differing =
                 PatchSound::differingBytes(mine.parameters, first.parameters, first.parameters.size());
         }
