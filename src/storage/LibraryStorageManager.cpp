@@ -488,27 +488,26 @@ bool LibraryStorageManager::startLoading(RavloLibrary& library)
     library.replaceWith(*document);
     library.saveOrder();
     m_loadTarget = &library;
-    const quint64 generation = ++m_loadGeneration;
-    m_load = std::make_unique<PatchFilesLoad>(m_fileManager, m_libDirectory,
-                                              LibraryDirectoryAccess::recordsOf(document->patches),
-                                              [this, generation] {
-                                                  // From a reading thread: only the number of the load
-                                                  // crosses over.
-                                                  QMetaObject::invokeMethod(
-                                                      this,
-                                                      [this, generation] {
-                                                          if (generation == m_loadGeneration) {
-                                                              finishLoading();
-                                                          }
-                                                      },
-                                                      Qt::QueuedConnection);
-                                              });
+    m_load = std::make_unique<PatchFilesLoad>(
+        m_fileManager, m_libDirectory, LibraryDirectoryAccess::recordsOf(document->patches), [this] {
+            // Named and without arguments, so the call carries no data of the reading thread: the
+            // load itself tells whether it is done.
+            QMetaObject::invokeMethod(this, "onLoadThreadsDone", Qt::QueuedConnection);
+        });
     library.setBlocksPending([this] { finishLoading(); });
     emit loadingChanged();
     emit loadProgressChanged();
     m_loadTick.start();
     m_load->start();
     return true;
+}
+
+void LibraryStorageManager::onLoadThreadsDone()
+{
+    // A call left over from a load that was stopped or already finished finds nothing to do.
+    if (m_load && m_load->isFinished()) {
+        finishLoading();
+    }
 }
 
 void LibraryStorageManager::finishLoading()

@@ -189,6 +189,8 @@ signals:
 private:
     // The main thread's end of a delayed save the worker has written.
     Q_INVOKABLE void onWorkerSaveDone();
+    // The main thread's end of a load whose reading threads are done.
+    Q_INVOKABLE void onLoadThreadsDone();
     void noteWriteFailure(const QString& reason);
     void onTick();
     void startWaiting();
@@ -223,7 +225,6 @@ private:
     bool m_readError = false;
     std::unique_ptr<PatchFilesLoad> m_load;
     QPointer<RavloLibrary> m_loadTarget;
-    quint64 m_loadGeneration = 0;
     QTimer m_loadTick;
     QList<PatchFileProblem> m_unreadable;
     std::mutex m_resultMutex;
