@@ -4,17 +4,21 @@
 
 #include "cli/CliCommand.h"
 #include "cli/Console.h"
+#include "content/folder/FolderImport.h"
 #include "storage/owner/LibraryLock.h"
 #include "storage/owner/LibraryOwnership.h"
 
-int importAsOneWriter(const QString& directory, const QStringList& absolutePaths,
-                      std::chrono::milliseconds wait, const std::function<int()>& importHere)
+#include <unistd.h>
+
+namespace {
+
+// Runs the import here or hands it over; `answered` prints a successful answer of the application.
+int claimImport(const QString& directory, const std::function<HandOverRequest()>& makeRequest,
+                std::chrono::milliseconds wait, const std::function<int()>& importHere,
+                const std::function<int(const HandOverReply&)>& answered)
 {
     LibraryLock lock(directory);
-    HandOverRequest request;
-    request.kind = HandOverRequest::Kind::Import;
-    request.paths = absolutePaths;
-    const LibraryOwnership::Claim claim = LibraryOwnership::claim(lock, request, wait);
+    const LibraryOwnership::Claim claim = LibraryOwnership::claim(lock, makeRequest, wait);
     switch (claim.outcome) {
     case LibraryOwnership::Outcome::Owner:
         return importHere();
@@ -23,8 +27,7 @@ int importAsOneWriter(const QString& directory, const QStringList& absolutePaths
             Console::err(QStringLiteral("ravlo-prst library: %1\n").arg(claim.reply.error));
             return claim.reply.exitCode == ExitUsage ? ExitRefused : claim.reply.exitCode;
         }
-        Console::out(importSummaryLine(claim.reply.added, claim.reply.alreadyThere) + QLatin1Char('\n'));
-        return ExitSuccess;
+        return answered(claim.reply);
     case LibraryOwnership::Outcome::InUse:
         Console::err(QStringLiteral("ravlo-prst library: The library is in use by another program\n"));
         return ExitRefused;
@@ -33,6 +36,63 @@ int importAsOneWriter(const QString& directory, const QStringList& absolutePaths
     }
     Console::err(QStringLiteral("ravlo-prst library: %1; nothing imported\n").arg(claim.error));
     return ExitRefused;
+}
+
+} // namespace
+
+int importAsOneWriter(const QString& directory, const QStringList& absolutePaths,
+                      std::chrono::milliseconds wait, const std::function<int()>& importHere)
+{
+    HandOverRequest request;
+    request.kind = HandOverRequest::Kind::Import;
+    request.paths = absolutePaths;
+    return claimImport(
+        directory, [&request] { return request; }, wait, importHere,
+        [](const HandOverReply& reply) {
+            Console::out(importSummaryLine(reply.added, reply.alreadyThere) + QLatin1Char('\n'));
+            return ExitSuccess;
+        });
+}
+
+int importFoldersAsOneWriter(const QString& directory, const QStringList& folders,
+                             std::chrono::milliseconds wait, const std::function<int()>& importHere)
+{
+    FolderImport::Summary summary;
+    const auto checkFiles = [&] {
+        const PresetFolderWalk::Result found = FolderImport::find(folders, directory);
+        const bool terminal = ::isatty(STDOUT_FILENO) == 1;
+        HandOverRequest request;
+        request.kind = HandOverRequest::Kind::Import;
+        summary.filesFound = int(found.files.size());
+        summary.filesDone = summary.filesFound;
+        summary.refused = found.problems;
+        for (qsizetype n = 0; n < found.files.size(); ++n) {
+            if (terminal) {
+                Console::out(QStringLiteral("\rReading files: %1 of %2").arg(n).arg(found.files.size()));
+            }
+            QString reason;
+            if (FolderImport::readPresetFile(found.files[n], reason)) {
+                ++summary.filesRead;
+                request.paths.append(found.files[n]);
+            } else {
+                summary.refused.append({found.files[n], reason});
+            }
+        }
+        if (terminal) {
+            Console::out(QStringLiteral("\r\033[K"));
+        }
+        return request;
+    };
+    return claimImport(directory, checkFiles, wait, importHere, [&summary](const HandOverReply& reply) {
+        summary.added = reply.added;
+        summary.alreadyThere = reply.alreadyThere;
+        for (const PresetFolderWalk::Problem& problem : std::as_const(summary.refused)) {
+            Console::err(QStringLiteral("ravlo-prst library: %1 %2\n")
+                             .arg(Console::printable(problem.path), problem.reason));
+        }
+        Console::out(FolderImport::summaryLine(summary) + QLatin1Char('\n'));
+        return summary.refused.isEmpty() ? ExitSuccess : ExitRefused;
+    });
 }
 
 QString importSummaryLine(int added, int alreadyThere)

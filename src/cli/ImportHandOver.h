@@ -14,5 +14,11 @@
 int importAsOneWriter(const QString& directory, const QStringList& absolutePaths,
                       std::chrono::milliseconds wait, const std::function<int()>& importHere);
 
+// `library import FOLDER...` the same way. Handed over, the files below the folders are read and
+// checked here first, only those that hold patches go to the application, and the answer is
+// printed with the summary and the refused files a run here prints.
+int importFoldersAsOneWriter(const QString& directory, const QStringList& folders,
+                             std::chrono::milliseconds wait, const std::function<int()>& importHere);
+
 // "3 added, 1 already in the library"
 QString importSummaryLine(int added, int alreadyThere);

@@ -10,7 +10,6 @@
 #include "cli/LibraryDuplicatesCommand.h"
 #include "cli/PresetInput.h"
 #include "cli/ScratchPreferencesStore.h"
-#include "content/folder/FolderImport.h"
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
 #include "library/identity/IncomingPatch.h"
@@ -287,9 +286,7 @@ int runLibraryCommand(CommandArguments& arguments)
         } else if (isBackups) {
             exit = LibraryBackupActions::list(storage, parser.isSet(jsonOption));
         } else if (folders != 0) {
-            // A running application takes the files found below the folders.
-            const QStringList paths = FolderImport::find(positional.mid(1), directory).files;
-            exit = importAsOneWriter(directory, paths, wait, [&] {
+            exit = importFoldersAsOneWriter(directory, positional.mid(1), wait, [&] {
                 return LibraryBackupActions::importFolders(storage, positional.mid(1));
             });
         } else {

@@ -105,6 +105,19 @@ Finished runServing(const QString& program, const QStringList& arguments, const 
     return finished;
 }
 
+// What the tool itself says on standard error, without the diagnostic lines of the reader and the
+// storage, which differ with the process that does the work.
+QList<QByteArray> toolLinesOf(const QByteArray& err)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : err.split('\n')) {
+        if (line.startsWith("ravlo-prst")) {
+            lines.append(line);
+        }
+    }
+    return lines;
+}
+
 // The running application in this process, as main() starts it: the lock and the socket first,
 // then the windows. Other programs are real processes.
 class RunningApp : public ::testing::Test
@@ -301,6 +314,77 @@ TEST_F(RunningApp, AnImportBeforeTheLibraryIsReadKeepsWhatTheDirectoryHeld)
     history->undo();
     EXPECT_EQ(idsOf(library.patches()), idsOf(saved));
     EXPECT_FALSE(history->canUndo());
+}
+
+// A folder import handed over to the running application answers as the tool's own run does: the
+// same summary, the same refused files, the same exit status, and the same patches land.
+TEST_F(RunningApp, AFolderImportHandedOverAnswersAsARunOfTheToolAlone)
+{
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    app->start({});
+    const QString alone = dir.filePath(QStringLiteral("lib-alone"));
+    const auto importFolder = [&](const QString& library, const QString& folder) {
+        return runServing(QStringLiteral(RAVLO_PRST_PATH),
+                          {QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                           library, QStringLiteral("--wait"), QStringLiteral("60"), folder},
+                          env);
+    };
+    const auto put = [&](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    QSet<PatchId> ids;
+    const QString a = writeDistinctBank(dir.filePath(QStringLiteral("a.prst")), 600, 3, ids);
+    const QString b = writeDistinctBank(dir.filePath(QStringLiteral("b.prst")), 650, 2, ids);
+    QFile aFile(a);
+    ASSERT_TRUE(aFile.open(QIODevice::ReadOnly));
+    const QByteArray aBytes = aFile.readAll();
+    QFile bFile(b);
+    ASSERT_TRUE(bFile.open(QIODevice::ReadOnly));
+    const QByteArray bBytes = bFile.readAll();
+
+    struct Case
+    {
+        const char* what;
+        const char* folder;
+        QList<std::pair<const char*, QByteArray>> files;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"nested, a damaged file, a bank twice",
+         "nested",
+         {{"top.prst", aBytes},
+          {"sub/b.PRST", bBytes},
+          {"sub/deeper/damaged.prst", QByteArray("not a bank at all")},
+          {"sub/deeper/copy-of-top.prst", aBytes}},
+         1},
+        {"everything already there", "again", {{"x/a.prst", aBytes}, {"y/b.prst", bBytes}}, 0},
+        {"nothing to read", "empty", {{"notes.txt", QByteArray("words")}}, 0},
+        {"only files without patches", "hollow", {{"empty.prst", QByteArray()}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QString::fromLatin1(c.folder));
+        for (const auto& [name, bytes] : c.files) {
+            ASSERT_TRUE(put(folder + QLatin1Char('/') + QLatin1String(name), bytes));
+        }
+        const Finished here = importFolder(alone, folder);
+        const Finished handed = importFolder(libraryDirectory(), folder);
+        ASSERT_TRUE(here.ok && handed.ok) << handed.err.toStdString();
+        EXPECT_EQ(here.exitCode, c.exitCode) << here.err.toStdString();
+        EXPECT_TRUE(here.out.contains("files read") || here.out.contains("file read"))
+            << "the folder summary: " << here.out.toStdString();
+        EXPECT_EQ(toolLinesOf(here.err).size(), c.exitCode) << "one line for the refused file";
+        EXPECT_EQ(handed.out, here.out);
+        EXPECT_EQ(toolLinesOf(handed.err), toolLinesOf(here.err));
+        EXPECT_EQ(handed.exitCode, here.exitCode);
+    }
+    EXPECT_EQ(idsOf(library.patches()), ids);
+    const auto onDisk = documentOnDisk(alone);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(idsOf(onDisk->patches), ids) << "the run alone took the same patches";
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), ids);
 }
 
 // The application started again, as a file manager does with a bank: the running one opens it in

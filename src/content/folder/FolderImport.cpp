@@ -71,6 +71,23 @@ QString FolderImport::readFile(const QString& path, QByteArray& bytes)
     return reason;
 }
 
+std::optional<SPresetFile> FolderImport::readPresetFile(const QString& path, QString& reason)
+{
+    QByteArray bytes;
+    reason = readFile(path, bytes);
+    if (!reason.isEmpty()) {
+        return std::nullopt;
+    }
+    std::optional<SPresetFile> parsed = SPresetFile::fromData(bytes);
+    if (!parsed) {
+        reason = QStringLiteral("is not a preset file");
+    } else if (parsed->patches.isEmpty() || parsed->patches.size() != parsed->userIRs.size()) {
+        reason = QStringLiteral("holds no patch");
+        parsed.reset();
+    }
+    return parsed;
+}
+
 FolderImport::Summary FolderImport::importFiles(const PresetFolderWalk::Result& found,
                                                 const Progress& progress)
 {
@@ -85,18 +102,9 @@ FolderImport::Summary FolderImport::importFiles(const PresetFolderWalk::Result& 
             break;
         }
         summary.filesDone = int(n) + 1;
-        QByteArray bytes;
-        QString reason = readFile(path, bytes);
-        std::optional<SPresetFile> parsed;
-        if (reason.isEmpty()) {
-            parsed = SPresetFile::fromData(bytes);
-            if (!parsed) {
-                reason = QStringLiteral("is not a preset file");
-            } else if (parsed->patches.isEmpty() || parsed->patches.size() != parsed->userIRs.size()) {
-                reason = QStringLiteral("holds no patch");
-            }
-        }
-        if (!reason.isEmpty()) {
+        QString reason;
+        const std::optional<SPresetFile> parsed = readPresetFile(path, reason);
+        if (!parsed) {
             summary.refused.append({path, reason});
             continue;
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "content/folder/PresetFolderWalk.h"
+#include "format/SPresetFile.h"
 #include "library/PatchId.h"
 
 #include <QList>
@@ -46,8 +47,10 @@ public:
     static PresetFolderWalk::Result find(const QStringList& folders, const QString& libraryDirectory);
     Summary importFiles(const PresetFolderWalk::Result& found, const Progress& progress = {});
 
-    // The patches of one file, or the reason it is refused.
+    // The bytes of one file, or the reason it is refused.
     static QString readFile(const QString& path, QByteArray& bytes);
+    // The bank one file holds, or nothing and the reason it is refused.
+    static std::optional<SPresetFile> readPresetFile(const QString& path, QString& reason);
 
     // "12 files read, 30 patches added, 4 already in the library, 2 files refused".
     static QString summaryLine(const Summary& summary);

@@ -9,14 +9,23 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <algorithm>
+#include <optional>
 
 namespace LibraryOwnership {
 
 Claim claim(LibraryLock& lock, const HandOverRequest& request, std::chrono::milliseconds wait,
             std::chrono::milliseconds replyTimeout)
 {
+    return claim(
+        lock, [&request] { return request; }, wait, replyTimeout);
+}
+
+Claim claim(LibraryLock& lock, const std::function<HandOverRequest()>& makeRequest,
+            std::chrono::milliseconds wait, std::chrono::milliseconds replyTimeout)
+{
     Claim result;
-    const QDeadlineTimer deadline(wait);
+    std::optional<HandOverRequest> request;
+    QDeadlineTimer deadline(wait);
     const QString socket = OwnerChannel::socketPath(lock.directory());
     std::chrono::milliseconds pause{20};
     for (;;) {
@@ -32,7 +41,12 @@ Claim claim(LibraryLock& lock, const HandOverRequest& request, std::chrono::mill
         case LibraryLock::State::Busy:
             break;
         }
-        const OwnerClient::Result sent = OwnerClient::send(socket, request, 1000, int(replyTimeout.count()));
+        if (!request) {
+            request = makeRequest();
+            // Making it is not waiting for the holder.
+            deadline.setRemainingTime(wait);
+        }
+        const OwnerClient::Result sent = OwnerClient::send(socket, *request, 1000, int(replyTimeout.count()));
         if (sent.outcome == OwnerClient::Outcome::Answered) {
             result.outcome = Outcome::HandedOver;
             result.reply = sent.reply;

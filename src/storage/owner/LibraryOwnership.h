@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <chrono>
+#include <functional>
 
 class LibraryLock;
 
@@ -39,5 +40,10 @@ constexpr std::chrono::milliseconds kReplyTimeout{120000};
 // which is then taken here.
 Claim claim(LibraryLock& lock, const HandOverRequest& request, std::chrono::milliseconds wait,
             std::chrono::milliseconds replyTimeout = kReplyTimeout);
+
+// The same, with a request that is costly to make (a folder's files read and checked): made once,
+// and only when another program holds the lock.
+Claim claim(LibraryLock& lock, const std::function<HandOverRequest()>& makeRequest,
+            std::chrono::milliseconds wait, std::chrono::milliseconds replyTimeout = kReplyTimeout);
 
 } // namespace LibraryOwnership
