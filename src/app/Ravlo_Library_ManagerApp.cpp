@@ -136,15 +136,20 @@ void Ravlo_Library_ManagerApp::flush()
 void Ravlo_Library_ManagerApp::quitWithoutQuestions()
 {
     // A bank is no library data and may have no file yet: rather than a question that would hold
-    // up a logout, its changes go into a file of their own, and its window closes like the others.
+    // up a logout, its changes go into a file of their own.
     const QList<ContentView*> changed = UnsavedBanks::changedWindows();
     BankRecovery::keep(changed, recoveryFolder());
     for (ContentView* window : changed) {
         window->discardChanges();
     }
+    // What closing would have remembered. The windows are not closed here: this may run inside a
+    // dialog's or an import's own loop, under code that still uses its window; they go with the
+    // application once every loop has ended.
+    for (ContentView* window : windows()) {
+        m_memory->remember(*window);
+    }
     flush();
-    QApplication::closeAllWindows();
-    // Also ends a dialog's own loop that may be running now.
+    // Ends every loop running now, a dialog's too, then the application's.
     QCoreApplication::exit(0);
 }
 

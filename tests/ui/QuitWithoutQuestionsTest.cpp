@@ -151,7 +151,8 @@ TEST(QuitWithoutQuestions, KeepsTheChangedBankAndThePendingLibrarySaveAndAsksNot
 
         EXPECT_EQ(asked, c.duringQuitQuestion ? UnsavedBanks::kQuestion : QString())
             << "nothing was asked but the user's own question";
-        EXPECT_TRUE(!closing || !closing->isVisible()) << "the window closed";
+        ASSERT_TRUE(closing) << "windows go with the application, after every loop has ended";
+        EXPECT_FALSE(closing->isWindowModified()) << "nothing left to ask about";
         EXPECT_EQ(documentOnDisk(libraryDir)->patches.size(), 4) << "the pending save was written";
         const QStringList kept = QDir(recovered).entryList(QDir::Files);
         if (!c.bankChanged) {

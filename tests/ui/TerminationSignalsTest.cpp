@@ -11,9 +11,11 @@
 #include "support/PresetFileBuilder.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -42,6 +44,17 @@ struct SavedDisposition
 };
 
 extern "C" void terminationTestOwnHandler(int) {}
+
+QSet<PatchId> idsOfEnding(const QList<RavloPatch>& patches)
+{
+    QSet<PatchId> ids;
+    for (const RavloPatch& patch : patches) {
+        if (!patch.empty) {
+            ids.insert(patch.id);
+        }
+    }
+    return ids;
+}
 
 void (*handlerOf(int number))(int)
 {
@@ -118,14 +131,26 @@ protected:
     QString directory() const { return home.filePath(QStringLiteral("Documents/RavloLibrary")); }
     QString readyFile() const { return home.filePath(QStringLiteral("edited")); }
 
-    void importFourPatches()
+    // A bank of `count` patches made from seeds `seed`.., and the ids of its patches.
+    QString writeEndingBank(const QString& name, unsigned seed, int count, QSet<PatchId>* ids = nullptr)
     {
         PresetFileBuilder builder;
-        for (unsigned i = 0; i < 4; ++i) {
-            builder.add(PatchSpec::make(QStringLiteral("Ending %1").arg(i), 48, 0, 700 + i));
+        for (int i = 0; i < count; ++i) {
+            builder.add(PatchSpec::make(QStringLiteral("%1 %2").arg(name).arg(i), 48, 0, seed + unsigned(i)));
         }
-        const QString bank = home.filePath(QStringLiteral("bank.prst"));
-        ASSERT_TRUE(writeBytes(bank, builder.build()));
+        const QByteArray bytes = builder.build();
+        const auto file = SPresetFile::fromData(bytes);
+        for (qsizetype i = 0; ids && file && i < file->patches.size(); ++i) {
+            ids->insert(RavloPatch(file->patches[i], file->userIRs[i], file->headerDesc).id);
+        }
+        const QString bank = home.filePath(name + QStringLiteral(".prst"));
+        return writeBytes(bank, bytes) ? bank : QString();
+    }
+
+    void importFourPatches()
+    {
+        const QString bank = writeEndingBank(QStringLiteral("Ending"), 700, 4);
+        ASSERT_FALSE(bank.isEmpty());
         QProcess tool;
         tool.setProcessEnvironment(env);
         tool.start(QStringLiteral(RAVLO_PRST_PATH),
@@ -154,6 +179,22 @@ protected:
         ASSERT_EQ(fileBytes(readyFile()), QByteArray::number(patchesBefore + 1));
         ASSERT_EQ(documentOnDisk(directory())->patches.size(), patchesBefore)
             << "the duplicate is only waiting to be saved";
+    }
+
+    void expectEveryPatchFileThere(const LibraryDocument& document)
+    {
+        for (const RavloPatch& patch : document.patches) {
+            EXPECT_TRUE(QFileInfo::exists(directory() + QLatin1Char('/') +
+                                          LibraryStorageManager::patchFileName(patch.id, patch.name)))
+                << patch.name.toStdString();
+        }
+    }
+
+    qsizetype backupEntries() const
+    {
+        return QDir(directory() + QStringLiteral("/Backups"))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+            .size();
     }
 
     void send(int number) { ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), number), 0); }
@@ -187,13 +228,50 @@ TEST_F(EndingApp, ASignalQuitsInOrderWithThePendingSaveWritten)
         const auto after = documentOnDisk(directory());
         ASSERT_TRUE(after);
         EXPECT_EQ(after->patches.size(), before->patches.size() + 1) << "the duplicate was saved";
-        for (const RavloPatch& patch : after->patches) {
-            EXPECT_TRUE(QFileInfo::exists(directory() + QLatin1Char('/') +
-                                          LibraryStorageManager::patchFileName(patch.id, patch.name)))
-                << patch.name.toStdString();
-        }
+        expectEveryPatchFileThere(*after);
         expectLockFree();
     }
+}
+
+// The signal comes while the application carries out an import the tool handed to it: the import
+// runs inside a progress dialog's loop, which then ends.
+TEST_F(EndingApp, ASignalDuringAHandedOverImportQuitsWithAWholeLibrary)
+{
+    importFourPatches();
+    const QSet<PatchId> before = idsOfEnding(documentOnDisk(directory())->patches);
+    QSet<PatchId> all = before;
+    const QString bank = writeEndingBank(QStringLiteral("Handed"), 5000, 600, &all);
+    ASSERT_FALSE(bank.isEmpty());
+    // Once it has made its own change, the application holds the library and listens.
+    startWithAPendingEdit(before.size());
+    const qsizetype backups = backupEntries();
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(RAVLO_PRST_PATH), {QStringLiteral("library"), QStringLiteral("import"),
+                                                 QStringLiteral("--wait"), QStringLiteral("60"), bank});
+    ASSERT_TRUE(tool.waitForStarted(10000));
+    // The application backs the library up just before it imports.
+    const QDeadlineTimer deadline(60000);
+    while (backupEntries() == backups && tool.state() == QProcess::Running && !deadline.hasExpired()) {
+        QThread::usleep(200);
+    }
+    send(SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+    ASSERT_TRUE(tool.waitForFinished(60000));
+
+    const auto onDisk = documentOnDisk(directory());
+    ASSERT_TRUE(onDisk);
+    const QSet<PatchId> held = idsOfEnding(onDisk->patches);
+    EXPECT_TRUE(held.contains(before));
+    EXPECT_EQ(QSet<PatchId>(held).subtract(all).size(), 1) << "the application's own change is there too";
+    expectEveryPatchFileThere(*onDisk);
+    if (tool.exitCode() == 0) {
+        EXPECT_EQ(tool.readAllStandardOutput(), QByteArray("600 added, 0 already in the library\n"));
+        EXPECT_TRUE(held.contains(all)) << "a success reported is a success on disk";
+    }
+    expectLockFree();
 }
 
 TEST_F(EndingApp, ASecondSignalWhileQuittingEndsAtOnce)
