@@ -7,6 +7,7 @@
 #include "library/LibraryViewFilter.h"
 #include "storage/FolderRevealer.h"
 #include "ui/content/RavloContentView.h"
+#include "ui/detail/RavloPatchDetailView.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStatusBar>
@@ -244,4 +246,39 @@ TEST_F(FeedbackTest, FindSimilarBringsTheMatchesIntoViewAndShowCheckedOnlyListsT
     EXPECT_EQ(model->rowCount(), 1) << "an unchecked row leaves the view";
     checkedOnly->trigger();
     EXPECT_EQ(model->rowCount(), 121);
+}
+
+TEST_F(FeedbackTest, AtTheSmallestWindowSizeNoTitleOrIdOfTheDetailPaneIsCut)
+{
+    {
+        RavloLibrary saved;
+        for (const RavloPatch& p : syntheticPatches(3, 12)) {
+            saved.append(p, false, false, -1, std::nullopt);
+        }
+        storage->save(saved);
+        storage->waitForPendingSaves();
+    }
+    start();
+    ContentView* window = app->windows().constFirst();
+    library.setSelection(library.patches()[0].id);
+    window->resize(200, 200); // the least the window allows
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+    RavloPatchDetailView* detail = window->mainView()->libraryPane()->detailView();
+    ASSERT_NE(detail, nullptr);
+    for (const RavloPatchDetailView::Flag& flag : RavloPatchDetailView::flags()) {
+        auto* button = detail->findChild<QPushButton*>(QStringLiteral("flag") + flag.title);
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(flag.title))
+            << flag.title.toStdString();
+    }
+    for (const char* name : {"idText", "versionText", "sizesText", "tailBitText"}) {
+        auto* label = detail->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+    }
+    auto* ravloName = detail->findChild<QLabel*>(QStringLiteral("ravloName"));
+    ASSERT_NE(ravloName, nullptr);
+    EXPECT_GE(ravloName->width(), ravloName->fontMetrics().horizontalAdvance(ravloName->text()));
 }

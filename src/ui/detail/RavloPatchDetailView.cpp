@@ -143,6 +143,8 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
         auto* button = new ProminentButton(all[i].title, QString());
         button->setObjectName(QStringLiteral("flag") + all[i].title);
         button->setToolTip(QStringLiteral("Mark this patch %1, or clear the mark").arg(all[i].title));
+        // Never narrower than its title: "Crunch" must not read "runcl".
+        button->setMinimumWidth(button->sizeHint().width());
         const auto field = all[i].field;
         const QString stepText = QStringLiteral("Change ") + all[i].title;
         connect(button, &QPushButton::clicked, this, [this, field, stepText] {

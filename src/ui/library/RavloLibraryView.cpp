@@ -149,7 +149,8 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
 
     p.detailColumn = new QStackedWidget;
     p.detailColumn->setObjectName(QStringLiteral("detailColumn"));
-    p.detailColumn->setMinimumWidth(300);
+    // No fixed least width: the detail pane's own least size rules, so the splitter never squeezes
+    // its buttons and texts below what they need to be read whole.
     p.placeholder = new QLabel;
     p.placeholder->setObjectName(QStringLiteral("detailPlaceholder"));
     p.placeholder->setWordWrap(true);

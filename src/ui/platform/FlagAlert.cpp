@@ -3,6 +3,7 @@
 
 #include "ui/platform/FlagAlert.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 QList<FlagAlert::Button> FlagAlert::okButton()
@@ -33,6 +34,11 @@ void FlagAlert::sync()
         box->setWindowTitle(kWindowTitle);
         if (m_details) {
             box->setInformativeText(m_details());
+        }
+        // Wide enough for the title bar to show the application's name whole.
+        const int titleWidth = box->fontMetrics().horizontalAdvance(kWindowTitle) + 160;
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setMinimumWidth(qMax(label->minimumWidth(), titleWidth));
         }
         box->setIcon(QMessageBox::NoIcon);
         m_boxButtons.clear();
