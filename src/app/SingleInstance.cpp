@@ -81,11 +81,13 @@ void SingleInstance::handle(const HandOverRequest& request, const OwnerServer::A
     switch (request.kind) {
     case HandOverRequest::Kind::OpenWindow:
     case HandOverRequest::Kind::OpenFiles: {
-        // As the second start would have done on its own: one window, or a window per file.
+        // As the second start would have done on its own: one window, or a window per file. The
+        // last one it opened comes to the front, not the window that was active before.
         m_app.start(request.paths);
-        if (ContentView* window = targetWindow()) {
-            window->raise();
-            window->activateWindow();
+        const QList<ContentView*> windows = m_app.windows();
+        if (!windows.isEmpty()) {
+            windows.constLast()->raise();
+            windows.constLast()->activateWindow();
         }
         answer(HandOverReply{});
         return;

@@ -409,6 +409,9 @@ void RunningApp::secondStartHandsOver()
     ASSERT_TRUE(started.ok) << started.err.toStdString();
     EXPECT_EQ(started.exitCode, 0) << started.err.toStdString();
     ASSERT_EQ(app->windows().size(), 2) << started.err.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), app->windows().constLast())
+        << "the window of the bank comes to the front, not the one that was there";
     const RavloContent& content = app->windows().constLast()->ravloContent();
     ASSERT_EQ(content.ravloContentPatchList().size(), 3);
     EXPECT_EQ(content.ravloContentPatchList().constFirst().patch.name, QStringLiteral("Patch 1"));
