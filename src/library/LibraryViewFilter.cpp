@@ -7,6 +7,8 @@
 #include "library/LibraryText.h"
 #include "library/RavloLibrary.h"
 
+#include <numeric>
+
 namespace {
 
 using LibraryText::LoweredQuery;
@@ -100,8 +102,14 @@ QList<qsizetype> LibraryViewFilter::filterIndexes(const RavloLibrary& library) c
     const QString name = LibraryText::lowerCase(filterPatch.name);
     const QStringList words =
         LibraryText::lowerCase(filterPatch.comment).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QList<LibrarySearchIndex::Entry>& entries = library.searchIndex().entries();
     QList<qsizetype> shown;
+    if (required == 0 && name.isEmpty() && words.isEmpty()) {
+        // Nothing to compare: a library just read shows at once, without lower-casing its texts.
+        shown.resize(library.patches().size());
+        std::iota(shown.begin(), shown.end(), qsizetype(0));
+        return shown;
+    }
+    const QList<LibrarySearchIndex::Entry>& entries = library.searchIndex().entries();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const LibrarySearchIndex::Entry& entry = entries.at(i);
         if ((entry.flags & required) != required) {

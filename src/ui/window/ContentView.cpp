@@ -97,6 +97,10 @@ void ContentView::loadLibrary()
     m_loaded = true;
     // The document now, so the list fills and answers at once; the patch files arrive in the
     // background, with their progress in the status bar.
-    m_storage.startLoading(m_library);
+    if (m_storage.startLoading(m_library)) {
+        // The texts the filter searches are lower-cased once the rows are on screen, before the
+        // first keystroke is likely to come.
+        QTimer::singleShot(0, this, [this] { m_library.searchIndex(); });
+    }
     emit libraryLoadedChanged();
 }
