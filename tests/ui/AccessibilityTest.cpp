@@ -6,6 +6,7 @@
 #include "app/Ravlo_Library_ManagerApp.h"
 #include "library/LibraryViewFilter.h"
 #include "storage/FolderRevealer.h"
+#include "ui/content/ContentListModel.h"
 #include "ui/content/RavloContentView.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/platform/ColorSchemes.h"
@@ -182,6 +183,14 @@ TEST_F(AccessibilityTest, RowsSayTheNameFlagsVersionAndCheckAsWords)
                   .arg(patch.name, version));
     lib.setMultiSelection(patch.id, true);
     EXPECT_TRUE(row.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral(", checked")));
+
+    // A bank slot: its position, name, user IR and version.
+    RavloContent content;
+    const QList<RavloPatch> three = syntheticPatches(3, 4);
+    content.createNew(three[2]); // every third synthetic patch carries a user IR
+    ContentListModel slotModel(content);
+    EXPECT_EQ(slotModel.index(4).data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("2.2 %1, user IR, firmware version %2").arg(three[2].name, three[2].version));
 }
 
 TEST_F(AccessibilityTest, EveryButtonAndBadgeExplainsItselfInATooltip)

@@ -59,7 +59,12 @@ QVariant ContentListModel::data(const QModelIndex& index, int role) const
     case SlotIdRole:
         return slot.id;
     case Qt::AccessibleTextRole:
-        return QStringLiteral("%1.%2 %3").arg(slot.bank).arg(slot.number).arg(slot.patch.name);
+        // What the row shows as a colour and a badge, in words.
+        return QStringLiteral("%1.%2 %3%4, firmware version %5")
+            .arg(slot.bank)
+            .arg(slot.number)
+            .arg(slot.patch.name, slot.patch.hasUserIR ? QStringLiteral(", user IR") : QString(),
+                 slot.patch.version);
     default:
         return {};
     }
