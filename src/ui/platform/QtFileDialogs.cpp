@@ -97,3 +97,18 @@ std::optional<QString> QtFileDialogs::saveFile(const QString& title, const QStri
     rememberFolder(title, chosen);
     return chosen;
 }
+
+std::optional<QString> QtFileDialogs::chooseFolder(const QString& title)
+{
+    QFileDialog dialog(owner(m_parent), title, startFolder(title));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // The next chooser opens beside it, where its neighbours are.
+    rememberFolder(title, chosen);
+    return chosen;
+}

@@ -24,6 +24,8 @@ public:
 
     std::optional<QString> openFile(const QString& title) override;
     std::optional<QString> saveFile(const QString& title, const QString& suggestedName) override;
+    // A folder, directories only.
+    std::optional<QString> chooseFolder(const QString& title) override;
 
     static QStringList nameFilters();
     // Where the preferences keep the folders; null: none remembered (the documents folder each time).
