@@ -132,7 +132,7 @@ void SingleInstance::importInto(ContentView* window, const QStringList& paths,
         // Every `library import` is backed up first, also when the application does it.
         const BackupResult backup = storage.backupNow();
         if (!backup.ok()) {
-            Diagnostics::line(QStringLiteral("Cannot back up library: ") + backup.error);
+            storage.reportBackupFailure(backup.error);
         }
     }
     const LibraryFileImport::Result result = window->mainView()->libraryPane()->importFiles(paths);

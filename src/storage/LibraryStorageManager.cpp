@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextBoundaryFinder>
+#include <QThread>
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -617,7 +618,34 @@ void LibraryStorageManager::backupBeforeFirstWrite()
     // the copy of the state before it.
     const BackupResult result = m_backups->make();
     if (!result.ok()) {
-        Diagnostics::line(QStringLiteral("Cannot back up library: ") + result.error);
+        reportBackupFailure(result.error);
+    }
+}
+
+void LibraryStorageManager::reportBackupFailure(const QString& reason)
+{
+    Diagnostics::line(QStringLiteral("Cannot back up library: ") + reason);
+    if (QThread::currentThread() == thread()) {
+        emit backupFailed(reason);
+        return;
+    }
+    {
+        std::lock_guard lock(m_resultMutex);
+        m_backupFailureReason = reason;
+    }
+    // Named, so that the call carries no data of this thread: the reason goes through the mutex.
+    QMetaObject::invokeMethod(this, "onBackupFailed", Qt::QueuedConnection);
+}
+
+void LibraryStorageManager::onBackupFailed()
+{
+    QString reason;
+    {
+        std::lock_guard lock(m_resultMutex);
+        reason = std::exchange(m_backupFailureReason, QString());
+    }
+    if (!reason.isEmpty()) {
+        emit backupFailed(reason);
     }
 }
 

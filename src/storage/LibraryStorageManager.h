@@ -170,6 +170,10 @@ public:
     // A backup now, after the write in flight: before a large delete or an import of a folder.
     // It stands for the backup before the first write when none was made yet.
     BackupResult backupNow();
+    // Tells that a backup could not be made (a diagnostic line and backupFailed on the main
+    // thread), from any thread. The change it would have preceded goes on: the user's change
+    // matters more than the copy of the state before it, but the user is told.
+    void reportBackupFailure(const QString& reason);
     // Writes what is pending, then puts the directory back as the backup holds it (the state it
     // replaces backed up first). The caller reads the library again afterwards.
     RestoreResult restoreBackup(const QString& name);
@@ -185,12 +189,16 @@ signals:
     // Every patch file of a load has been read and given to the library.
     void libraryLoaded();
     void unreadablePatchesChanged();
+    // An automatic or asked-for backup could not be made; the reason as the system gave it.
+    void backupFailed(const QString& reason);
 
 private:
     // The main thread's end of a delayed save the worker has written.
     Q_INVOKABLE void onWorkerSaveDone();
     // The main thread's end of a load whose reading threads are done.
     Q_INVOKABLE void onLoadThreadsDone();
+    // The main thread's end of a backup failure reported by the worker.
+    Q_INVOKABLE void onBackupFailed();
     void noteWriteFailure(const QString& reason);
     void onTick();
     void startWaiting();
@@ -212,6 +220,8 @@ private:
     std::unique_ptr<LibraryBackups> m_backups;
     bool m_automaticBackups = false;
     std::atomic<bool> m_backedUp{false};
+    // A backup failure reported by the worker, for the main thread (guarded by m_resultMutex).
+    QString m_backupFailureReason;
     FolderRevealer* m_revealer = nullptr;
     QTimer m_tick;
     bool m_waitingToSave = false;

@@ -8,10 +8,14 @@
 #include "support/DiagnosticCapture.h"
 #include "support/LibraryFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -633,22 +637,48 @@ TEST(AutomaticBackupTest, TheFirstWriteOfARunBacksUpTheLibraryOnce)
     }
 }
 
-TEST(AutomaticBackupTest, AFailedBackupDoesNotStopTheSave)
+// Whether the save runs on the calling thread or on the storage's writer, a backup that cannot be
+// made stops nothing and is told once: a line and backupFailed on the main thread.
+TEST(AutomaticBackupTest, AFailedBackupDoesNotStopTheSaveAndIsTold)
 {
-    SavedLibrary saved;
-    LibraryStorageManager& storage = saved.harness.restart();
-    storage.setAutomaticBackups(true);
-    // A file where the backup folder would be.
-    ASSERT_TRUE(writeBytes(storage.backups().folder(), "in the way"));
-    DiagnosticCapture capture;
-    LibraryDocument edited = saved.document;
-    edited.patches[0].comment = QStringLiteral("kept");
-    storage.save(edited);
-    EXPECT_FALSE(storage.writeError());
-    ASSERT_FALSE(capture.lines().empty());
-    EXPECT_EQ(capture.lines().front(),
-              "Cannot back up library: " + storage.backups().folder().toStdString() + " is not a folder");
-    EXPECT_EQ(documentOnDisk(saved.directory())->patches[0].comment, QStringLiteral("kept"));
+    for (const bool delayed : {false, true}) {
+        SCOPED_TRACE(delayed ? "delayed save" : "save");
+        SavedLibrary saved;
+        LibraryStorageManager& storage = saved.harness.restart();
+        storage.setAutomaticBackups(true);
+        storage.setSavePeriod(std::chrono::milliseconds(1));
+        // A file where the backup folder would be.
+        ASSERT_TRUE(writeBytes(storage.backups().folder(), "in the way"));
+        QStringList told;
+        QList<bool> onMainThread;
+        QObject::connect(&storage, &LibraryStorageManager::backupFailed, &storage,
+                         [&told, &onMainThread](const QString& reason) {
+                             told << reason;
+                             onMainThread << (QThread::currentThread() == qApp->thread());
+                         });
+        DiagnosticCapture capture;
+        LibraryDocument edited = saved.document;
+        edited.patches[0].comment = QStringLiteral("kept");
+        if (delayed) {
+            storage.delayedSave(edited);
+            storage.waitForPendingSaves();
+        } else {
+            storage.save(edited);
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (told.isEmpty() && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        const QString reason = storage.backups().folder() + QStringLiteral(" is not a folder");
+        EXPECT_FALSE(storage.writeError());
+        EXPECT_EQ(told, QStringList{reason});
+        EXPECT_EQ(onMainThread, QList<bool>{true});
+        const auto lines = capture.lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Cannot back up library: " + reason.toStdString()),
+                  1);
+        EXPECT_EQ(documentOnDisk(saved.directory())->patches[0].comment, QStringLiteral("kept"));
+    }
 }
 
 } // namespace

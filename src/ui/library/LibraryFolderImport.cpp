@@ -3,7 +3,6 @@
 
 #include "ui/library/LibraryFolderImport.h"
 
-#include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
 #include "ui/history/LibraryUndoStack.h"
@@ -25,7 +24,7 @@ FolderImport::Summary LibraryFolderImport::importFolder(const QString& folder, c
         // One backup for the whole import; a backup that cannot be made does not stop it.
         const BackupResult backup = m_storage.backupNow();
         if (!backup.ok()) {
-            Diagnostics::line(QStringLiteral("Cannot back up library: ") + backup.error);
+            m_storage.reportBackupFailure(backup.error);
         }
     }
     LibraryUndoStack::of(m_library, m_storage)

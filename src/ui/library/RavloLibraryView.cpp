@@ -5,7 +5,6 @@
 
 #include "content/LibraryDrop.h"
 #include "content/RavloContent.h"
-#include "format/Diagnostics.h"
 #include "library/LibraryViewFilter.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
@@ -285,6 +284,10 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
         [&storageManager] { return storageManager.writeError(); },
         [&storageManager] { storageManager.setWriteError(false); });
     p.writeAlert->follow(&storageManager, &LibraryStorageManager::writeErrorChanged);
+    // A backup that could not be made stops nothing, but the user hears of it.
+    connect(&storageManager, &LibraryStorageManager::backupFailed, this, [this](const QString& reason) {
+        showStatus(QStringLiteral("Could not back up the library: %1").arg(reason));
+    });
     // The folder concerned, or what the failed operation knew of its file.
     const auto folderLine = [&storageManager] {
         return QStringLiteral("Library folder: %1")
@@ -472,7 +475,7 @@ void RavloLibraryView::backUpBeforeLargeDelete()
     // Undo takes the delete back within the run; the backup keeps the patches beyond it.
     const BackupResult backup = storage.backupNow();
     if (!backup.ok()) {
-        Diagnostics::line(QStringLiteral("Cannot back up library: ") + backup.error);
+        storage.reportBackupFailure(backup.error);
     }
 }
 
