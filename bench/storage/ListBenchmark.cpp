@@ -8,14 +8,13 @@
 //   ListCheck/N     the same listing with --check: every patch file read and verified
 //   ReadRaw/N       the document and every patch file read with QFile
 #include "format/Diagnostics.h"
-#include "format/SPresetFile.h"
 #include "library/LibraryDocument.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
 #include "support/MemoryPreferencesStore.h"
-#include "support/PresetFileBuilder.h"
+#include "support/SyntheticLibrary.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,55 +25,6 @@
 #include <memory>
 
 namespace {
-
-struct ListedLibrary
-{
-    QTemporaryDir temporary;
-    QString directory;
-    QStringList files;
-
-    explicit ListedLibrary(int count) : directory(temporary.path() + QStringLiteral("/library"))
-    {
-        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
-        LibraryManagerPreferences prefs(store);
-        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
-        LibraryDocument document;
-        for (int i = 0; i < count; ++i) {
-            const QByteArray bytes =
-                PresetFileBuilder()
-                    .add(PatchSpec::make(QStringLiteral("Patch %1").arg(i + 1), 300, i % 3 == 0 ? 1024 : 0,
-                                         static_cast<unsigned>(i + 1)))
-                    .build();
-            const auto file = SPresetFile::fromData(bytes);
-            RavloPatch patch(file->patches.at(0), file->userIRs.at(0), file->headerDesc);
-            patch.comment = QStringLiteral("A comment of some length for patch %1").arg(i + 1);
-            patch.guitar = i % 2 == 0;
-            document.patches.append(patch);
-        }
-        storage.save(document);
-        files.append(directory + QStringLiteral("/ravlolibrary.json"));
-        for (const RavloPatch& patch : document.patches) {
-            files.append(directory + QLatin1Char('/') +
-                         LibraryStorageManager::patchFileName(patch.id, patch.name));
-        }
-        for (const QString& path : files) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                benchmark::DoNotOptimize(file.readAll());
-            }
-        }
-    }
-
-    static ListedLibrary& of(int count)
-    {
-        static std::map<int, std::unique_ptr<ListedLibrary>> libraries;
-        auto& library = libraries[count];
-        if (!library) {
-            library = std::make_unique<ListedLibrary>(count);
-        }
-        return *library;
-    }
-};
 
 // The tool's lines: id, version, flags, name.
 qsizetype formatLines(const LibraryDocument& document)
@@ -90,7 +40,7 @@ qsizetype formatLines(const LibraryDocument& document)
 
 void List(benchmark::State& state)
 {
-    ListedLibrary& listed = ListedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& listed = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, listed.directory}});
         LibraryManagerPreferences prefs(store);
@@ -106,7 +56,7 @@ void List(benchmark::State& state)
 
 void ListCheck(benchmark::State& state)
 {
-    ListedLibrary& listed = ListedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& listed = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, listed.directory}});
         LibraryManagerPreferences prefs(store);
@@ -122,7 +72,7 @@ void ListCheck(benchmark::State& state)
 
 void ReadDocument(benchmark::State& state)
 {
-    ListedLibrary& listed = ListedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& listed = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         QFile file(listed.files.constFirst());
         if (!file.open(QIODevice::ReadOnly)) {
@@ -135,7 +85,7 @@ void ReadDocument(benchmark::State& state)
 
 void ReadRaw(benchmark::State& state)
 {
-    ListedLibrary& listed = ListedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& listed = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString& path : listed.files) {

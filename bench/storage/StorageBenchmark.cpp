@@ -11,13 +11,12 @@
 //   SaveNew/N       first save of N patches          vs  WriteRaw/N: the same N+1 files' bytes through
 //                                                       QSaveFile
 #include "format/Diagnostics.h"
-#include "format/SPresetFile.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
 #include "support/MemoryPreferencesStore.h"
-#include "support/PresetFileBuilder.h"
+#include "support/SyntheticLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,67 +46,9 @@ struct Storage
     }
 };
 
-LibraryDocument makeLibrary(int count)
-{
-    LibraryDocument document;
-    document.patches.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        // Patches of a realistic size: a few hundred parameter bytes, every third with an IR.
-        const QByteArray bytes =
-            PresetFileBuilder()
-                .add(PatchSpec::make(QStringLiteral("Patch %1").arg(i + 1), 300, i % 3 == 0 ? 1024 : 0,
-                                     static_cast<unsigned>(i + 1)))
-                .build();
-        const auto file = SPresetFile::fromData(bytes);
-        RavloPatch patch(file->patches.at(0), file->userIRs.at(0), file->headerDesc);
-        patch.comment = QStringLiteral("A comment of some length for patch %1").arg(i + 1);
-        document.patches.append(patch);
-    }
-    return document;
-}
-
-// One saved library per size, made once.
-struct SavedLibrary
-{
-    QTemporaryDir temporary;
-    QString directory;
-    LibraryDocument document;
-    QStringList files; // the document and every patch file, as absolute paths
-
-    explicit SavedLibrary(int count) : directory(temporary.path() + QStringLiteral("/library"))
-    {
-        document = makeLibrary(count);
-        Storage s(directory);
-        s.storage->save(document);
-        files.append(directory + QStringLiteral("/ravlolibrary.json"));
-        for (const RavloPatch& patch : document.patches) {
-            files.append(directory + QLatin1Char('/') +
-                         LibraryStorageManager::patchFileName(patch.id, patch.name));
-        }
-        // Every file read once, so that whichever measure runs first does not pay alone for
-        // bringing the new files into the system's caches.
-        for (const QString& path : files) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                benchmark::DoNotOptimize(file.readAll());
-            }
-        }
-    }
-
-    static SavedLibrary& of(int count)
-    {
-        static std::map<int, std::unique_ptr<SavedLibrary>> libraries;
-        auto& library = libraries[count];
-        if (!library) {
-            library = std::make_unique<SavedLibrary>(count);
-        }
-        return *library;
-    }
-};
-
 void Load(benchmark::State& state)
 {
-    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     Storage s(saved.directory);
     for (auto _ : state) {
         auto library = s.storage->decodeLibrary();
@@ -121,7 +62,7 @@ void Load(benchmark::State& state)
 
 void ReadRaw(benchmark::State& state)
 {
-    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString& path : saved.files) {
@@ -137,7 +78,7 @@ void ReadRaw(benchmark::State& state)
 // The part of a load that is the library document's own reader, for reference.
 void ParseDocument(benchmark::State& state)
 {
-    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     QFile file(saved.files.constFirst());
     file.open(QIODevice::ReadOnly);
     const QByteArray text = file.readAll();
@@ -150,7 +91,7 @@ void ParseDocument(benchmark::State& state)
 // The part of a save that is the library document's own writer, for reference.
 void EncodeDocument(benchmark::State& state)
 {
-    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(saved.document.toJsonText());
     }
@@ -158,7 +99,7 @@ void EncodeDocument(benchmark::State& state)
 
 void ListDirectory(benchmark::State& state)
 {
-    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(LocalFileSystem::shared().listDirectory(saved.directory));
     }
@@ -166,7 +107,7 @@ void ListDirectory(benchmark::State& state)
 
 void SaveAfterEdit(benchmark::State& state)
 {
-    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     Storage s(saved.directory);
     LibraryDocument document = saved.document;
     int edit = 0;
@@ -182,7 +123,7 @@ void SaveAfterEdit(benchmark::State& state)
 
 void WriteDocumentRaw(benchmark::State& state)
 {
-    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     QFile original(saved.files.constFirst());
     original.open(QIODevice::ReadOnly);
     const QByteArray bytes = original.readAll();
@@ -198,7 +139,7 @@ void WriteDocumentRaw(benchmark::State& state)
 void SaveNew(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    const LibraryDocument document = makeLibrary(count);
+    const LibraryDocument document = syntheticLibrary(count);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir temporary;
@@ -218,7 +159,7 @@ void SaveNew(benchmark::State& state)
 
 void WriteRaw(benchmark::State& state)
 {
-    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     QList<QByteArray> contents;
     QStringList names;
     for (const QString& path : saved.files) {

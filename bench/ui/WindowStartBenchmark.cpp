@@ -11,13 +11,12 @@
 // The time of an iteration is complete_ms. Baselines in the same run: the same with an empty
 // library (WindowStart/0), and ReadRaw/N: reading the document and every patch file with QFile.
 #include "format/Diagnostics.h"
-#include "format/SPresetFile.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
 #include "support/MemoryPreferencesStore.h"
-#include "support/PresetFileBuilder.h"
+#include "support/SyntheticLibrary.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/LibraryContentMainView.h"
@@ -34,60 +33,6 @@
 #include <memory>
 
 namespace {
-
-// A library directory as the application leaves it, made once per size.
-struct SavedLibrary
-{
-    QTemporaryDir temporary;
-    QString directory;
-    QStringList files;
-
-    explicit SavedLibrary(int count) : directory(temporary.path() + QStringLiteral("/library"))
-    {
-        MemoryPreferencesStore store({{LibraryManagerPreferences::kLibraryDirectoryKey, directory}});
-        LibraryManagerPreferences prefs(store);
-        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
-        LibraryDocument document;
-        document.patches.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            // A few hundred parameter bytes, every third patch with an IR.
-            const QByteArray bytes =
-                PresetFileBuilder()
-                    .add(PatchSpec::make(QStringLiteral("Patch %1").arg(i + 1), 300, i % 3 == 0 ? 1024 : 0,
-                                         static_cast<unsigned>(i + 1)))
-                    .build();
-            const auto file = SPresetFile::fromData(bytes);
-            RavloPatch patch(file->patches.at(0), file->userIRs.at(0), file->headerDesc);
-            patch.comment = QStringLiteral("A comment of some length for patch %1").arg(i + 1);
-            document.patches.append(patch);
-        }
-        if (count > 0) {
-            storage.save(document);
-        }
-        files.append(directory + QStringLiteral("/ravlolibrary.json"));
-        for (const RavloPatch& patch : document.patches) {
-            files.append(directory + QLatin1Char('/') +
-                         LibraryStorageManager::patchFileName(patch.id, patch.name));
-        }
-        // Every file read once, so no measure pays alone for bringing them into the caches.
-        for (const QString& path : files) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                benchmark::DoNotOptimize(file.readAll());
-            }
-        }
-    }
-
-    static SavedLibrary& of(int count)
-    {
-        static std::map<int, std::unique_ptr<SavedLibrary>> libraries;
-        auto& library = libraries[count];
-        if (!library) {
-            library = std::make_unique<SavedLibrary>(count);
-        }
-        return *library;
-    }
-};
 
 // Counts the paints of the list's viewport.
 class PaintWatch : public QObject
@@ -121,7 +66,7 @@ template <typename Condition> bool spinUntil(Condition condition)
 void WindowStart(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    SavedLibrary& saved = SavedLibrary::of(count);
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(count);
     double paintMs = 0;
     double filterMs = 0;
     double completeMs = 0;
@@ -171,7 +116,7 @@ void WindowStart(benchmark::State& state)
 
 void ReadRaw(benchmark::State& state)
 {
-    SavedLibrary& saved = SavedLibrary::of(static_cast<int>(state.range(0)));
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString& path : saved.files) {
