@@ -34,7 +34,7 @@ const CliCommand kCommands[] = {
      QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
     {QStringLiteral("library"),
      QStringLiteral(
-         "list [--library DIR] [--json] | import [--library DIR] [--wait SECONDS] FILE...|FOLDER... | "
+         "list [--library DIR] [--json] [--check] | import [--library DIR] [--wait SECONDS] FILE...|FOLDER... | "
          "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
          "[--library DIR] [--json] | restore [--library DIR] NAME"),
      QStringLiteral("List the patches of a library directory, import preset files or folders into it, find "

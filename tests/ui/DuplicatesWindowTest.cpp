@@ -9,6 +9,7 @@
 #include "ui/window/FocusedContent.h"
 #include "ui/window/LibraryContentMainView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListView>
@@ -176,7 +177,17 @@ TEST_F(DuplicatesWindowTest, MergeLeavesOnePatchInOneSaveAndOneUndoBringsThemBac
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 20000);
     EXPECT_EQ(w.statusLabel()->text(), QStringLiteral("No duplicates found"));
 
-    LibraryUndoStack::of(library, *storage).undo();
+    // The keys of the Edit menu work in this window too.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.tree(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(library.count(), 4);
+    QTest::keyClick(w.tree(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(library.count(), 3);
+    QTest::keyClick(w.tree(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(library.count(), 3) << "nothing left to redo";
+    QTest::keyClick(w.tree(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(library.count(), 4);
     EXPECT_EQ(library.getPatchFromId(idOf(0)).patch->comment, QStringLiteral("warm"));
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, 20000);

@@ -12,9 +12,11 @@
 #include "ui/window/FocusedContent.h"
 #include "ui/window/LibraryContentMainView.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -61,6 +63,16 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     choice->addButton(m_alsoNear);
     m_exactOnly->setChecked(true);
     m_percentBox->setEnabled(false);
+
+    // A merge made here is a step of the library's history: Undo and Redo answer in this window as
+    // they do in a main window.
+    LibraryUndoStack& history = LibraryUndoStack::of(library, storage);
+    QAction* undo = history.createUndoAction(this);
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = history.createRedoAction(this);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addAction(undo);
+    addAction(redo);
 
     m_status = new QLabel(this);
     m_progress = new QProgressBar(this);
