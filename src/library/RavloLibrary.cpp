@@ -101,6 +101,12 @@ void RavloLibrary::replaceWith(RavloLibrary&& loaded)
     if (&loaded == this) {
         return;
     }
+    m_lastReplaceKeptRecords =
+        m_defaultPatch == loaded.m_defaultPatch &&
+        std::equal(m_patches.cbegin(), m_patches.cend(), loaded.m_patches.cbegin(), loaded.m_patches.cend(),
+                   [](const RavloPatch& a, const RavloPatch& b) {
+                       return a.id == b.id && a.empty == b.empty && a == b;
+                   });
     m_patches = std::move(loaded.m_patches);
     m_order = std::move(loaded.m_order);
     m_selection = loaded.m_selection;

@@ -55,6 +55,11 @@ public:
     void replaceWith(RavloLibrary&& loaded);
     // As if built from the document: no empty patch added, empty saved order, initial selections.
     void replaceWith(const LibraryDocument& document);
+    // Whether the last replaceWith() brought the same records (ids, names, comments, flags, dates,
+    // in the same order) and the same default patch: the directory read again as this program
+    // left it, as when a new window opens. Since a patch's id is the fingerprint of its blocks,
+    // what a history kept of those records still holds.
+    bool lastReplaceKeptRecords() const { return m_lastReplaceKeptRecords; }
 
     // The values to write, as a snapshot copy (cheap: the list is shared until changed).
     LibraryDocument document() const;
@@ -194,6 +199,7 @@ private:
     // When >= 0: `order` is exactly the ids of the first that many patches, so saving the order after
     // appends at the end only adds the new ids. -1 when unknown.
     qsizetype m_orderSynced = -1;
+    bool m_lastReplaceKeptRecords = false;
     // Taken by the first call that needs the blocks, from any const query.
     mutable std::function<void()> m_waitForBlocks;
 };

@@ -291,6 +291,47 @@ TEST_F(HistoryTest, DeletedRowComesBackOnDiskInItsPlaceAndGoesAgain)
     EXPECT_FALSE(QFileInfo::exists(patchFile(gone)));
 }
 
+// A new window reads the library directory again. Found as this program left it, the history
+// stays one for every window; changed behind the program's back, it is forgotten, since its
+// steps no longer describe the library.
+TEST_F(HistoryTest, ANewWindowKeepsTheHistoryUnlessTheDirectoryChangedBehindIt)
+{
+    const RavloPatch gone = library.patches().at(1);
+    select(1);
+    QTest::keyClick(pane()->listView(), Qt::Key_Delete);
+    ASSERT_NE(pane()->deleteConfirmation(), nullptr);
+    pane()->deleteConfirmation()->press(QStringLiteral("Yes"));
+    ASSERT_EQ(library.count(), 4);
+    storage->waitForPendingSaves();
+
+    auto second = std::make_unique<ContentView>(library, *storage, &dialogs);
+    second->loadLibrary();
+    storage->waitForPendingSaves();
+    EXPECT_EQ(libraryHistory().count(), 1);
+    EXPECT_EQ(undoText(), QStringLiteral("Undo Delete Patch"));
+    undo();
+    ASSERT_EQ(library.count(), 5);
+    EXPECT_EQ(library.patches().at(1).id, gone.id);
+    EXPECT_TRUE(QFileInfo::exists(patchFile(gone)));
+
+    // Another program renames a patch in the document while the window runs.
+    storage->waitForPendingSaves();
+    const QString documentPath = dir.path() + QStringLiteral("/lib/") + LibraryStorageManager::kDocumentName;
+    std::optional<LibraryDocument> onDisk = LibraryDocument::read(historyFileBytes(documentPath));
+    ASSERT_TRUE(onDisk);
+    onDisk->patches[0].name = QStringLiteral("Renamed elsewhere");
+    QFile file(documentPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(file.write(onDisk->toJsonText()) > 0);
+    file.close();
+    auto third = std::make_unique<ContentView>(library, *storage, &dialogs);
+    third->loadLibrary();
+    storage->waitForPendingSaves();
+    EXPECT_EQ(library.patches().at(0).name, QStringLiteral("Renamed elsewhere"));
+    EXPECT_EQ(libraryHistory().count(), 0);
+    EXPECT_FALSE(edit->undoAction()->isEnabled());
+}
+
 TEST_F(HistoryTest, ManyDeletedAtOnceAreOneStepCountedInItsTitle)
 {
     library.setIsMultiSel(true);

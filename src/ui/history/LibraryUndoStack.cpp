@@ -15,8 +15,10 @@ LibraryUndoStack::LibraryUndoStack(RavloLibrary& library, LibraryStorage& storag
     : BoundedUndoStack(&library), m_library(library), m_storage(storage)
 {
     setObjectName(QStringLiteral("libraryHistory"));
+    // A library read again from disk forgets its history, unless the directory held just what the
+    // library held (a new window reads it again): the steps still apply to those records.
     connect(&library, &RavloLibrary::libraryReset, this, [this] {
-        if (m_busy == 0) {
+        if (m_busy == 0 && !m_library.lastReplaceKeptRecords()) {
             clear();
         }
     });
