@@ -4,7 +4,11 @@
 #pragma once
 
 #include "CliRunner.h"
+#include "format/SPresetFile.h"
+#include "library/RavloPatch.h"
+#include "support/PresetFileBuilder.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,6 +26,22 @@ protected:
         const QString written = writeBytes(dir.path(), name, bytes);
         EXPECT_FALSE(written.isEmpty()) << name.toStdString();
         return written;
+    }
+
+    // A bank of `count` distinct patches named after it; their ids are added to `ids`.
+    QString writeDistinctBank(const QString& name, unsigned seed, int count, QSet<quint64>& ids) const
+    {
+        PresetFileBuilder builder;
+        for (int i = 0; i < count; ++i) {
+            builder.add(PatchSpec::make(QStringLiteral("%1 %2").arg(name).arg(i), 40, 0, seed + unsigned(i)));
+        }
+        const QByteArray bytes = builder.build();
+        const auto file = SPresetFile::fromData(bytes);
+        EXPECT_TRUE(file);
+        for (qsizetype i = 0; file && i < file->patches.size(); ++i) {
+            ids.insert(RavloPatch(file->patches[i], file->userIRs[i], file->headerDesc).id);
+        }
+        return write(name + QStringLiteral(".prst"), bytes);
     }
 };
 

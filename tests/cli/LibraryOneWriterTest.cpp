@@ -38,22 +38,6 @@ class LibraryOneWriter : public CliTest
 protected:
     QString library() const { return path(QStringLiteral("library")); }
 
-    // A bank of `count` distinct patches; their ids are added to `ids`.
-    QString writeBank(const QString& name, unsigned seed, int count, QSet<quint64>& ids)
-    {
-        PresetFileBuilder builder;
-        for (int i = 0; i < count; ++i) {
-            builder.add(PatchSpec::make(QStringLiteral("%1 %2").arg(name).arg(i), 40, 0, seed + unsigned(i)));
-        }
-        const QByteArray bytes = builder.build();
-        const auto file = SPresetFile::fromData(bytes);
-        EXPECT_TRUE(file);
-        for (qsizetype i = 0; file && i < file->patches.size(); ++i) {
-            ids.insert(RavloPatch(file->patches[i], file->userIRs[i], file->headerDesc).id);
-        }
-        return write(name + QStringLiteral(".prst"), bytes);
-    }
-
     QStringList importArguments(const QStringList& files, const QStringList& options = {}) const
     {
         return QStringList{QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
@@ -76,8 +60,8 @@ TEST_F(LibraryOneWriter, TwoImportsAtOnceBothLandEveryPatch)
         for (int who = 0; who < 2; ++who) {
             for (int bank = 0; bank < kBanks; ++bank) {
                 const unsigned seed = unsigned(round * 10000 + who * 1000 + bank * kPatchesPerBank + 1);
-                banks[who] << writeBank(QStringLiteral("r%1-p%2-b%3").arg(round).arg(who).arg(bank), seed,
-                                        kPatchesPerBank, expected);
+                banks[who] << writeDistinctBank(QStringLiteral("r%1-p%2-b%3").arg(round).arg(who).arg(bank),
+                                                seed, kPatchesPerBank, expected);
             }
         }
         ASSERT_EQ(expected.size(), 2 * kBanks * kPatchesPerBank);
@@ -100,7 +84,7 @@ TEST_F(LibraryOneWriter, TwoImportsAtOnceBothLandEveryPatch)
 TEST_F(LibraryOneWriter, AHolderThatCannotBeReachedMakesTheImportFailAfterTheWait)
 {
     QSet<quint64> ids;
-    const QString bank = writeBank(QStringLiteral("bank"), 7, 3, ids);
+    const QString bank = writeDistinctBank(QStringLiteral("bank"), 7, 3, ids);
     ASSERT_TRUE(QDir().mkpath(library()));
     LibraryLock holder(library());
     ASSERT_EQ(holder.tryLock(), LibraryLock::State::Held);
@@ -121,7 +105,7 @@ TEST_F(LibraryOneWriter, AHolderThatCannotBeReachedMakesTheImportFailAfterTheWai
 TEST_F(LibraryOneWriter, AnImportWaitsForAHolderThatLetsGo)
 {
     QSet<quint64> ids;
-    const QString bank = writeBank(QStringLiteral("bank"), 11, 2, ids);
+    const QString bank = writeDistinctBank(QStringLiteral("bank"), 11, 2, ids);
     ASSERT_TRUE(QDir().mkpath(library()));
     LibraryLock holder(library());
     ASSERT_EQ(holder.tryLock(), LibraryLock::State::Held);
@@ -141,7 +125,7 @@ TEST_F(LibraryOneWriter, AnImportWaitsForAHolderThatLetsGo)
 TEST_F(LibraryOneWriter, WaitTakesSecondsAndGoesWithImportOnly)
 {
     QSet<quint64> ids;
-    const QString bank = writeBank(QStringLiteral("bank"), 3, 1, ids);
+    const QString bank = writeDistinctBank(QStringLiteral("bank"), 3, 1, ids);
     const std::pair<const char*, QStringList> cases[] = {
         {"not a number", importArguments({bank}, {QStringLiteral("--wait"), QStringLiteral("soon")})},
         {"negative", importArguments({bank}, {QStringLiteral("--wait"), QStringLiteral("-1")})},

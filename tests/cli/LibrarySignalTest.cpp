@@ -41,21 +41,6 @@ class LibrarySignals : public CliTest
 protected:
     QString library() const { return path(QStringLiteral("library")); }
 
-    QString writeSignalBank(const QString& name, unsigned seed, int count, QSet<PatchId>& ids)
-    {
-        PresetFileBuilder builder;
-        for (int i = 0; i < count; ++i) {
-            builder.add(PatchSpec::make(QStringLiteral("%1 %2").arg(name).arg(i), 40, 0, seed + unsigned(i)));
-        }
-        const QByteArray bytes = builder.build();
-        const auto file = SPresetFile::fromData(bytes);
-        EXPECT_TRUE(file);
-        for (qsizetype i = 0; file && i < file->patches.size(); ++i) {
-            ids.insert(RavloPatch(file->patches[i], file->userIRs[i], file->headerDesc).id);
-        }
-        return write(name + QStringLiteral(".prst"), bytes);
-    }
-
     QStringList importOf(const QString& bank) const
     {
         return {QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"), library(),
@@ -83,11 +68,11 @@ TEST_F(LibrarySignals, AnImportEndedBySignalLeavesTheOldOrTheNewLibraryWhole)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir(library()).removeRecursively());
         QSet<PatchId> before;
-        const QString small = writeSignalBank(QStringLiteral("small-%1").arg(c.name), seed, 4, before);
+        const QString small = writeDistinctBank(QStringLiteral("small-%1").arg(c.name), seed, 4, before);
         seed += 10000;
         ASSERT_EQ(runCli(importOf(small)).exitCode, 0);
         QSet<PatchId> all = before;
-        const QString big = writeSignalBank(QStringLiteral("big-%1").arg(c.name), seed, 600, all);
+        const QString big = writeDistinctBank(QStringLiteral("big-%1").arg(c.name), seed, 600, all);
         seed += 10000;
 
         const qsizetype baseline = entriesNow();

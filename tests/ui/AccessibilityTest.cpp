@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppTestSupport.h"
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "app/Ravlo_Library_ManagerApp.h"
@@ -26,18 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class A11yWeb : public WebPageOpener
-{
-public:
-    bool openUrl(const QUrl&) override { return true; }
-};
-
-class A11yReveal : public FolderRevealer
-{
-public:
-    bool revealFolder(const QString&) override { return true; }
-};
 
 // The roles of what a user operates; a control that can take the focus counts whatever its role.
 bool isControl(QWidget* widget, QAccessible::Role role)
@@ -80,14 +69,11 @@ QStringList unnamedControls(QWidget* window)
 
 } // namespace
 
-class AccessibilityTest : public ::testing::Test
+class AccessibilityTest : public AppFixture
 {
 protected:
     AccessibilityTest()
     {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(10));
         RavloLibrary saved;
         for (const RavloPatch& p : syntheticPatches(6, 9)) {
             saved.append(p, false, false, -1, std::nullopt);
@@ -95,22 +81,6 @@ protected:
         storage->save(saved);
         storage->waitForPendingSaves();
     }
-    ~AccessibilityTest() override
-    {
-        app.reset();
-        storage->waitForPendingSaves();
-        ColorSchemes::apply(std::nullopt);
-    }
-
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<LibraryStorageManager> storage;
-    RavloLibrary library;
-    ScriptedDialogs dialogs;
-    A11yWeb web;
-    A11yReveal reveal;
-    std::unique_ptr<Ravlo_Library_ManagerApp> app;
 };
 
 TEST_F(AccessibilityTest, EveryShownControlHasANameInEveryStateOfTheWindow)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppTestSupport.h"
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "app/Ravlo_Library_ManagerApp.h"
@@ -26,54 +27,10 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-namespace {
-
-class NoWeb : public WebPageOpener
-{
-public:
-    bool openUrl(const QUrl&) override { return true; }
-};
-
-class NoReveal : public FolderRevealer
-{
-public:
-    bool revealFolder(const QString&) override { return true; }
-};
-
-} // namespace
-
-class AppTest : public ::testing::Test
+class AppTest : public AppFixture
 {
 protected:
-    AppTest()
-    {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(10));
-    }
-    ~AppTest() override
-    {
-        app.reset();
-        storage->waitForPendingSaves();
-        ColorSchemes::apply(std::nullopt);
-    }
-
-    Ravlo_Library_ManagerApp& start(const QStringList& files = {})
-    {
-        app = std::make_unique<Ravlo_Library_ManagerApp>(
-            *storage, library, prefs, Ravlo_Library_ManagerApp::Platform{&dialogs, &web, &reveal});
-        app->start(files);
-        settle();
-        return *app;
-    }
-
-    // Lets the windows show and read the library directory.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-        }
-    }
+    Ravlo_Library_ManagerApp& start(const QStringList& files = {}) { return startApp(files); }
 
     // Writes a library of `count` patches into the library directory, as an earlier run left it.
     void writeLibrary(int count)
@@ -88,16 +45,6 @@ protected:
     }
 
     QString bank(const QString& name, int count) { return writeBank(dir.filePath(name), count); }
-
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<LibraryStorageManager> storage;
-    RavloLibrary library;
-    ScriptedDialogs dialogs;
-    NoWeb web;
-    NoReveal reveal;
-    std::unique_ptr<Ravlo_Library_ManagerApp> app;
 };
 
 TEST_F(AppTest, FirstStartShowsOneWindowWithAnEmptyContentAndTheEmptyLibrary)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppTestSupport.h"
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "app/Ravlo_Library_ManagerApp.h"
@@ -28,63 +29,16 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-namespace {
-
-class FeedbackWeb : public WebPageOpener
-{
-public:
-    bool openUrl(const QUrl&) override { return true; }
-};
-
-class FeedbackReveal : public FolderRevealer
-{
-public:
-    bool revealFolder(const QString&) override { return true; }
-};
-
-} // namespace
-
-class FeedbackTest : public ::testing::Test
+class FeedbackTest : public AppFixture
 {
 protected:
-    FeedbackTest()
-    {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(10));
-    }
-    ~FeedbackTest() override
-    {
-        app.reset();
-        storage->waitForPendingSaves();
-        ColorSchemes::apply(std::nullopt);
-    }
-
-    void start(const QStringList& files = {})
-    {
-        app = std::make_unique<Ravlo_Library_ManagerApp>(
-            *storage, library, prefs, Ravlo_Library_ManagerApp::Platform{&dialogs, &web, &reveal});
-        app->start(files);
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-        }
-    }
+    void start(const QStringList& files = {}) { startApp(files); }
 
     RavloContentView* contentPane(int window) const
     {
         return app->windows().at(window)->mainView()->contentPane();
     }
     QString status(int window) const { return app->windows().at(window)->statusBar()->currentMessage(); }
-
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<LibraryStorageManager> storage;
-    RavloLibrary library;
-    ScriptedDialogs dialogs;
-    FeedbackWeb web;
-    FeedbackReveal reveal;
-    std::unique_ptr<Ravlo_Library_ManagerApp> app;
 };
 
 TEST_F(FeedbackTest, TwoBadFilesOnTheCommandLineEachSayWhichFileAndWhy)

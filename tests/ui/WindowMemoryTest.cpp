@@ -3,6 +3,7 @@
 
 #include "ui/window/WindowMemory.h"
 
+#include "AppTestSupport.h"
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "app/Ravlo_Library_ManagerApp.h"
@@ -25,18 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class MemoryWeb : public WebPageOpener
-{
-public:
-    bool openUrl(const QUrl&) override { return true; }
-};
-
-class MemoryReveal : public FolderRevealer
-{
-public:
-    bool revealFolder(const QString&) override { return true; }
-};
 
 // The mean lightness of a drawing's opaque pixels.
 int drawingLightness(const QPixmap& pixmap)
@@ -77,39 +66,10 @@ TEST(WindowMemoryTest, AFirstStartTakesAboutFourFifthsOfTheScreenAndNeverMore)
     }
 }
 
-class WindowMemoryAppTest : public ::testing::Test
+class WindowMemoryAppTest : public AppFixture
 {
 protected:
-    WindowMemoryAppTest()
-    {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(10));
-    }
-    ~WindowMemoryAppTest() override
-    {
-        app.reset();
-        storage->waitForPendingSaves();
-        ColorSchemes::apply(std::nullopt);
-    }
-    ContentView* start()
-    {
-        app = std::make_unique<Ravlo_Library_ManagerApp>(
-            *storage, library, prefs, Ravlo_Library_ManagerApp::Platform{&dialogs, &web, &reveal});
-        app->start({});
-        QCoreApplication::processEvents();
-        return app->windows().constFirst();
-    }
-
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<LibraryStorageManager> storage;
-    RavloLibrary library;
-    ScriptedDialogs dialogs;
-    MemoryWeb web;
-    MemoryReveal reveal;
-    std::unique_ptr<Ravlo_Library_ManagerApp> app;
+    ContentView* start() { return startApp().windows().constFirst(); }
 };
 
 TEST_F(WindowMemoryAppTest, SizePositionAndSplittersComeBackAtTheNextStart)

@@ -30,83 +30,82 @@
 #include <string>
 #include <thread>
 
-    namespace
+namespace {
+
+void say(const std::string& text)
 {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
 
-    void say(const std::string& text)
-    {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    }
-
-    std::string idsOf(const RavloLibrary& library)
-    {
-        std::string out;
-        for (const RavloPatch& patch : library.patches()) {
-            if (patch.empty) {
-                continue;
-            }
-            if (!out.empty()) {
-                out += ',';
-            }
-            out += std::to_string(patch.id);
+std::string idsOf(const RavloLibrary& library)
+{
+    std::string out;
+    for (const RavloPatch& patch : library.patches()) {
+        if (patch.empty) {
+            continue;
         }
-        return out;
-    }
-
-    // Never returns: writes under the lock until killed.
-    [[noreturn]] void compete(LibraryStorageManager & storage, const QString& directory, quint32 seed)
-    {
-        say("ready 0");
-        QRandomGenerator random(seed);
-        LibraryLock lock(directory);
-        std::string mine;
-        unsigned made = 0;
-        for (;;) {
-            LibraryLock::State state = lock.tryLock();
-            while (state == LibraryLock::State::Busy) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-                state = lock.tryLock();
-            }
-            if (state != LibraryLock::State::Held) {
-                std::fputs("cannot lock\n", stderr);
-                std::exit(5);
-            }
-            // What the other writers saved is read again under the lock, then changed.
-            RavloLibrary library;
-            if (auto loaded = storage.decodeLibrary()) {
-                library.replaceWith(std::move(*loaded));
-            }
-            std::string added;
-            for (int i = 0, n = 1 + static_cast<int>(random.bounded(2)); i < n; ++i) {
-                ++made;
-                const RavloPatch patch = makePatch(QStringLiteral("Writer %1 %2").arg(seed).arg(made),
-                                                   seed * 100000u + made, made % 3 == 0);
-                library.append(patch, false, false, -1, std::nullopt);
-                added += (added.empty() ? "" : ",") + std::to_string(patch.id);
-            }
-            if (library.count() > 0 && random.bounded(2) == 0) {
-                const qsizetype at = random.bounded(static_cast<int>(library.count()));
-                RavloPatch patch = library.patches().at(at);
-                patch.comment = QStringLiteral("edited by %1").arg(seed);
-                library.setPatch(at, patch);
-            }
-            if (random.bounded(2) == 0) {
-                storage.save(library);
-            } else {
-                storage.delayedSave(library);
-                storage.waitForPendingSaves();
-            }
-            if (storage.writeError()) {
-                std::fputs("save failed\n", stderr);
-                std::exit(6);
-            }
-            mine += (mine.empty() ? "" : ",") + added;
-            say("saved " + mine);
-            lock.unlock();
+        if (!out.empty()) {
+            out += ',';
         }
+        out += std::to_string(patch.id);
     }
+    return out;
+}
+
+// Never returns: writes under the lock until killed.
+[[noreturn]] void compete(LibraryStorageManager& storage, const QString& directory, quint32 seed)
+{
+    say("ready 0");
+    QRandomGenerator random(seed);
+    LibraryLock lock(directory);
+    std::string mine;
+    unsigned made = 0;
+    for (;;) {
+        LibraryLock::State state = lock.tryLock();
+        while (state == LibraryLock::State::Busy) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            state = lock.tryLock();
+        }
+        if (state != LibraryLock::State::Held) {
+            std::fputs("cannot lock\n", stderr);
+            std::exit(5);
+        }
+        // What the other writers saved is read again under the lock, then changed.
+        RavloLibrary library;
+        if (auto loaded = storage.decodeLibrary()) {
+            library.replaceWith(std::move(*loaded));
+        }
+        std::string added;
+        for (int i = 0, n = 1 + static_cast<int>(random.bounded(2)); i < n; ++i) {
+            ++made;
+            const RavloPatch patch = makePatch(QStringLiteral("Writer %1 %2").arg(seed).arg(made),
+                                               seed * 100000u + made, made % 3 == 0);
+            library.append(patch, false, false, -1, std::nullopt);
+            added += (added.empty() ? "" : ",") + std::to_string(patch.id);
+        }
+        if (library.count() > 0 && random.bounded(2) == 0) {
+            const qsizetype at = random.bounded(static_cast<int>(library.count()));
+            RavloPatch patch = library.patches().at(at);
+            patch.comment = QStringLiteral("edited by %1").arg(seed);
+            library.setPatch(at, patch);
+        }
+        if (random.bounded(2) == 0) {
+            storage.save(library);
+        } else {
+            storage.delayedSave(library);
+            storage.waitForPendingSaves();
+        }
+        if (storage.writeError()) {
+            std::fputs("save failed\n", stderr);
+            std::exit(6);
+        }
+        mine += (mine.empty() ? "" : ",") + added;
+        say("saved " + mine);
+        lock.unlock();
+    }
+}
 
 } // namespace
 
@@ -141,10 +140,10 @@ int main(int argc, char** argv)
     say("ready " + std::to_string(library.count()));
     if (argc == 4) {
         using Kind = FaultyFileSystem::Kind;
-        const std::string spec = argv[3];
-        const auto colon = spec.find(':');
-        const std::string kindName = spec.substr(0, colon);
-        const int at = std::stoi(spec.substr(colon + 1));
+        const std::string killPoint = argv[3]; // "KIND:N": die before the N-th operation of that kind
+        const auto colon = killPoint.find(':');
+        const std::string kindName = killPoint.substr(0, colon);
+        const int at = std::stoi(killPoint.substr(colon + 1));
         const Kind kind = kindName == "add"       ? Kind::writePatchFile
                           : kindName == "barrier" ? Kind::batchSync
                           : kindName == "place"   ? Kind::placeFile
