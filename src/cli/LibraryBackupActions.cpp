@@ -138,7 +138,11 @@ int LibraryBackupActions::restore(LibraryStorageManager& storage, const QString&
                      QStringLiteral("not restored: %1; the library is as it was\n").arg(result.error));
         return ExitRefused;
     }
-    if (result.previousState.isEmpty()) {
+    if (result.unchanged) {
+        // The state it would replace is that very backup: there is nothing to take back.
+        Console::out(QStringLiteral("Nothing to restore: the library already is as backup %1 holds it\n")
+                         .arg(Console::printable(name)));
+    } else if (result.previousState.isEmpty()) {
         // The library was empty: there was nothing to keep.
         Console::out(QStringLiteral("Restored %1\n").arg(Console::printable(name)));
     } else {

@@ -113,6 +113,36 @@ TEST_F(LibraryBackupCommand, BackupListRestoreAndTakeBack)
     EXPECT_EQ(patchFiles(), firstFiles);
 }
 
+// "restore latest" right after a backup: the library is that backup, so the state it would keep
+// first is the same backup. The command says so once, changes nothing and succeeds.
+TEST_F(LibraryBackupCommand, RestoringTheBackupTheLibraryEqualsSaysNothingChanged)
+{
+    ASSERT_EQ(runCli({QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                      library(), bank(QStringLiteral("a.prst"), {1, 2})})
+                  .exitCode,
+              0);
+    const CliResult made = run(QStringLiteral("backup"));
+    ASSERT_EQ(made.exitCode, 0) << made.describe().toStdString();
+    const QString name = linesOf(made.out).value(0);
+    const QByteArray documentBefore = document();
+    const QStringList filesBefore = patchFiles();
+
+    for (const QString& given : {QStringLiteral("latest"), name}) {
+        SCOPED_TRACE(given.toStdString());
+        const CliResult restored = run(QStringLiteral("restore"), {given});
+        EXPECT_EQ(restored.exitCode, 0) << restored.describe().toStdString();
+        EXPECT_EQ(
+            linesOf(restored.out),
+            QStringList{QStringLiteral("Nothing to restore: the library already is as backup %1 holds it")
+                            .arg(name)});
+        EXPECT_EQ(linesOf(restored.err).filter(QStringLiteral("ravlo-prst")), QStringList{});
+        EXPECT_EQ(document(), documentBefore);
+        EXPECT_EQ(patchFiles(), filesBefore);
+        const CliResult listed = run(QStringLiteral("backups"));
+        EXPECT_EQ(linesOf(listed.out).size(), 2) << "still the one backup" << listed.describe().toStdString();
+    }
+}
+
 TEST_F(LibraryBackupCommand, RefusalsSayWhy)
 {
     ASSERT_TRUE(QDir().mkpath(library()));

@@ -446,6 +446,40 @@ TEST(LibraryBackupsTest, RestoreRefillsALibraryWhoseFilesAreAllGone)
     EXPECT_EQ(backupNames(backups), QStringList{good.name});
 }
 
+// Restoring the newest backup while the library still equals it: the safety backup would be that
+// same backup, so nothing is made, nothing is moved, and the result says so.
+TEST(LibraryBackupsTest, RestoringTheBackupTheLibraryEqualsChangesNothing)
+{
+    SavedLibrary saved;
+    BackupTestClock clock;
+    LibraryBackups backups(saved.directory(), clock.clock());
+    const BackupResult newest = backups.make();
+    ASSERT_EQ(newest.status, BackupResult::Status::made);
+    const Snapshot before = snapshotOf(saved.directory());
+    const Snapshot backupBefore = snapshotOf(backups.pathOf(newest.name));
+
+    clock.time = clock.time.addSecs(60);
+    const RestoreResult same = backups.restore(newest.name);
+    ASSERT_TRUE(same.ok) << same.error.toStdString();
+    EXPECT_TRUE(same.unchanged);
+    EXPECT_EQ(same.previousState, newest.name);
+    EXPECT_EQ(snapshotOf(saved.directory()), before);
+    EXPECT_EQ(snapshotOf(backups.pathOf(newest.name)), backupBefore);
+    EXPECT_EQ(backupNames(backups), QStringList{newest.name});
+
+    // Once the library differs, the same restore changes it and keeps the state it replaced.
+    saved.harness.storage->remove(saved.document.patches[0].id);
+    clock.time = clock.time.addSecs(60);
+    const RestoreResult changed = backups.restore(newest.name);
+    ASSERT_TRUE(changed.ok) << changed.error.toStdString();
+    EXPECT_FALSE(changed.unchanged);
+    EXPECT_NE(changed.previousState, newest.name);
+    Snapshot libraryBefore = before;
+    libraryBefore.remove(LibraryBackups::kFolderName + QLatin1Char('/'));
+    EXPECT_EQ(libraryFilesOf(saved.directory()), libraryBefore);
+    EXPECT_EQ(backupNames(backups), (QStringList{changed.previousState, newest.name}));
+}
+
 TEST(LibraryBackupsTest, RestoreRefusesNamesThatAreNoBackup)
 {
     SavedLibrary saved;

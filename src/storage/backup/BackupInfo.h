@@ -39,4 +39,7 @@ struct RestoreResult
     QString error;
     // The backup of the state before the restore, which takes it back.
     QString previousState;
+    // The library already held what the backup holds: nothing was changed, and previousState
+    // names the backup itself.
+    bool unchanged = false;
 };

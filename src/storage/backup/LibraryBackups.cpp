@@ -308,6 +308,7 @@ RestoreResult LibraryBackups::restore(const QString& name)
     if (before.name == name) {
         // The library already is that backup.
         result.ok = true;
+        result.unchanged = true;
         return result;
     }
     const auto current = BackupFiles::libraryFiles(m_directory, error);
