@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -92,7 +95,8 @@ TEST(RestoreBackupDialogTest, ListsTheBackupsAndRestoresTheChosenOneAfterConfirm
         EXPECT_EQ(item->text(2), RestoreBackupDialog::sizeText(backups[row].bytes));
     }
     {
-        // Sizes in powers of 1024 as the tool prints them, one decimal; in the C locale so the figure is the same anywhere.
+        // Sizes in powers of 1024 as the tool prints them, one decimal; in the C locale so the figure is the
+        // same anywhere.
         const QLocale previous;
         QLocale::setDefault(QLocale::c());
         EXPECT_EQ(RestoreBackupDialog::sizeText(3 << 20), QStringLiteral("3.0 MiB"));
@@ -192,6 +196,76 @@ TEST_F(BackupUiTest, ARestoreThatFailsChangesNothing)
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(namesIn(library), before);
     EXPECT_FALSE(LibraryUndoStack::of(library, *storage).canUndo());
+}
+
+// Library > Restore from Backup... in a window: a restore done ends with a line in that window's
+// status bar, naming the backup as the dialog lists it; one that fails keeps its reason in the
+// dialog and confirms nothing.
+TEST_F(BackupUiTest, ARestoreDoneIsConfirmedInTheStatusBar)
+{
+    struct Case
+    {
+        const char* what;
+        bool changedSinceBackup;
+        bool backupGoneBeforeRestore;
+    };
+    const Case cases[] = {
+        {"changed since the backup", true, false},
+        {"already as the backup", false, false},
+        {"restore fails", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The same four patches each time, with no backup yet.
+        library.replaceWith(LibraryDocument{});
+        open(syntheticPatches(4));
+        storage->save(library);
+        ASSERT_TRUE(QDir(storage->backups().folder()).removeRecursively());
+        const BackupResult backup = storage->backupNow();
+        ASSERT_EQ(backup.status, BackupResult::Status::made) << backup.error.toStdString();
+        if (c.changedSinceBackup) {
+            LibraryUndoStack::of(library, *storage).record(LibraryChangeKind::deletePatches, [&] {
+                library.deletePatch(library.patches().at(0).id, *storage);
+            });
+            storage->waitForPendingSaves();
+        }
+        const BackupInfo listed = storage->backups().list()->constFirst();
+        ASSERT_EQ(listed.name, backup.name);
+
+        QMainWindow window;
+        window.statusBar();
+        bool driven = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto* dialog = window.findChild<RestoreBackupDialog*>();
+            ASSERT_NE(dialog, nullptr);
+            driven = true;
+            if (c.backupGoneBeforeRestore) {
+                ASSERT_TRUE(QDir(storage->backups().pathOf(backup.name)).removeRecursively());
+            }
+            dialog->setConfirm([](const BackupInfo&) { return true; });
+            dialog->restoreCurrent();
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        LibraryRestore::showDialog(library, *storage, &window);
+        ASSERT_TRUE(driven);
+
+        const QString shown = window.statusBar()->currentMessage();
+        const QString time = RestoreBackupDialog::timeText(listed.time);
+        if (c.backupGoneBeforeRestore) {
+            EXPECT_EQ(shown, QString());
+        } else if (c.changedSinceBackup) {
+            EXPECT_EQ(shown, QStringLiteral("Restored the library from %1 (4 patches)").arg(time));
+            EXPECT_EQ(namesIn(library).size(), 4);
+        } else {
+            EXPECT_EQ(shown,
+                      QStringLiteral("The library already is as it was on %1; nothing to restore").arg(time));
+            EXPECT_EQ(storage->backups().list()->size(), 1) << "no second backup of the same state";
+        }
+        view.reset();
+        storage->waitForPendingSaves();
+    }
 }
 
 TEST_F(BackupUiTest, ALargeDeleteIsBackedUpFirst)

@@ -8,7 +8,9 @@
 #include "storage/backup/LibraryBackups.h"
 #include "ui/backup/RestoreBackupDialog.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/window/WindowFeedback.h"
 
+#include <QMainWindow>
 #include <QMessageBox>
 
 RestoreResult LibraryRestore::restore(RavloLibrary& library, LibraryStorageManager& storage,
@@ -43,7 +45,32 @@ void LibraryRestore::showDialog(RavloLibrary& library, LibraryStorageManager& st
                              QStringLiteral("The backups cannot be listed: %1.").arg(error));
         return;
     }
+    QString chosen;
     RestoreBackupDialog dialog(
-        *backups, [&](const QString& name) { return restore(library, storage, name); }, parent);
-    dialog.exec();
+        *backups,
+        [&](const QString& name) {
+            chosen = name;
+            return restore(library, storage, name);
+        },
+        parent);
+    if (dialog.exec() != QDialog::Accepted || !dialog.lastResult().ok) {
+        // Closed without a restore, or the reason already shown in the dialog.
+        return;
+    }
+    for (const BackupInfo& backup : std::as_const(*backups)) {
+        if (backup.name == chosen) {
+            WindowFeedback::showStatus(parent ? qobject_cast<QMainWindow*>(parent->window()) : nullptr,
+                                       restoredText(backup, dialog.lastResult()));
+        }
+    }
+}
+
+QString LibraryRestore::restoredText(const BackupInfo& backup, const RestoreResult& result)
+{
+    const QString time = RestoreBackupDialog::timeText(backup.time);
+    if (result.unchanged) {
+        return QStringLiteral("The library already is as it was on %1; nothing to restore").arg(time);
+    }
+    return QStringLiteral("Restored the library from %1 (%2)")
+        .arg(time, WindowFeedback::patchCount(backup.patchCount));
 }

@@ -16,7 +16,12 @@ namespace LibraryRestore {
 
 RestoreResult restore(RavloLibrary& library, LibraryStorageManager& storage, const QString& name);
 
-// Shows the dialog of the backups over `parent` and restores the one chosen.
+// Shows the dialog of the backups over `parent` and restores the one chosen; a restore done is
+// confirmed in the status bar of `parent`'s window, as an export is.
 void showDialog(RavloLibrary& library, LibraryStorageManager& storage, QWidget* parent);
+
+// "Restored the library from 18 Dec 2026 10:22:05 (99 patches)", the time as the dialog lists it;
+// or, when the library already was that backup, that nothing changed.
+QString restoredText(const BackupInfo& backup, const RestoreResult& result);
 
 } // namespace LibraryRestore
