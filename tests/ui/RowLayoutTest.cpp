@@ -5,6 +5,7 @@
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/LibraryRowDelegate.h"
 
+#include <QCoreApplication>
 #include <QListView>
 #include <QScrollBar>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "ui/window/WindowMemory.h"
 
 #include "storage/PreferencesStore.h"
+#include "ui/layout/ReflowSplitter.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -56,7 +57,12 @@ void WindowMemory::restoreSplitters(QMainWindow& window)
     for (QSplitter* splitter : window.findChildren<QSplitter*>()) {
         const QVariant state = m_store.value(kSplitterKey + splitter->objectName());
         if (!splitter->objectName().isEmpty() && state.isValid()) {
-            splitter->restoreState(state.toByteArray());
+            // The state names the arrangement it was left in, which may not suit this width.
+            if (auto* reflowing = qobject_cast<ReflowSplitter*>(splitter)) {
+                reflowing->restoreArrangement(state.toByteArray());
+            } else {
+                splitter->restoreState(state.toByteArray());
+            }
         }
     }
 }
