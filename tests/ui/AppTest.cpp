@@ -70,12 +70,12 @@ TEST_F(AppTest, FirstStartShowsOneWindowWithAnEmptyContentAndTheEmptyLibrary)
         EXPECT_EQ(pane->alert(which)->box(), nullptr);
     }
     EXPECT_FALSE(storage->readError());
-    // The content column starts at its ideal width (or the least its buttons need) beside the library.
+    // The content column starts at its ideal width (or the width its buttons need on one line)
+    // beside the library.
     const QList<int> sizes = window->mainView()->splitter()->sizes();
     ASSERT_EQ(sizes.size(), 2);
     EXPECT_GE(sizes[0], LibraryContentMainView::kContentIdealWidth);
-    EXPECT_LE(sizes[0],
-              qMax(LibraryContentMainView::kContentIdealWidth, pane->minimumSizeHint().width()) + 8);
+    EXPECT_LE(sizes[0], qMax(LibraryContentMainView::kContentIdealWidth, pane->sizeHint().width()) + 8);
     EXPECT_GT(sizes[1], sizes[0]);
     EXPECT_EQ(window->menuBar()->actions().size(), 5);
 }

@@ -12,6 +12,7 @@
 #include "ui/content/ContentListModel.h"
 #include "ui/content/ContentSlotDelegate.h"
 #include "ui/history/ContentUndoStack.h"
+#include "ui/layout/FlowLayout.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/FlagAlert.h"
 #include "ui/platform/PatchListView.h"
@@ -61,7 +62,8 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
     new ClipboardKeys(*m_list, {[this] { copySlots(false); }, [this] { copySlots(true); },
                                 [this] { pasteOnCurrentSlot(); }});
 
-    auto* buttons = new QHBoxLayout;
+    // Two lines of buttons when the column is narrower than its ideal width.
+    auto* buttons = new FlowLayout;
     m_new = new ProminentButton(QStringLiteral("New"), QStringLiteral("doc"), this);
     m_import = new ProminentButton(QStringLiteral("Import"), QStringLiteral("arrow.up.square"), this);
     m_export = new ProminentButton(QStringLiteral("Export"), QStringLiteral("arrow.down.square"), this);
@@ -74,7 +76,6 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
     for (ProminentButton* b : {m_new, m_import, m_export, m_reset}) {
         buttons->addWidget(b);
     }
-    buttons->addStretch(1);
     layout->addLayout(buttons);
     connect(m_new, &QPushButton::clicked, this, &RavloContentView::newContent);
     connect(m_import, &QPushButton::clicked, this, &RavloContentView::importFile);

@@ -3,6 +3,7 @@
 
 #include "ui/detail/PatchSubdetailsInfoView.h"
 
+#include "ui/layout/ElidingLabel.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/SymbolView.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
@@ -29,10 +31,17 @@ QFont footnote(QFont font)
 
 PatchSubdetailsInfoView::PatchSubdetailsInfoView(QWidget* parent) : QWidget(parent)
 {
-    auto* row = new QHBoxLayout(this);
+    auto* row = new QBoxLayout(QBoxLayout::LeftToRight, this);
     row->setContentsMargins(0, 0, 0, 0);
+    m_columns = row;
 
-    auto* left = new QVBoxLayout;
+    // Two columns side by side when both have the room their texts take, else one above the other;
+    // that room is measured on the longest texts these lines hold, never the current patch's.
+    const int columnWidth = leastColumnWidth();
+    auto* textColumn = new QWidget;
+    textColumn->setMinimumWidth(columnWidth);
+    auto* left = new QVBoxLayout(textColumn);
+    left->setContentsMargins(0, 0, 0, 0);
     auto* irLine = new QHBoxLayout;
     m_irIcon = new SymbolView(QStringLiteral("speaker.circle"), 12);
     m_irText = new QLabel;
@@ -40,7 +49,7 @@ PatchSubdetailsInfoView::PatchSubdetailsInfoView(QWidget* parent) : QWidget(pare
     irLine->addWidget(m_irIcon);
     irLine->addWidget(m_irText, 1);
     left->addLayout(irLine);
-    m_ravloName = new QLabel;
+    m_ravloName = new ElidingLabel;
     m_ravloName->setObjectName(QStringLiteral("ravloName"));
     left->addWidget(m_ravloName);
     m_imported = new QLabel;
@@ -48,9 +57,12 @@ PatchSubdetailsInfoView::PatchSubdetailsInfoView(QWidget* parent) : QWidget(pare
     m_imported->setFont(footnote(m_imported->font()));
     m_imported->setForegroundRole(QPalette::PlaceholderText);
     left->addWidget(m_imported);
-    row->addLayout(left, 1);
+    row->addWidget(textColumn, 1);
 
-    auto* right = new QVBoxLayout;
+    auto* positionColumn = new QWidget;
+    positionColumn->setMinimumWidth(columnWidth);
+    auto* right = new QVBoxLayout(positionColumn);
+    right->setContentsMargins(0, 0, 0, 0);
     m_usedIn = new QLabel;
     m_usedIn->setObjectName(QStringLiteral("usedIn"));
     right->addWidget(m_usedIn);
@@ -67,14 +79,38 @@ PatchSubdetailsInfoView::PatchSubdetailsInfoView(QWidget* parent) : QWidget(pare
     scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     right->addWidget(scroll);
-    row->addLayout(right, 1);
+    row->addWidget(positionColumn, 1);
 
     // Texts that change with every keystroke in the name must not move the columns around: their
     // width never feeds back into the layout.
-    for (QLabel* label : {m_irText, m_ravloName, m_imported, m_usedIn}) {
+    for (QLabel* label : {m_irText, static_cast<QLabel*>(m_ravloName), m_imported, m_usedIn}) {
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, &PatchSubdetailsInfoView::restyle);
+}
+
+int PatchSubdetailsInfoView::leastColumnWidth() const
+{
+    // The import date and time in full (the footnote's font), or a name of 16 average characters
+    // (longer ones are cut with an ellipsis).
+    const QDateTime sample(QDate(2000, 12, 28), QTime(23, 58));
+    const int date = QFontMetrics(footnote(font())).horizontalAdvance(importedLine(sample));
+    const QFontMetrics metrics(font());
+    const int name = metrics.horizontalAdvance(ravloNameLine(QString())) + 16 * metrics.averageCharWidth();
+    const int used = metrics.horizontalAdvance(usedInLine(99));
+    return qMax(qMax(date, name), used) + 4;
+}
+
+int PatchSubdetailsInfoView::sideBySideWidth() const
+{
+    return 2 * leastColumnWidth() + (m_columns ? m_columns->spacing() : 0);
+}
+
+void PatchSubdetailsInfoView::resizeEvent(QResizeEvent* event)
+{
+    // The positions go under the texts when two columns would cut them.
+    m_columns->setDirection(width() >= sideBySideWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    QWidget::resizeEvent(event);
 }
 
 QString PatchSubdetailsInfoView::usedInLine(qsizetype positions)
@@ -130,7 +166,7 @@ void PatchSubdetailsInfoView::setPatchValues(const QString& name, bool userIR, c
     const bool restyleNeeded = userIR != m_userIR || m_irText->text().isEmpty();
     m_userIR = userIR;
     m_irText->setText(userIR ? QStringLiteral("User IR") : QStringLiteral("Stock IR"));
-    m_ravloName->setText(ravloNameLine(name));
+    m_ravloName->setFullText(ravloNameLine(name));
     m_imported->setText(importedLine(date));
     if (restyleNeeded) {
         restyle();
@@ -169,7 +205,7 @@ QString PatchSubdetailsInfoView::irText() const
 
 QString PatchSubdetailsInfoView::ravloNameText() const
 {
-    return m_ravloName->text();
+    return m_ravloName->fullText();
 }
 
 QString PatchSubdetailsInfoView::importedText() const

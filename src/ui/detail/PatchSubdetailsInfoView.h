@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+class ElidingLabel;
+class QBoxLayout;
 class QLabel;
 class SymbolView;
 
@@ -63,13 +65,22 @@ public:
     static QString ravloNameLine(const QString& name);
     static QString importedLine(const QDateTime& date);
 
+    // The least width at which the texts and the positions stand side by side.
+    int sideBySideWidth() const;
+    // What each column needs to show its texts whole.
+    int leastColumnWidth() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void restyle();
 
+    QBoxLayout* m_columns = nullptr;
     bool m_userIR = false;
     SymbolView* m_irIcon = nullptr;
     QLabel* m_irText = nullptr;
-    QLabel* m_ravloName = nullptr;
+    ElidingLabel* m_ravloName = nullptr;
     QLabel* m_imported = nullptr;
     QLabel* m_usedIn = nullptr;
     PositionStrip* m_strip = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/detail/LibraryCallbacks.h"
 #include "ui/detail/PatchSubdetailsInfoView.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/layout/FlowLayout.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
@@ -136,9 +137,20 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     column->addWidget(m_info);
 
     const QList<Flag>& all = flags();
-    QHBoxLayout* rows[2] = {new QHBoxLayout, new QHBoxLayout};
-    rows[0]->addWidget(rowLabel(QStringLiteral("Usage: ")));
-    rows[1]->addWidget(rowLabel(QStringLiteral("Style: ")));
+    // Each row's buttons wrap beside its label when the pane is narrow.
+    const QString rowTitles[2] = {QStringLiteral("Usage: "), QStringLiteral("Style: ")};
+    FlowLayout* rows[2] = {};
+    QLabel* rowLabels[2] = {};
+    for (int r = 0; r < 2; ++r) {
+        auto* row = new QHBoxLayout;
+        rowLabels[r] = rowLabel(rowTitles[r]);
+        row->addWidget(rowLabels[r], 0, Qt::AlignTop);
+        auto* buttons = new QWidget;
+        rows[r] = new FlowLayout(buttons);
+        rows[r]->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(buttons, 1);
+        column->addLayout(row);
+    }
     for (qsizetype i = 0; i < all.size(); ++i) {
         auto* button = new ProminentButton(all[i].title, QString());
         button->setObjectName(QStringLiteral("flag") + all[i].title);
@@ -154,10 +166,10 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
         rows[i < 4 ? 0 : 1]->addWidget(button);
         m_flagButtons << button;
     }
-    rows[0]->addStretch(1);
-    rows[1]->addStretch(1);
-    column->addLayout(rows[0]);
-    column->addLayout(rows[1]);
+    // The titles stay level with the buttons' first line however the buttons wrap.
+    for (QLabel* label : rowLabels) {
+        label->setMinimumHeight(m_flagButtons.constFirst()->sizeHint().height());
+    }
     column->addWidget(new QLabel(QString()));
 
     auto* commentLabel = new QLabel(QStringLiteral("Comment:"));
@@ -191,7 +203,8 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     defaultRow->addWidget(hint, 1);
     column->addLayout(defaultRow);
 
-    auto* versionRow = new QHBoxLayout;
+    // The facts wrap too; each is read whole.
+    auto* versionRow = new FlowLayout(nullptr, 12, 2);
     m_versionBadge = new PVersionView;
     versionRow->addWidget(m_versionBadge);
     m_version = footnoteLabel(QStringLiteral("versionText"));
@@ -202,7 +215,7 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     m_idLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_idLabel->setToolTip(QStringLiteral("The patch's id; select it, or right-click to copy it"));
     for (QLabel* label : {m_version, m_sizes, m_tailBit, m_idLabel}) {
-        versionRow->addWidget(label, 1);
+        versionRow->addWidget(label);
     }
     column->addLayout(versionRow);
     m_pages->addWidget(page);

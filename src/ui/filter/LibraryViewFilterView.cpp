@@ -4,6 +4,7 @@
 #include "ui/filter/LibraryViewFilterView.h"
 
 #include "library/LibraryViewFilter.h"
+#include "ui/layout/FlowLayout.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
@@ -56,10 +57,14 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
                                              QWidget* parent)
     : QWidget(parent), m_filter(filter)
 {
-    auto* bar = new QHBoxLayout(this);
+    // The title, the two texts and the flags flow: side by side in a wide pane, each block under
+    // the one before when the pane is narrow.
+    auto* bar = new FlowLayout(this, -1, 4);
     bar->setContentsMargins(4, 4, 4, 4);
 
-    auto* title = new QHBoxLayout;
+    auto* titleBlock = new QWidget;
+    auto* title = new QHBoxLayout(titleBlock);
+    title->setContentsMargins(0, 0, 0, 0);
     title->setSpacing(4);
     auto* icon = new SymbolView(QStringLiteral("line.3.horizontal.decrease.circle"), 16);
     const auto tintIcon = [icon] { icon->setColor(icon->palette().color(QPalette::WindowText)); };
@@ -67,10 +72,12 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
     connect(&ColorSchemes::instance(), &ColorSchemes::changed, icon, tintIcon);
     title->addWidget(icon);
     title->addWidget(new QLabel(QStringLiteral("Filter")));
-    bar->addLayout(title);
-    bar->addWidget(divider(dividerh1));
+    bar->addWidget(titleBlock);
+    bar->addSeparator(divider(dividerh1));
 
-    auto* texts = new QVBoxLayout;
+    auto* textBlock = new QWidget;
+    auto* texts = new QVBoxLayout(textBlock);
+    texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(4);
     const auto textRow = [texts](const QString& label, const QString& objectName) {
         auto* row = new QHBoxLayout;
@@ -112,36 +119,43 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
     });
     m_name->installEventFilter(this);
     m_comment->installEventFilter(this);
-    bar->addLayout(texts);
-    bar->addWidget(divider(dividerh1));
+    bar->addWidget(textBlock);
+    bar->addSeparator(divider(dividerh1));
 
-    auto* flagRows = new QVBoxLayout;
-    flagRows->setSpacing(4);
-    auto* first = new QHBoxLayout;
-    auto* second = new QHBoxLayout;
+    // The flags wrap in turn, a group at a time: instruments, usages, the user IR, then the styles
+    // on a line of their own, as they always stood (a group wraps inside only in a pane narrower
+    // than the group).
+    auto* flagBlock = new QWidget;
+    flagBlock->setObjectName(QStringLiteral("filterFlags"));
+    auto* flagFlow = new FlowLayout(flagBlock, -1, 4);
+    flagFlow->setContentsMargins(0, 0, 0, 0);
     const QList<Flag>& all = flags();
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        auto* button = new ProminentButton(all[i].title, QString());
-        button->setObjectName(QStringLiteral("filterFlag") + QString(all[i].title).remove(QLatin1Char(' ')));
-        button->setToolTip(QStringLiteral("Show only the patches marked %1; press again to show them all")
-                               .arg(all[i].title));
-        const auto field = all[i].field;
-        connect(button, &QPushButton::clicked, this, [this, field] { flip(field); });
-        m_buttons << button;
-        if (i < 5) {
-            first->addWidget(button);
-            if (i == 1 || i == 3) {
-                first->addWidget(divider(dividerh2));
-            }
-        } else {
-            second->addWidget(button);
+    constexpr qsizetype kUserIR = 4;
+    const qsizetype groupEnds[] = {2, kUserIR, kUserIR + 1, qsizetype(all.size())};
+    qsizetype next = 0;
+    for (qsizetype end : groupEnds) {
+        if (next == kUserIR + 1) {
+            flagFlow->addLineBreak();
+        } else if (next > 0) {
+            flagFlow->addSeparator(divider(dividerh2));
         }
+        auto* group = new QWidget;
+        auto* groupFlow = new FlowLayout(group, -1, 4);
+        groupFlow->setContentsMargins(0, 0, 0, 0);
+        for (; next < end; ++next) {
+            auto* button = new ProminentButton(all[next].title, QString());
+            button->setObjectName(QStringLiteral("filterFlag") +
+                                  QString(all[next].title).remove(QLatin1Char(' ')));
+            button->setToolTip(QStringLiteral("Show only the patches marked %1; press again to show them all")
+                                   .arg(all[next].title));
+            const auto field = all[next].field;
+            connect(button, &QPushButton::clicked, this, [this, field] { flip(field); });
+            m_buttons << button;
+            groupFlow->addWidget(button);
+        }
+        flagFlow->addWidget(group);
     }
-    first->addStretch(1);
-    second->addStretch(1);
-    flagRows->addLayout(first);
-    flagRows->addLayout(second);
-    bar->addLayout(flagRows, 1);
+    bar->addWidget(flagBlock);
 
     refresh();
 }

@@ -13,6 +13,9 @@
 #include "ui/detail/RavloPatchDetailView.h"
 #include "ui/filter/LibraryViewFilterView.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/layout/FlowLayout.h"
+#include "ui/layout/ReflowSplitter.h"
+#include "ui/layout/VerticalScrollArea.h"
 #include "ui/library/LibraryCheckGestures.h"
 #include "ui/library/LibraryFileImport.h"
 #include "ui/library/LibraryListModel.h"
@@ -88,8 +91,14 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
 {
     Parts& p = *m_parts;
     setObjectName(QStringLiteral("RavloLibraryView"));
-    auto* stack = new QVBoxLayout(this);
+    // The whole pane scrolls up and down when the window is too short for it: nothing is cut off.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("libraryBody"));
+    auto* stack = new QVBoxLayout(body);
     stack->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new VerticalScrollArea(body));
 
     p.filterView = new LibraryViewFilterView(48, 18, p.filter);
     stack->addWidget(p.filterView);
@@ -103,7 +112,8 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.countLine->setContentsMargins(6, 0, 0, 0);
     stack->addWidget(p.countLine);
 
-    p.split = new QSplitter(Qt::Horizontal);
+    // The detail pane stands beside the list, or under it in a narrow window.
+    p.split = new ReflowSplitter;
     p.split->setObjectName(QStringLiteral("librarySplit"));
     p.split->setChildrenCollapsible(false);
     auto* list = new PatchListView;
@@ -125,7 +135,8 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.list->setDragEnabled(true);
     p.list->setAcceptDrops(true);
     p.list->setFrameShape(QFrame::NoFrame);
-    p.list->setMinimumWidth(260);
+    p.list->setMinimumWidth(220);
+    p.list->setMinimumHeight(120);
     p.list->installEventFilter(this);
     p.gestures = new LibraryCheckGestures(*p.list, *p.model, p.library);
     // In multi-selection mode a checked row drags every checked row shown with it.
@@ -156,12 +167,16 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.placeholder->setAlignment(Qt::AlignCenter);
     p.placeholder->setMargin(16);
     p.detailColumn->addWidget(p.placeholder);
-    p.split->addWidget(p.detailColumn);
+    // A detail pane taller than the room it gets scrolls.
+    auto* detailScroll = new VerticalScrollArea(p.detailColumn);
+    detailScroll->setObjectName(QStringLiteral("detailScroll"));
+    p.split->addWidget(detailScroll);
     p.split->setStretchFactor(0, 1);
     p.split->setStretchFactor(1, 1);
     stack->addWidget(p.split, 1);
 
-    auto* actions = new QHBoxLayout;
+    // The buttons wrap onto a second line in a narrow pane.
+    auto* actions = new FlowLayout;
     actions->setContentsMargins(6, 4, 6, 6);
     p.sortButton = new ProminentButton(QStringLiteral("Sort"), QStringLiteral("arrow.up"));
     p.sortButton->setObjectName(QStringLiteral("sortButton"));
@@ -179,7 +194,6 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     for (ProminentButton* button : {p.sortButton, p.selectButton, p.deleteButton, p.duplicateButton}) {
         actions->addWidget(button);
     }
-    actions->addStretch(1);
     stack->addLayout(actions);
 
     connect(p.sortButton, &QPushButton::clicked, this, [this] {

@@ -9,6 +9,7 @@
 #include "ui/platform/QtFileDialogs.h"
 
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QSplitter>
 
 LibraryContentMainView::LibraryContentMainView(RavloLibrary& library, LibraryStorageManager& storage,
@@ -32,6 +33,25 @@ LibraryContentMainView::LibraryContentMainView(RavloLibrary& library, LibrarySto
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kContentIdealWidth, 1000});
     layout->addWidget(m_splitter);
+}
+
+int LibraryContentMainView::contentStartWidth(int totalWidth) const
+{
+    // The width at which the pane's buttons stand on one line, where that leaves the library at
+    // least as wide; else the ideal width, and the buttons wrap.
+    const int oneLine = qMax(kContentIdealWidth, m_contentPane->sizeHint().width());
+    return totalWidth - oneLine >= oneLine ? oneLine : kContentIdealWidth;
+}
+
+void LibraryContentMainView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once, at the size the window first comes up with; a remembered split replaces it afterwards.
+    if (!m_placed) {
+        m_placed = true;
+        const int content = contentStartWidth(m_splitter->width());
+        m_splitter->setSizes({content, qMax(1, m_splitter->width() - content - m_splitter->handleWidth())});
+    }
 }
 
 LibraryContentMainView::~LibraryContentMainView()

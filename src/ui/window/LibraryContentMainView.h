@@ -33,7 +33,14 @@ public:
     RavloLibraryView* libraryPane() const { return m_libraryPane; }
     QSplitter* splitter() const { return m_splitter; }
 
+    // The content column's width when the window first shows at `totalWidth`.
+    int contentStartWidth(int totalWidth) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool m_placed = false;
     RavloContent* m_content = nullptr;
     std::unique_ptr<FileDialogs> m_ownDialogs;
     FileDialogs* m_dialogs = nullptr;

@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ContentTestSupport.h"
+#include "LibraryTestSupport.h"
+#include "content/RavloContent.h"
+#include "ui/content/RavloContentView.h"
+#include "ui/detail/RavloPatchDetailView.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/LibraryContentMainView.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FitCase
+{
+    const char* name;
+    QSize size;
+    // Whether the detail pane stands beside the library list (else under it).
+    bool detailBesideList;
+};
+
+// What a control is called in a failure message.
+QString describeControl(const QWidget* w)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        text = button->text();
+    } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        text = label->text();
+    }
+    return QStringLiteral("%1 \"%2\" (%3)")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text.left(40));
+}
+
+bool isControl(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// The scroll area whose viewport `w` is, if any.
+const QAbstractScrollArea* viewportOf(const QWidget* w)
+{
+    const auto* area =
+        w->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(w->parentWidget()) : nullptr;
+    return area && area->viewport() == w ? area : nullptr;
+}
+
+// Empty when the whole of `w` can be seen in `window`, or brought into view by scrolling; else
+// where it is cut off. Each ancestor in turn must hold it, but a scroll area's viewport only
+// across the directions it does not scroll.
+QString whereCutOff(const QWidget* w, const QWidget* window)
+{
+    QRect r = w->rect();
+    for (const QWidget* child = w; child != window; child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        if (!parent) {
+            return QStringLiteral("outside the window");
+        }
+        r.translate(child->pos());
+        const QRect bounds = parent->rect();
+        if (const QAbstractScrollArea* area = viewportOf(parent)) {
+            const bool acrossScrolls = area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            const bool downScrolls = area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            if ((!acrossScrolls && (r.left() < bounds.left() || r.right() > bounds.right())) ||
+                (!downScrolls && (r.top() < bounds.top() || r.bottom() > bounds.bottom()))) {
+                return QStringLiteral("cut off by the viewport of %1").arg(describeControl(area));
+            }
+            // Scrolled into view, it shows as much as the viewport holds.
+            if (acrossScrolls) {
+                r.setLeft(bounds.left());
+                r.setRight(bounds.right());
+            }
+            if (downScrolls) {
+                r.setTop(bounds.top());
+                r.setBottom(bounds.bottom());
+            }
+            continue;
+        }
+        if (!bounds.contains(r)) {
+            return QStringLiteral("runs out of %1 (%2,%3 %4x%5 in %6x%7)")
+                .arg(describeControl(parent))
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(bounds.width())
+                .arg(bounds.height());
+        }
+    }
+    return {};
+}
+
+// Empty when the control shows its whole text at its size; else how it is cut.
+QString whereClipped(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (label && label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        return label->height() >= needed ? QString()
+                                         : QStringLiteral("%1 high for %2").arg(label->height()).arg(needed);
+    }
+    const bool texted =
+        (label && !label->text().isEmpty()) || (qobject_cast<const QAbstractButton*>(w) &&
+                                                !static_cast<const QAbstractButton*>(w)->text().isEmpty());
+    if (!texted) {
+        return {};
+    }
+    const QSize least = w->minimumSizeHint();
+    if (w->width() < least.width() || w->height() < least.height()) {
+        return QStringLiteral("%1x%2 for %3x%4")
+            .arg(w->width())
+            .arg(w->height())
+            .arg(least.width())
+            .arg(least.height());
+    }
+    return {};
+}
+
+void settle()
+{
+    // Layouts that change with the width (wrapping, the splitter turning) take a few rounds.
+    for (int i = 0; i < 6; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+class WindowFitTest : public ::testing::TestWithParam<FitCase>
+{
+protected:
+    WindowFitTest()
+    {
+        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
+        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
+        storage->setSavePeriod(std::chrono::milliseconds(10));
+        QList<RavloPatch> patches = syntheticPatches(5, 7);
+        patches[1].name = QStringLiteral("A rather long patch name");
+        patches[1].comment = QStringLiteral("Warm, with a slow attack");
+        patches[1].guitar = patches[1].clean = true;
+        for (const RavloPatch& p : patches) {
+            library.append(p, false, false, -1, std::nullopt);
+        }
+        window = new ContentView(library, *storage, &dialogs);
+        window->ravloContent().openPresetFile(writeBank(dir.filePath(QStringLiteral("bank.prst")), 4));
+        window->show();
+        library.setSelection(library.patches()[1].id);
+        settle();
+    }
+    ~WindowFitTest() override
+    {
+        delete window;
+        storage->waitForPendingSaves();
+    }
+
+    QTemporaryDir dir;
+    MemoryPreferencesStore store;
+    LibraryManagerPreferences prefs{store};
+    std::unique_ptr<LibraryStorageManager> storage;
+    RavloLibrary library;
+    ScriptedDialogs dialogs;
+    ContentView* window = nullptr;
+};
+
+TEST_P(WindowFitTest, TheWindowFitsAndShowsEveryControlWhole)
+{
+    const FitCase& c = GetParam();
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    EXPECT_LE(least.width(), c.size.width()) << "the window cannot be made this narrow";
+    EXPECT_LE(least.height(), c.size.height()) << "the window cannot be made this short";
+
+    window->resize(c.size);
+    settle();
+    ASSERT_EQ(window->width(), c.size.width());
+    ASSERT_EQ(window->height(), c.size.height());
+    ASSERT_NE(window->mainView()->libraryPane()->detailView(), nullptr) << "a patch is selected";
+
+    QStringList cutOff;
+    QStringList clipped;
+    int checked = 0;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(window) || !isControl(w)) {
+            continue;
+        }
+        ++checked;
+        if (w->width() <= 0 || w->height() <= 0) {
+            cutOff << describeControl(w) + QStringLiteral(": squeezed to nothing");
+            continue;
+        }
+        if (const QString where = whereCutOff(w, window); !where.isEmpty()) {
+            cutOff << describeControl(w) + QStringLiteral(": ") + where;
+        }
+        if (const QString how = whereClipped(w); !how.isEmpty()) {
+            clipped << describeControl(w) + QStringLiteral(": ") + how;
+        }
+    }
+    EXPECT_GT(checked, 40) << "the detail pane, the filter and both lists are on screen";
+    EXPECT_TRUE(cutOff.isEmpty()) << cutOff.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+
+    const auto* librarySplit = window->findChild<QSplitter*>(QStringLiteral("librarySplit"));
+    ASSERT_NE(librarySplit, nullptr);
+    EXPECT_EQ(librarySplit->orientation(), c.detailBesideList ? Qt::Horizontal : Qt::Vertical);
+    // The content column keeps its place on the left whatever the width.
+    EXPECT_EQ(window->mainView()->splitter()->orientation(), Qt::Horizontal);
+    EXPECT_GE(window->mainView()->contentPane()->width(), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowFitTest,
+                         ::testing::Values(FitCase{"narrowest", {620, 360}, false},
+                                           FitCase{"laptopAtDoubleScale", {640, 370}, false},
+                                           FitCase{"fullHdAtDoubleScale", {960, 510}, true},
+                                           FitCase{"laptopAtSingleScale", {1280, 760}, true},
+                                           FitCase{"fullHdAtSingleScale", {1920, 1040}, true}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
