@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -65,6 +66,11 @@ struct WrapCase
     QList<int> tops; // of five 50×20 boxes
     int lines;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os)
+{
+    *os << c.name << " (" << c.width << " wide)";
+}
 
 class FlowLayoutWrapTest : public ::testing::TestWithParam<WrapCase>
 {};

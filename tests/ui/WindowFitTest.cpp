@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -28,6 +29,11 @@ struct FitCase
     // Whether the detail pane stands beside the library list (else under it).
     bool detailBesideList;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name << " (" << c.size.width() << "x" << c.size.height() << ")";
+}
 
 // What a control is called in a failure message.
 QString describeControl(const QWidget* w)
@@ -175,6 +181,10 @@ protected:
 TEST_P(WindowFitTest, TheWindowFitsAndShowsEveryControlWhole)
 {
     const FitCase& c = GetParam();
+    // Shrunk from a wide window: every part that changes its arrangement with the width must let
+    // the window go narrower than that arrangement needs.
+    window->resize(1920, 1040);
+    settle();
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     EXPECT_LE(least.width(), c.size.width()) << "the window cannot be made this narrow";
     EXPECT_LE(least.height(), c.size.height()) << "the window cannot be made this short";

@@ -106,6 +106,11 @@ int PatchSubdetailsInfoView::sideBySideWidth() const
     return 2 * leastColumnWidth() + (m_columns ? m_columns->spacing() : 0);
 }
 
+QSize PatchSubdetailsInfoView::minimumSizeHint() const
+{
+    return {leastColumnWidth(), QWidget::minimumSizeHint().height()};
+}
+
 void PatchSubdetailsInfoView::resizeEvent(QResizeEvent* event)
 {
     // The positions go under the texts when two columns would cut them.

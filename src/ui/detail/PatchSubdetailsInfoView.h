@@ -70,6 +70,9 @@ public:
     // What each column needs to show its texts whole.
     int leastColumnWidth() const;
 
+    // As narrow as one column: given less than two need, the columns stack.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
