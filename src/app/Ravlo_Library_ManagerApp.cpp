@@ -4,10 +4,12 @@
 #include "app/Ravlo_Library_ManagerApp.h"
 
 #include "app/BankRecovery.h"
+#include "app/RecoveredBanks.h"
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
+#include "storage/PreferencesStore.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/UnsavedBanks.h"
 #include "ui/menu/Mnemonics.h"
@@ -117,15 +119,34 @@ QList<ContentView*> Ravlo_Library_ManagerApp::windows() const
 
 void Ravlo_Library_ManagerApp::start(const QStringList& files)
 {
-    if (files.isEmpty()) {
+    // What the last session kept when it had to quit without asking comes back too, after the
+    // files named: the user never saw it being kept.
+    const QStringList recovered = RecoveredBanks::take(m_preferences->store());
+    if (files.isEmpty() && recovered.isEmpty()) {
         openWindow();
         return;
     }
     for (const QString& file : files) {
-        ContentView* window = openWindow();
-        RavloContent& content = window->ravloContent();
-        ContentUndoStack::of(content).recordImport([&content, &file] { content.openPresetFile(file); });
+        openImporting(file);
     }
+    QList<ContentView*> opened;
+    for (const QString& file : recovered) {
+        ContentView* window = openImporting(file);
+        if (!window->ravloContent().openError()) {
+            opened << window;
+        }
+    }
+    for (ContentView* window : std::as_const(opened)) {
+        RecoveredBanks::announce(*window, *m_storage, RecoveredBanks::noticeText(opened.size()));
+    }
+}
+
+ContentView* Ravlo_Library_ManagerApp::openImporting(const QString& file)
+{
+    ContentView* window = openWindow();
+    RavloContent& content = window->ravloContent();
+    ContentUndoStack::of(content).recordImport([&content, &file] { content.openPresetFile(file); });
+    return window;
 }
 
 void Ravlo_Library_ManagerApp::flush()
@@ -138,7 +159,7 @@ void Ravlo_Library_ManagerApp::quitWithoutQuestions()
     // A bank is no library data and may have no file yet: rather than a question that would hold
     // up a logout, its changes go into a file of their own.
     const QList<ContentView*> changed = UnsavedBanks::changedWindows();
-    BankRecovery::keep(changed, recoveryFolder());
+    RecoveredBanks::remember(m_preferences->store(), BankRecovery::keep(changed, recoveryFolder()));
     for (ContentView* window : changed) {
         window->discardChanges();
     }

@@ -45,7 +45,8 @@ public:
                              QObject* parent = nullptr);
     ~Ravlo_Library_ManagerApp() override;
 
-    // Opens the first window, or one window per file named, each importing its file.
+    // Opens the first window, or one window per file named, each importing its file, and one per
+    // bank the last session kept when it quit without asking (said in their status bars).
     void start(const QStringList& files);
     ContentView* openWindow();
     QList<ContentView*> windows() const;
@@ -61,12 +62,14 @@ public:
     // Quits as File > Quit does but asks nothing, for when nobody may be there to answer (the
     // session ends): changed banks are kept in recovery files, pending library saves written.
     void quitWithoutQuestions();
-    // Where quitWithoutQuestions() keeps changed banks (BankRecovery::folder() unless set).
+    // Where quitWithoutQuestions() keeps changed banks (BankRecovery::folder() unless set); the
+    // next start() opens them again.
     void setRecoveryFolder(const QString& folder) { m_recoveryFolder = folder; }
     QString recoveryFolder() const;
 
 private:
     void init(Platform platform);
+    ContentView* openImporting(const QString& file);
     void applyColorScheme();
 
     std::unique_ptr<LibraryStorageManager> m_ownStorage;

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/RecoveredBanks.h"
+
+#include "storage/LibraryStorageManager.h"
+#include "storage/PreferencesStore.h"
+#include "ui/window/ContentView.h"
+#include "ui/window/WindowFeedback.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+void RecoveredBanks::remember(PreferencesStore& store, const QStringList& paths)
+{
+    if (paths.isEmpty()) {
+        return;
+    }
+    // Banks of an earlier session that never started again still wait too.
+    store.setValue(kPendingKey, store.value(kPendingKey).toStringList() + paths);
+}
+
+QStringList RecoveredBanks::take(PreferencesStore& store)
+{
+    if (!store.contains(kPendingKey)) {
+        return {};
+    }
+    QStringList paths;
+    for (const QString& path : store.value(kPendingKey).toStringList()) {
+        // One the user moved or removed since is no longer there to bring back.
+        if (QFileInfo(path).isFile() && !paths.contains(path)) {
+            paths << path;
+        }
+    }
+    store.remove(kPendingKey);
+    return paths;
+}
+
+QString RecoveredBanks::noticeText(qsizetype banks)
+{
+    return banks == 1 ? QStringLiteral("Recovered 1 unsaved bank from the last session")
+                      : QStringLiteral("Recovered %1 unsaved banks from the last session").arg(banks);
+}
+
+void RecoveredBanks::announce(ContentView& window, LibraryStorageManager& storage, const QString& text)
+{
+    const QPointer<ContentView> target(&window);
+    const auto show = [target, text] {
+        if (target) {
+            WindowFeedback::showStatus(target, text);
+        }
+    };
+    // Queued: behind the "Library loaded" line the same signal shows.
+    const auto afterLoad = [target, &storage, show] {
+        if (!target) {
+            return;
+        }
+        if (storage.loading()) {
+            QObject::connect(&storage, &LibraryStorageManager::libraryLoaded, target, show,
+                             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        } else {
+            QTimer::singleShot(0, target, show);
+        }
+    };
+    if (window.libraryLoaded()) {
+        afterLoad();
+    } else {
+        QObject::connect(&window, &ContentView::libraryLoadedChanged, &window, afterLoad,
+                         Qt::SingleShotConnection);
+    }
+}
