@@ -185,8 +185,10 @@ int LibraryBackupActions::importFolders(LibraryStorageManager& storage, const QS
         // The automatic backup comes before this save: one backup and one save for the whole import.
         storage.save(*library);
         if (storage.writeError()) {
-            Console::err(prefix() + QStringLiteral("the library could not be saved completely in %1\n")
-                                        .arg(storage.libDirectory()));
+            const QString reason = storage.writeFailureReason();
+            Console::err(prefix() + QStringLiteral("the library could not be saved completely in %1%2\n")
+                                        .arg(storage.libDirectory(),
+                                             reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
             return ExitRefused;
         }
     }

@@ -10,7 +10,7 @@
 #include "cli/LibraryDuplicatesCommand.h"
 #include "cli/PresetInput.h"
 #include "cli/ScratchPreferencesStore.h"
-#include "format/Diagnostics.h"
+#include "cli/ToolDiagnostics.h"
 #include "library/RavloLibrary.h"
 #include "library/identity/IncomingPatch.h"
 #include "storage/LibraryManagerPreferences.h"
@@ -257,10 +257,8 @@ int runLibraryCommand(CommandArguments& arguments)
         return ExitRefused;
     }
 
-    // The storage's diagnostic lines go to standard error: standard output carries the listing.
-    const Diagnostics::Sink previous = Diagnostics::setSink([](std::string_view text) {
-        Console::err(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + QLatin1Char('\n'));
-    });
+    // Standard output carries the listing; the storage's own lines are kept back.
+    const ToolDiagnostics diagnostics;
     int exit = ExitSuccess;
     // Every file is read before the library is touched: a file that is refused changes nothing.
     std::optional<QList<SPresetFile>> presets;
@@ -274,8 +272,14 @@ int runLibraryCommand(CommandArguments& arguments)
         ScratchPreferencesStore store(directory);
         LibraryManagerPreferences prefs(store);
         LibraryStorageManager storage(prefs, LocalFileSystem::shared());
-        // An import backs the library up before its save.
+        // An import backs the library up before its save. One that cannot be made does not stop
+        // the import, but is told: the storage's own line is kept back.
         storage.setAutomaticBackups(isImport);
+        QObject::connect(&storage, &LibraryStorageManager::backupFailed, [](const QString& reason) {
+            Console::err(QStringLiteral(
+                             "ravlo-prst library: the library could not be backed up before the import: %1\n")
+                             .arg(reason));
+        });
         if (isList) {
             exit = list(storage, parser.isSet(jsonOption), parser.isSet(checkOption));
         } else if (isBackup || isRestore) {
@@ -297,6 +301,5 @@ int runLibraryCommand(CommandArguments& arguments)
             exit = importAsOneWriter(directory, paths, wait, [&] { return import(storage, *presets); });
         }
     }
-    Diagnostics::setSink(previous);
     return exit;
 }

@@ -5,7 +5,7 @@
 #include "cli/CommandArguments.h"
 #include "cli/Console.h"
 #include "cli/ScratchPreferencesStore.h"
-#include "format/Diagnostics.h"
+#include "cli/ToolDiagnostics.h"
 #include "library/RavloLibrary.h"
 #include "library/duplicates/DuplicateFinder.h"
 #include "storage/LibraryStorageManager.h"
@@ -120,10 +120,8 @@ int run(CommandArguments& arguments)
         Console::err(QStringLiteral("ravlo-prst library: no library directory at %1\n").arg(directory));
         return ExitRefused;
     }
-    // The storage's diagnostic lines go to standard error: standard output carries the groups.
-    const Diagnostics::Sink previous = Diagnostics::setSink([](std::string_view text) {
-        Console::err(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())) + QLatin1Char('\n'));
-    });
+    // Standard output carries the groups; the storage's own lines are kept back.
+    const ToolDiagnostics diagnostics;
     int exit = ExitSuccess;
     {
         ScratchPreferencesStore store(directory);
@@ -145,7 +143,6 @@ int run(CommandArguments& arguments)
             }
         }
     }
-    Diagnostics::setSink(previous);
     return exit;
 }
 

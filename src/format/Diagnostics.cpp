@@ -4,6 +4,7 @@
 #include "format/Diagnostics.h"
 
 #include <QString>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -19,6 +20,12 @@ Diagnostics::Sink& currentSink()
     return sink;
 }
 thread_local Diagnostics::ThreadCapture* t_capture = nullptr;
+// One bit per muted topic.
+std::atomic<unsigned> g_muted{0};
+unsigned bitOf(Diagnostics::Topic topic)
+{
+    return 1u << static_cast<unsigned>(topic);
+}
 } // namespace
 
 namespace Diagnostics {
@@ -54,6 +61,26 @@ void line(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     line(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
+void line(Topic topic, std::string_view text)
+{
+    if ((g_muted.load(std::memory_order_relaxed) & bitOf(topic)) == 0) {
+        line(text);
+    }
+}
+
+void line(Topic topic, const QString& text)
+{
+    if ((g_muted.load(std::memory_order_relaxed) & bitOf(topic)) == 0) {
+        line(text);
+    }
+}
+
+bool setMuted(Topic topic, bool muted)
+{
+    const unsigned before = muted ? g_muted.fetch_or(bitOf(topic)) : g_muted.fetch_and(~bitOf(topic));
+    return (before & bitOf(topic)) != 0;
 }
 
 Sink setSink(Sink sink)

@@ -20,6 +20,22 @@ inline void line(const char* text)
     line(std::string_view(text));
 }
 
+// Where a line comes from, for a front end that keeps some lines to itself: the tool says in one
+// line of its own why a save failed, where the storage prints a line for every file.
+enum class Topic
+{
+    storage,
+};
+void line(Topic topic, std::string_view text);
+void line(Topic topic, const QString& text);
+inline void line(Topic topic, const char* text)
+{
+    line(topic, std::string_view(text));
+}
+// The lines of a muted topic are dropped, from every thread; no topic is muted unless a front end
+// asks. Returns whether it was muted before.
+bool setMuted(Topic topic, bool muted);
+
 using Sink = std::function<void(std::string_view)>;
 // Replaces the destination of the lines; an empty sink restores standard output. Returns the old one.
 Sink setSink(Sink sink);

@@ -67,7 +67,8 @@ void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& f
             continue;
         }
         if (!m_fileSystem.moveFile(pathOf(name), pathOf(expected))) {
-            Diagnostics::line(QStringLiteral("Error renaming item ") + locationText(pathOf(name)));
+            Diagnostics::line(Diagnostics::Topic::storage,
+                              QStringLiteral("Error renaming item ") + locationText(pathOf(name)));
             outcome.writeError = true;
             continue;
         }
@@ -96,7 +97,7 @@ void LibraryDirectoryAccess::remove(PatchId patchID, StorageOutcome& outcome)
 {
     for (const QString& name : pathsForPatch(patchID, outcome)) {
         if (!m_fileSystem.removeFile(pathOf(name))) {
-            Diagnostics::line(QStringLiteral("Could not remove file ") + name);
+            Diagnostics::line(Diagnostics::Topic::storage, QStringLiteral("Could not remove file ") + name);
             outcome.writeError = true;
             continue;
         }
@@ -111,7 +112,7 @@ const QByteArray* LibraryDirectoryAccess::encode(const LibraryDocument& library,
     } catch (const std::exception&) {
         // The encoder may hold a half-made text: the next save starts afresh.
         m_encoder = LibraryDocumentEncoder();
-        Diagnostics::line("cannot encode library");
+        Diagnostics::line(Diagnostics::Topic::storage, "cannot encode library");
         outcome.writeError = true;
         return nullptr;
     }
@@ -150,7 +151,7 @@ void LibraryDirectoryAccess::writeDocument(const QByteArray& text, StorageOutcom
     if (!attempt(outcome, [&] { return keepUnreadableDocument(); }) || !attempt(outcome, [&] {
             return m_fileSystem.writeFile(pathOf(LibraryStorageManager::kDocumentName), text);
         })) {
-        Diagnostics::line("cannot encode library");
+        Diagnostics::line(Diagnostics::Topic::storage, "cannot encode library");
         outcome.writeError = true;
     }
 }
@@ -164,7 +165,7 @@ void LibraryDirectoryAccess::encodeLibrary(const LibraryDocument& library, Stora
 
 void LibraryDirectoryAccess::save(const LibraryDocument& library, StorageOutcome& outcome)
 {
-    Diagnostics::line("Saving in progress...");
+    Diagnostics::line(Diagnostics::Topic::storage, "Saving in progress...");
     // The patch files go first and the document last, and the document names only patches whose
     // file is there: whenever a save stops or fails, every patch of the document on disk loads (a
     // file whose rename did not happen is found by its id).
@@ -180,10 +181,11 @@ void LibraryDirectoryAccess::save(const LibraryDocument& library, StorageOutcome
         encodeLibrary(stored, outcome);
     }
     if (ok) {
-        Diagnostics::line("Saving done " + std::to_string(n) + " patches");
+        Diagnostics::line(Diagnostics::Topic::storage, "Saving done " + std::to_string(n) + " patches");
     } else {
-        Diagnostics::line("Error: " + std::to_string(n) + " patches stored out of " +
-                          std::to_string(library.count()));
+        Diagnostics::line(Diagnostics::Topic::storage, "Error: " + std::to_string(n) +
+                                                           " patches stored out of " +
+                                                           std::to_string(library.count()));
         outcome.writeError = true;
     }
 }
@@ -199,7 +201,7 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
                                                           StorageOutcome& outcome, QList<qsizetype>& unstored)
 {
     if (library.count() == 0) {
-        Diagnostics::line("Nothing to save in library");
+        Diagnostics::line(Diagnostics::Topic::storage, "Nothing to save in library");
         return {true, 0};
     }
     // One listing at most serves every patch: a save of a large library costs one pass over the
@@ -296,18 +298,18 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
 
 std::optional<LibraryDocument> LibraryDirectoryAccess::readDocument(StorageOutcome& outcome)
 {
-    Diagnostics::line("Loading library from directory");
+    Diagnostics::line(Diagnostics::Topic::storage, "Loading library from directory");
     const QString document = pathOf(LibraryStorageManager::kDocumentName);
     const auto text = m_fileSystem.readFile(document);
     if (!text) {
-        Diagnostics::line("New library");
+        Diagnostics::line(Diagnostics::Topic::storage, "New library");
         // A document that is there but cannot be read is kept before a save replaces it.
         m_keepDocument = m_fileSystem.existence(document) != FileExistence::none;
         return std::nullopt;
     }
     auto decoded = LibraryDocument::read(*text);
     if (!decoded) {
-        Diagnostics::line("Cannot decode library");
+        Diagnostics::line(Diagnostics::Topic::storage, "Cannot decode library");
         outcome.readError = true;
         m_keepDocument = true;
         return std::nullopt;
@@ -338,8 +340,8 @@ std::unique_ptr<RavloLibrary> LibraryDirectoryAccess::decodeLibrary(StorageOutco
     if (ok) {
         return library;
     }
-    Diagnostics::line("Incomplete library loading: " + std::to_string(n) + " out of " +
-                      std::to_string(decoded->patches.size()));
+    Diagnostics::line(Diagnostics::Topic::storage, "Incomplete library loading: " + std::to_string(n) +
+                                                       " out of " + std::to_string(decoded->patches.size()));
     // A patch whose file could not be loaded keeps its record: it is written back by every save,
     // and loads again once its file is repaired.
     if (library->count() == 0) {
@@ -352,7 +354,7 @@ std::pair<bool, int> LibraryDirectoryAccess::loadPatches(RavloLibrary& library,
                                                          QList<PatchFileProblem>* problems)
 {
     if (library.patches().isEmpty()) {
-        Diagnostics::line("Nothing to load into library");
+        Diagnostics::line(Diagnostics::Topic::storage, "Nothing to load into library");
         return {false, 0};
     }
     PatchFilesLoad load(m_fileSystem, m_directory, recordsOf(library.patches()));

@@ -295,7 +295,7 @@ void LibraryStorageManager::scheduleDelayedSave()
 
 void LibraryStorageManager::startWaiting()
 {
-    Diagnostics::line("Waiting to save library...");
+    Diagnostics::line(Diagnostics::Topic::storage, "Waiting to save library...");
     m_waitMore = true;
     m_tick.start();
 }
@@ -311,7 +311,7 @@ void LibraryStorageManager::onTick()
         return;
     }
     m_tick.stop();
-    Diagnostics::line("Saving library...");
+    Diagnostics::line(Diagnostics::Topic::storage, "Saving library...");
     if (m_liveLibraryToSave) {
         disconnect(m_liveLibraryToSave, &RavloLibrary::aboutToBeDestroyed, this, nullptr);
         m_libraryToSave = m_liveLibraryToSave->document();
@@ -481,8 +481,8 @@ bool LibraryStorageManager::startLoading(RavloLibrary& library)
         return false;
     }
     if (document->patches.isEmpty()) {
-        Diagnostics::line("Nothing to load into library");
-        Diagnostics::line("Incomplete library loading: 0 out of 0");
+        Diagnostics::line(Diagnostics::Topic::storage, "Nothing to load into library");
+        Diagnostics::line(Diagnostics::Topic::storage, "Incomplete library loading: 0 out of 0");
         return false;
     }
     setUnreadablePatches({});
@@ -524,8 +524,9 @@ void LibraryStorageManager::finishLoading()
         target->setBlocksPending(nullptr);
         PatchFilesLoad::Applied applied = load->applyTo(*target);
         if (applied.loaded != load->total()) {
-            Diagnostics::line("Incomplete library loading: " + std::to_string(applied.loaded) + " out of " +
-                              std::to_string(load->total()));
+            Diagnostics::line(Diagnostics::Topic::storage,
+                              "Incomplete library loading: " + std::to_string(applied.loaded) + " out of " +
+                                  std::to_string(load->total()));
         }
         setUnreadablePatches(std::move(applied.problems));
     }
@@ -590,7 +591,7 @@ void LibraryStorageManager::createDirectoryLibrary()
 {
     if (m_fileManager.existence(m_libDirectory) != FileExistence::directory) {
         if (!m_fileManager.createDirectory(m_libDirectory)) {
-            Diagnostics::line("Cannot create library directory");
+            Diagnostics::line(Diagnostics::Topic::storage, "Cannot create library directory");
             setWriteError(true);
             return;
         }
@@ -624,7 +625,7 @@ void LibraryStorageManager::backupBeforeFirstWrite()
 
 void LibraryStorageManager::reportBackupFailure(const QString& reason)
 {
-    Diagnostics::line(QStringLiteral("Cannot back up library: ") + reason);
+    Diagnostics::line(Diagnostics::Topic::storage, QStringLiteral("Cannot back up library: ") + reason);
     if (QThread::currentThread() == thread()) {
         emit backupFailed(reason);
         return;

@@ -143,6 +143,27 @@ TEST_F(LibraryBackupCommand, RestoringTheBackupTheLibraryEqualsSaysNothingChange
     }
 }
 
+// A backup that cannot be made does not stop an import; the tool says so in one line of its own.
+TEST_F(LibraryBackupCommand, AnImportWhoseBackupFailsSaysSoAndGoesOn)
+{
+    const QStringList import{QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                             library()};
+    ASSERT_EQ(runCli(import + QStringList{bank(QStringLiteral("a.prst"), {1, 2})}).exitCode, 0);
+    // A file where the backups' folder belongs.
+    ASSERT_FALSE(writeBytes(library(), QStringLiteral("Backups"), "not a folder").isEmpty());
+
+    const CliResult result = runCli(import + QStringList{bank(QStringLiteral("b.prst"), {3})});
+    EXPECT_EQ(result.exitCode, 0) << result.describe().toStdString();
+    EXPECT_EQ(linesOf(result.out), QStringList{QStringLiteral("1 added, 0 already in the library")});
+    EXPECT_EQ(
+        result.err.toStdString(),
+        QStringLiteral("ravlo-prst library: the library could not be backed up before the import: %1/Backups "
+                       "is not a folder\n")
+            .arg(library())
+            .toStdString());
+    EXPECT_EQ(patchFiles().size(), 3);
+}
+
 TEST_F(LibraryBackupCommand, RefusalsSayWhy)
 {
     ASSERT_TRUE(QDir().mkpath(library()));

@@ -61,4 +61,70 @@ TEST_F(CliTest, LibraryImportOntoAFullDiskExitsOneWithTheReasonAndChangesNothing
     EXPECT_EQ(linesOf(later.out), QStringList{QStringLiteral("30 added, 0 already in the library")});
 }
 
+// While it lives, the tool run by the test shows the storage's own diagnostic lines too.
+class StorageDiagnosticsShown
+{
+public:
+    StorageDiagnosticsShown() { qputenv("RAVLO_DIAGNOSTICS", "1"); }
+    ~StorageDiagnosticsShown() { qunsetenv("RAVLO_DIAGNOSTICS"); }
+    StorageDiagnosticsShown(const StorageDiagnosticsShown&) = delete;
+    StorageDiagnosticsShown& operator=(const StorageDiagnosticsShown&) = delete;
+};
+
+// On a full disk the storage fails on every patch file; the user of the tool reads one line with
+// the reason, not a line of the storage's per file. Asked for, the storage's lines come first.
+TEST_F(CliTest, AFullDiskIsToldInOneLineWithItsReason)
+{
+    SmallFileSystem disk(256);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no privilege to mount a small file system";
+    }
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("folder"))));
+    const QString bank =
+        write(QStringLiteral("folder/bank.prst"), PresetFileBuilder().addSynthetic(30, 900).build());
+    const QString first = write(QStringLiteral("first.prst"), PresetFileBuilder().addSynthetic(3).build());
+    struct Case
+    {
+        const char* what;
+        QString imported;
+    };
+    const Case cases[] = {{"a preset file", bank}, {"a folder", path(QStringLiteral("folder"))}};
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString library = disk.root() + QStringLiteral("/lib%1").arg(++round);
+        const QStringList import{QStringLiteral("library"), QStringLiteral("import"),
+                                 QStringLiteral("--library"), library};
+        const CliResult before = runCli(import + QStringList{first});
+        ASSERT_EQ(before.exitCode, 0) << before.describe().toStdString();
+        EXPECT_EQ(linesOf(before.err), QStringList{}) << "a save that works is silent";
+        ASSERT_TRUE(disk.fill());
+
+        const QString reasonLine =
+            QStringLiteral("ravlo-prst library: the library could not be saved completely in %1: "
+                           "No space left on device")
+                .arg(library);
+        const CliResult full = runCli(import + QStringList{c.imported});
+        EXPECT_EQ(full.exitCode, 1) << full.describe().toStdString();
+        // Two failures, one line each: the backup before the import, then the import's save.
+        const QStringList fullLines = linesOf(full.err);
+        ASSERT_EQ(fullLines.size(), 2) << full.describe().toStdString();
+        EXPECT_TRUE(fullLines[0].startsWith(
+            QStringLiteral("ravlo-prst library: the library could not be backed up before the import: ")))
+            << full.describe().toStdString();
+        EXPECT_TRUE(fullLines[0].endsWith(QStringLiteral(": No space left on device")))
+            << full.describe().toStdString();
+        EXPECT_EQ(fullLines[1].toStdString(), reasonLine.toStdString());
+        {
+            const StorageDiagnosticsShown shown;
+            const CliResult told = runCli(import + QStringList{c.imported});
+            EXPECT_EQ(told.exitCode, 1) << told.describe().toStdString();
+            const QStringList lines = linesOf(told.err);
+            EXPECT_TRUE(lines.contains(QStringLiteral("File write error"))) << told.describe().toStdString();
+            EXPECT_EQ(lines.value(lines.size() - 1).toStdString(), reasonLine.toStdString());
+        }
+        disk.makeRoom();
+    }
+}
+
 } // namespace

@@ -42,4 +42,28 @@ TEST(DiagnosticsThreadCapture, TakesTheLinesOfItsOwnThreadOnlyAndLetsOthersThrou
     EXPECT_EQ(sink.lines(), (std::vector<std::string>{"from the main thread", "after"}));
 }
 
+// A muted topic is dropped from every thread and from a capture too; other lines pass, and the
+// topic speaks again once unmuted.
+TEST(DiagnosticsTopics, AMutedTopicIsDroppedFromEveryThreadUntilUnmuted)
+{
+    DiagnosticCapture sink;
+    EXPECT_FALSE(Diagnostics::setMuted(Diagnostics::Topic::storage, true));
+    QList<QString> captured;
+    std::thread writer([&] {
+        Diagnostics::line(Diagnostics::Topic::storage, "storage from a thread");
+        Diagnostics::ThreadCapture capture;
+        Diagnostics::line(Diagnostics::Topic::storage, QStringLiteral("storage captured"));
+        Diagnostics::line("general captured");
+        captured = capture.take();
+    });
+    writer.join();
+    Diagnostics::line(Diagnostics::Topic::storage, "storage muted");
+    Diagnostics::line("general");
+    EXPECT_TRUE(Diagnostics::setMuted(Diagnostics::Topic::storage, false));
+    Diagnostics::line(Diagnostics::Topic::storage, "storage again");
+    EXPECT_EQ(captured, QList<QString>{QStringLiteral("general captured")});
+    EXPECT_EQ(sink.lines(), (std::vector<std::string>{"general", "storage again"}));
+    EXPECT_FALSE(Diagnostics::setMuted(Diagnostics::Topic::storage, false));
+}
+
 } // namespace

@@ -42,7 +42,7 @@ bool DurableFileBatch::add(const RavloPatch& patch, const QString& name)
 {
     const auto bytes = PatchFileBytes::encode(patch);
     if (!bytes || !m_directory.isOpen() || m_staged.contains(name) || m_synced) {
-        Diagnostics::line("File write error");
+        Diagnostics::line(Diagnostics::Topic::storage, "File write error");
         return false;
     }
     Staged staged;
@@ -50,7 +50,7 @@ bool DurableFileBatch::add(const RavloPatch& patch, const QString& name)
         CheckedWrites::writeTemporary(m_directory.fd(), *bytes, false, m_holdingFiles ? &staged.fd : nullptr);
     if (staged.temporary.isEmpty()) {
         const int error = errno;
-        Diagnostics::line("File write error");
+        Diagnostics::line(Diagnostics::Topic::storage, "File write error");
         errno = error;
         return false;
     }

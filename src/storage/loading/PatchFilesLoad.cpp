@@ -270,7 +270,7 @@ PatchFilesLoad::Applied PatchFilesLoad::applyTo(RavloLibrary& library)
     for (size_t i = 0; i < m_outcomes.size(); ++i) {
         const Outcome& outcome = m_outcomes[i];
         for (const QString& line : outcome.lines) {
-            Diagnostics::line(line);
+            Diagnostics::line(Diagnostics::Topic::storage, line);
         }
         if (outcome.file) {
             ++applied.loaded;
