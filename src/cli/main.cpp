@@ -14,6 +14,7 @@
 #include "cli/VerifyCommand.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <new>
 
 namespace {
@@ -60,6 +61,10 @@ QString usage()
 
 int main(int argc, char* argv[])
 {
+    // Under a file size limit (ulimit -f) a write beyond it would kill the tool before it could
+    // say anything; ignored, the write fails with "File too large" and the checked writers report
+    // it, leaving the file it would have replaced as it was.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ravlo-prst"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RAVLO_VERSION));
