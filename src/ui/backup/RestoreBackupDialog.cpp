@@ -3,6 +3,8 @@
 
 #include "ui/backup/RestoreBackupDialog.h"
 
+#include "ui/layout/ScreenFit.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -66,7 +68,8 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Resto
         m_list->setCurrentItem(m_list->topLevelItem(0));
         m_list->setFocus();
     }
-    resize(520, 380);
+    // The dialog centres itself over its parent when shown; only its size must suit the screen.
+    ScreenFit::resizeWithin(*this, QSize(520, 380));
 }
 
 QString RestoreBackupDialog::timeText(const QDateTime& time)

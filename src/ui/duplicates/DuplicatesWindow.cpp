@@ -7,6 +7,7 @@
 #include "library/duplicates/DuplicateMerge.h"
 #include "ui/duplicates/DuplicateFlagsDelegate.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/layout/ScreenFit.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/FocusedContent.h"
@@ -123,7 +124,7 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     layout->addLayout(statusRow);
     layout->addWidget(m_tree, 1);
     layout->addLayout(buttonRow);
-    resize(760, 520);
+    ScreenFit::resizeWithin(*this, QSize(760, 520));
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
@@ -263,7 +264,8 @@ void DuplicatesWindow::fillTree()
         const DuplicatesSearch::Group& group = m_groups.at(g);
         auto* top = new QTreeWidgetItem(m_tree, {groupTitle(group)});
         top->setData(nameColumn, kGroupRole, int(g));
-        top->setFirstColumnSpanned(false);
+        // The title reads across the columns, which its members fill.
+        top->setFirstColumnSpanned(true);
         QFont bold = top->font(nameColumn);
         bold.setBold(true);
         top->setFont(nameColumn, bold);

@@ -16,6 +16,7 @@
 #include "ui/history/EditMenu.h"
 #include "ui/history/LibraryUndoStack.h"
 #include "ui/history/UnsavedBanks.h"
+#include "ui/layout/ScreenFit.h"
 #include "ui/library/LibraryFolderImport.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/menu/DesktopFallback.h"
@@ -413,6 +414,8 @@ void RavloLibraryManagerMenu::findDuplicates()
         // The window belongs to the application, not to a main window: closed, it goes; else it
         // goes with the menu.
         m_duplicates->setAttribute(Qt::WA_DeleteOnClose);
+        // Over the window it was asked from, not wherever the window manager puts a new one.
+        ScreenFit::resizeWithin(*m_duplicates, m_duplicates->size(), m_focused.window());
     }
     m_duplicates->show();
     m_duplicates->raise();
