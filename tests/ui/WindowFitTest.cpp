@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -142,10 +143,10 @@ void settle()
     }
 }
 
-class WindowFitTest : public ::testing::TestWithParam<FitCase>
+class WindowFitTestBase : public ::testing::Test
 {
 protected:
-    WindowFitTest()
+    WindowFitTestBase()
     {
         prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
         storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
@@ -163,10 +164,38 @@ protected:
         library.setSelection(library.patches()[1].id);
         settle();
     }
-    ~WindowFitTest() override
+    ~WindowFitTestBase() override
     {
         delete window;
         storage->waitForPendingSaves();
+    }
+
+    // Every shown control lies in the window whole, or can be scrolled into view, and none of
+    // them is narrower or lower than its text needs.
+    void expectEveryControlWhole(const char* when) const
+    {
+        QStringList cutOff;
+        QStringList clipped;
+        int checked = 0;
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->isWindow() || !w->isVisibleTo(window) || !isControl(w)) {
+                continue;
+            }
+            ++checked;
+            if (w->width() <= 0 || w->height() <= 0) {
+                cutOff << describeControl(w) + QStringLiteral(": squeezed to nothing");
+                continue;
+            }
+            if (const QString where = whereCutOff(w, window); !where.isEmpty()) {
+                cutOff << describeControl(w) + QStringLiteral(": ") + where;
+            }
+            if (const QString how = whereClipped(w); !how.isEmpty()) {
+                clipped << describeControl(w) + QStringLiteral(": ") + how;
+            }
+        }
+        EXPECT_GT(checked, 40) << when << ": the detail pane, the filter and both lists are on screen";
+        EXPECT_TRUE(cutOff.isEmpty()) << when << ":\n" << cutOff.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(clipped.isEmpty()) << when << ":\n" << clipped.join(QLatin1Char('\n')).toStdString();
     }
 
     QTemporaryDir dir;
@@ -177,6 +206,12 @@ protected:
     ScriptedDialogs dialogs;
     ContentView* window = nullptr;
 };
+
+class WindowFitShortTest : public WindowFitTestBase
+{};
+
+class WindowFitTest : public WindowFitTestBase, public ::testing::WithParamInterface<FitCase>
+{};
 
 TEST_P(WindowFitTest, TheWindowFitsAndShowsEveryControlWhole)
 {
@@ -195,28 +230,16 @@ TEST_P(WindowFitTest, TheWindowFitsAndShowsEveryControlWhole)
     ASSERT_EQ(window->height(), c.size.height());
     ASSERT_NE(window->mainView()->libraryPane()->detailView(), nullptr) << "a patch is selected";
 
-    QStringList cutOff;
-    QStringList clipped;
-    int checked = 0;
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(window) || !isControl(w)) {
-            continue;
-        }
-        ++checked;
-        if (w->width() <= 0 || w->height() <= 0) {
-            cutOff << describeControl(w) + QStringLiteral(": squeezed to nothing");
-            continue;
-        }
-        if (const QString where = whereCutOff(w, window); !where.isEmpty()) {
-            cutOff << describeControl(w) + QStringLiteral(": ") + where;
-        }
-        if (const QString how = whereClipped(w); !how.isEmpty()) {
-            clipped << describeControl(w) + QStringLiteral(": ") + how;
-        }
-    }
-    EXPECT_GT(checked, 40) << "the detail pane, the filter and both lists are on screen";
-    EXPECT_TRUE(cutOff.isEmpty()) << cutOff.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+    expectEveryControlWhole("a patch selected in a wider window");
+
+    // A patch selected at this size, after none was: the detail pane arrives in a narrow window.
+    library.setSelection(std::nullopt);
+    settle();
+    ASSERT_EQ(window->mainView()->libraryPane()->detailView(), nullptr);
+    library.setSelection(library.patches()[3].id);
+    settle();
+    ASSERT_NE(window->mainView()->libraryPane()->detailView(), nullptr);
+    expectEveryControlWhole("a patch selected at this size");
 
     const auto* librarySplit = window->findChild<QSplitter*>(QStringLiteral("librarySplit"));
     ASSERT_NE(librarySplit, nullptr);
@@ -224,6 +247,49 @@ TEST_P(WindowFitTest, TheWindowFitsAndShowsEveryControlWhole)
     // The content column keeps its place on the left whatever the width.
     EXPECT_EQ(window->mainView()->splitter()->orientation(), Qt::Horizontal);
     EXPECT_GE(window->mainView()->contentPane()->width(), 200);
+}
+
+// In a window too short for the library pane, the keyboard still reaches every control of the pane
+// in their order on screen, and each one it reaches is scrolled into view.
+TEST_F(WindowFitShortTest, TabReachesEveryControlAndBringsItIntoView)
+{
+    window->resize(640, 370);
+    settle();
+    QApplication::setActiveWindow(window);
+    auto* name = window->findChild<QWidget*>(QStringLiteral("filterName"));
+    ASSERT_NE(name, nullptr);
+    name->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+
+    QStringList reached;
+    for (int press = 0; press < 80 && !reached.contains(QStringLiteral("duplicateButton")); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        reached << focused->objectName();
+        // Shown where the viewports around it show it.
+        QRect r = focused->rect();
+        for (const QWidget* child = focused; child != window; child = child->parentWidget()) {
+            r.translate(child->pos());
+            if (viewportOf(child->parentWidget())) {
+                EXPECT_TRUE(child->parentWidget()->rect().intersects(r))
+                    << focused->objectName().toStdString() << " has the focus out of view";
+            }
+        }
+    }
+    // The flags, the list, the actions and the detail pane, in the order they stand.
+    const qsizetype guitar = reached.indexOf(QStringLiteral("filterFlagGuitar"));
+    const qsizetype higain = reached.indexOf(QStringLiteral("filterFlagHigain"));
+    const qsizetype list = reached.indexOf(QStringLiteral("libraryList"));
+    const qsizetype sort = reached.indexOf(QStringLiteral("sortButton"));
+    const qsizetype duplicate = reached.indexOf(QStringLiteral("duplicateButton"));
+    EXPECT_GE(guitar, 0) << reached.join(QLatin1Char(' ')).toStdString();
+    EXPECT_LT(guitar, higain);
+    EXPECT_LT(higain, list);
+    EXPECT_LT(list, sort);
+    EXPECT_LT(sort, duplicate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowFitTest,

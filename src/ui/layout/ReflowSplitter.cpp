@@ -108,6 +108,15 @@ void ReflowSplitter::arrange(Qt::Orientation wanted)
     updateGeometry();
 }
 
+bool ReflowSplitter::event(QEvent* event)
+{
+    const bool handled = QSplitter::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        reflow();
+    }
+    return handled;
+}
+
 void ReflowSplitter::resizeEvent(QResizeEvent* event)
 {
     reflow();

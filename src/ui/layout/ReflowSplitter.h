@@ -30,6 +30,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A pane whose least size changed (a detail pane taking the place of a placeholder) may no
+    // longer fit beside the other.
+    bool event(QEvent* event) override;
 
 private:
     Qt::Orientation fittingOrientation() const;

@@ -4,7 +4,9 @@
 #include "ui/layout/VerticalScrollArea.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollBar>
+#include <QStackedWidget>
 
 namespace {
 // Below this the area would show too little of its pane to be of use.
@@ -16,7 +18,9 @@ VerticalScrollArea::VerticalScrollArea(QWidget* widget, QWidget* parent) : QScro
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setWidgetResizable(true);
+    // The area sizes its pane itself: QScrollArea's own resizing would hold a pane whose rows
+    // wrap at its preferred height, not the least one.
+    setWidgetResizable(false);
     // Only a frame for its pane: the focus goes to the pane's controls, which the area scrolls into
     // view as they take it.
     setFocusPolicy(Qt::NoFocus);
@@ -25,8 +29,30 @@ VerticalScrollArea::VerticalScrollArea(QWidget* widget, QWidget* parent) : QScro
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     widget->setAutoFillBackground(false);
-    // A change of the pane's least width changes the area's.
+    // A change of the pane's contents changes the room it needs.
     widget->installEventFilter(this);
+    if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
+        connect(stack, &QStackedWidget::currentChanged, this, [this] {
+            updateGeometry();
+            fitPane();
+        });
+    }
+}
+
+int VerticalScrollArea::leastHeight(const QWidget* pane, int width)
+{
+    // Of a stack of pages, the one shown.
+    if (const auto* stack = qobject_cast<const QStackedWidget*>(pane); stack && stack->currentWidget()) {
+        return leastHeight(stack->currentWidget(), width);
+    }
+    int height = pane->minimumSizeHint().height();
+    const QLayout* layout = pane->layout();
+    if (layout && layout->hasHeightForWidth()) {
+        height = qMax(height, layout->totalMinimumHeightForWidth(width));
+    } else if (pane->hasHeightForWidth()) {
+        height = qMax(height, pane->heightForWidth(width));
+    }
+    return qMax(height, pane->minimumHeight());
 }
 
 QSize VerticalScrollArea::minimumSizeHint() const
@@ -52,10 +78,35 @@ QSize VerticalScrollArea::sizeHint() const
     return {hint.width() + frame, hint.height() + frame};
 }
 
+void VerticalScrollArea::fitPane()
+{
+    QWidget* pane = widget();
+    if (!pane) {
+        return;
+    }
+    // The room without a scroll bar; a pane that does not fit there gets one, and the width left.
+    const QSize room = maximumViewportSize();
+    const int leastWidth = pane->minimumSize().expandedTo(pane->minimumSizeHint()).width();
+    int width = qMax(room.width(), leastWidth);
+    int height = leastHeight(pane, width);
+    if (height > room.height()) {
+        width = qMax(room.width() - verticalScrollBar()->sizeHint().width(), leastWidth);
+        height = leastHeight(pane, width);
+    }
+    pane->resize(width, qMax(height, room.height()));
+}
+
+void VerticalScrollArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    fitPane();
+}
+
 bool VerticalScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         updateGeometry();
+        fitPane();
     }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -5,9 +5,11 @@
 
 #include <QScrollArea>
 
-// A frameless scroll area that scrolls up and down only: its widget always gets the full width
-// (never less than the widget's least width, which the area asks for as its own) and as much
-// height as it needs, so a pane taller than the window is scrolled rather than squeezed or cut.
+// A frameless scroll area that scrolls up and down only. Its pane always gets the full width
+// (never less than the pane's least width, which the area asks for as its own) and the area's
+// height, or the least height the pane needs at that width where that is more: a pane taller
+// than the window is scrolled, never squeezed or cut, and one that fits fills the area as if
+// there were no scroll area at all.
 class VerticalScrollArea : public QScrollArea
 {
     Q_OBJECT
@@ -17,6 +19,13 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
+    // The least height `pane` needs at `width`: its wrapping rows as tall as they get there.
+    static int leastHeight(const QWidget* pane, int width);
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitPane();
 };
