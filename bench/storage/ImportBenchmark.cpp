@@ -8,17 +8,11 @@
 // Both run as child processes on the same file system; the directory left by the previous round is
 // removed, and the disk synced, outside the measure.
 #include "format/Diagnostics.h"
-#include "format/SPresetFile.h"
-#include "library/RavloLibrary.h"
-#include "storage/LibraryManagerPreferences.h"
-#include "storage/LibraryStorageManager.h"
-#include "storage/LocalFileSystem.h"
-#include "support/MemoryPreferencesStore.h"
-#include "support/PresetFileBuilder.h"
+#include "support/SyntheticFile.h"
+#include "support/SyntheticLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,17 +35,9 @@ struct ImportSource
         : bank(temporary.path() + QStringLiteral("/bank.prst")),
           library(temporary.path() + QStringLiteral("/library"))
     {
-        PresetFileBuilder builder;
-        for (int i = 0; i < count; ++i) {
-            // Patches of a realistic size: a few hundred parameter bytes, every third with an IR.
-            builder.add(PatchSpec::make(QStringLiteral("Patch %1").arg(i + 1), 300, i % 3 == 0 ? 1024 : 0,
-                                        static_cast<unsigned>(i + 1)));
-        }
-        QFile file(bank);
-        if (!file.open(QIODevice::WriteOnly) || file.write(builder.build()) < 0) {
+        if (!writeSyntheticFile(bank, realisticBank(count))) {
             qFatal("cannot write the bank");
         }
-        file.close();
         run(QStringLiteral(RAVLO_PRST), {QStringLiteral("library"), QStringLiteral("import"),
                                          QStringLiteral("--library"), library, bank});
     }

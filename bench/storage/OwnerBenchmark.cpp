@@ -6,13 +6,13 @@
 //   HandOverRoundTrip    one request to an owner listening on another thread, and its answer
 //   ReadDocumentRaw/N    baseline: QFile::readAll of a library document of N patches, which every
 //                        import reads before it changes anything
-#include "library/LibraryDocument.h"
-#include "library/RavloPatch.h"
 #include "storage/owner/LibraryLock.h"
 #include "storage/owner/LibraryOwnership.h"
 #include "storage/owner/OwnerChannel.h"
 #include "storage/owner/OwnerClient.h"
 #include "storage/owner/OwnerServer.h"
+#include "support/LibraryBuilder.h"
+#include "support/SyntheticFile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -75,22 +75,16 @@ void HandOverRoundTrip(benchmark::State& state)
 void ReadDocumentRaw(benchmark::State& state)
 {
     QTemporaryDir directory;
-    LibraryDocument document;
+    LibraryBuilder document;
     for (int i = 0; i < state.range(0); ++i) {
-        RavloPatch patch;
-        patch.id = PatchId(0x9E3779B97F4A7C15ull * unsigned(i + 1));
-        patch.name = QStringLiteral("Patch %1").arg(i + 1);
-        patch.comment = QStringLiteral("played live");
-        document.patches.append(patch);
+        document.addRecord(QStringLiteral("Patch %1").arg(i + 1),
+                           PatchId(0x9E3779B97F4A7C15ull * unsigned(i + 1)));
+        document.patches().last().comment = QStringLiteral("played live");
     }
     const QString path = directory.filePath(QStringLiteral("ravlolibrary.json"));
-    {
-        QFile file(path);
-        const QByteArray text = document.toJsonText();
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
-            state.SkipWithError("cannot write the document");
-            return;
-        }
+    if (!writeSyntheticFile(path, document.document().toJsonText())) {
+        state.SkipWithError("cannot write the document");
+        return;
     }
     for (auto _ : state) {
         QFile file(path);

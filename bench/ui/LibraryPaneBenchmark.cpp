@@ -7,6 +7,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
+#include "support/LibraryBuilder.h"
 #include "support/MemoryPreferencesStore.h"
 #include "ui/detail/RavloPatchDetailView.h"
 #include "ui/filter/LibraryViewFilterView.h"
@@ -25,26 +26,18 @@
 
 namespace {
 
-RavloPatch makePatch(int i)
+// Small patches without impulse responses, some flagged and commented as the filter sees them.
+QList<RavloPatch> paneLibrary(int count)
 {
-    SPatch block;
-    block.mrap = QByteArrayLiteral("MRAP");
-    block.name = QStringLiteral("Patch %1").arg(i + 1);
-    block.data = QByteArray(64, char(i % 251));
-    block.data[0] = char(i & 0xFF);
-    block.data[1] = char((i >> 8) & 0xFF);
-    block.size = SPatch::kFixedSize + quint32(block.data.size());
-    block.length = block.size + 8;
-    SHeaderDesc header;
-    header.tsrp = QByteArrayLiteral("TSRP");
-    header.pm0 = QByteArrayLiteral("1.2.3");
-    header.filler = QByteArray(16, '\x11');
-    header.nbpatches = 1;
-    RavloPatch patch(block, SUserIR::placeholder(), header);
-    patch.guitar = i % 2 == 0;
-    patch.clean = i % 3 == 0;
-    patch.comment = i % 5 == 0 ? QStringLiteral("big warm lead") : QStringLiteral("rhythm");
-    return patch;
+    LibraryBuilder builder;
+    builder.addSynthetic(count, 64, 0);
+    for (qsizetype i = 0; i < builder.patches().size(); ++i) {
+        RavloPatch& patch = builder.patches()[i];
+        patch.guitar = i % 2 == 0;
+        patch.clean = i % 3 == 0;
+        patch.comment = i % 5 == 0 ? QStringLiteral("big warm lead") : QStringLiteral("rhythm");
+    }
+    return builder.patches();
 }
 
 // One window's library pane over a library of `count` patches, shown on the offscreen screen.
@@ -56,10 +49,7 @@ struct Pane
         storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
         // Saves wait long enough never to run inside a measurement.
         storage->setSavePeriod(std::chrono::seconds(60));
-        QList<RavloPatch> patches;
-        for (int i = 0; i < count; ++i) {
-            patches << makePatch(i);
-        }
+        const QList<RavloPatch> patches = paneLibrary(count);
         library.replaceWith(RavloLibrary(patches, std::nullopt));
         content.createNew(patches.at(count / 2));
         view = std::make_unique<RavloLibraryView>(content, library, *storage);
@@ -88,9 +78,11 @@ struct Pane
 // Baseline: the least any filter must do, one case-insensitive look at every name.
 void BM_PlainPassOverNames(benchmark::State& state)
 {
+    // The same names made on their own, not taken from the patches, whose strings lie among their
+    // blocks in memory.
     QStringList names;
     for (int i = 0; i < state.range(0); ++i) {
-        names << makePatch(i).name;
+        names << QStringLiteral("Patch %1").arg(i + 1);
     }
     const QString needle = QStringLiteral("atch 12");
     for (auto _ : state) {

@@ -3,23 +3,9 @@
 
 // Writes the seed corpora of the fuzz targets: small synthetic inputs of our own.
 #include "support/PresetFileBuilder.h"
-
-#include <QDir>
-#include <QFile>
-#include <cstdio>
-#include <cstdlib>
+#include "support/SeedCorpora.h"
 
 namespace {
-void write(const QString& dir, const QString& name, const QByteArray& bytes)
-{
-    QDir().mkpath(dir);
-    QFile f(dir + QLatin1Char('/') + name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write seed %s\n", qPrintable(f.fileName()));
-        std::exit(1);
-    }
-}
-
 PatchSpec withIRData(const QString& name, const QByteArray& irData)
 {
     PatchSpec p = PatchSpec::make(name, 6);
@@ -30,49 +16,48 @@ PatchSpec withIRData(const QString& name, const QByteArray& irData)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-seeds-format DIR\n");
+    std::optional<SeedCorpora> seeds = SeedCorpora::fromArguments(argc, argv);
+    if (!seeds) {
         return 2;
     }
-    const QString root = QString::fromLocal8Bit(argv[1]);
-    const QString reader = root + QStringLiteral("/reader");
-    write(reader, QStringLiteral("one.prst"), PresetFileBuilder().addSynthetic(1, 21, 0).build());
-    write(reader, QStringLiteral("three.prst"), PresetFileBuilder().addSynthetic(3, 40, 16).build());
-    write(reader, QStringLiteral("empty.prst"), PresetFileBuilder().build());
-    write(reader, QStringLiteral("short-ir.prst"),
-          PresetFileBuilder().add(PatchSpec::make(QStringLiteral("Lead"), 8, 1)).build());
+    const QString reader = QStringLiteral("reader");
+    seeds->write(reader, QStringLiteral("one.prst"), PresetFileBuilder().addSynthetic(1, 21, 0).build());
+    seeds->write(reader, QStringLiteral("three.prst"), PresetFileBuilder().addSynthetic(3, 40, 16).build());
+    seeds->write(reader, QStringLiteral("empty.prst"), PresetFileBuilder().build());
+    seeds->write(reader, QStringLiteral("short-ir.prst"),
+                 PresetFileBuilder().add(PatchSpec::make(QStringLiteral("Lead"), 8, 1)).build());
     // IR blocks too short for an IR number, and one of size 0.
-    write(reader, QStringLiteral("ir-sizes.prst"),
-          PresetFileBuilder()
-              .add(withIRData(QStringLiteral("Zero"), QByteArray()))
-              .add(withIRData(QStringLiteral("One"), QByteArray(1, '\x01')))
-              .add(withIRData(QStringLiteral("Three"), QByteArray(3, '\x03')))
-              .add(withIRData(QStringLiteral("Four"), QByteArray(4, '\x04')))
-              .build());
+    seeds->write(reader, QStringLiteral("ir-sizes.prst"),
+                 PresetFileBuilder()
+                     .add(withIRData(QStringLiteral("Zero"), QByteArray()))
+                     .add(withIRData(QStringLiteral("One"), QByteArray(1, '\x01')))
+                     .add(withIRData(QStringLiteral("Three"), QByteArray(3, '\x03')))
+                     .add(withIRData(QStringLiteral("Four"), QByteArray(4, '\x04')))
+                     .build());
     // Name fields the decoder must cope with.
     PatchSpec zeros = PatchSpec::make(QString(), 4);
     zeros.nameField = QByteArray("Lead\0Solo", 9);
     PatchSpec invalid = PatchSpec::make(QString(), 4);
     invalid.nameField = QByteArray("\xC3\x28", 2);
     PatchSpec full = PatchSpec::make(QStringLiteral(u"Éàü✓🎸ABC"), 4, 12);
-    write(reader, QStringLiteral("names.prst"),
-          PresetFileBuilder().add(zeros).add(invalid).add(full).build());
+    seeds->write(reader, QStringLiteral("names.prst"),
+                 PresetFileBuilder().add(zeros).add(invalid).add(full).build());
     // Directory and header that say something else than the blocks.
     PatchSpec lying = PatchSpec::make(QStringLiteral("Lies"), 10, 20);
     lying.directoryOffset = 0xFFFFFFFFu;
     lying.directorySize = 0x7FFFFFFFu;
     lying.pos = 0xBEEF;
     lying.irNumber = 0xDEADBEEFu;
-    write(reader, QStringLiteral("lies.prst"),
-          PresetFileBuilder()
-              .add(lying)
-              .add(PatchSpec::make(QStringLiteral("After"), 5))
-              .headerSize(3)
-              .wrongChecksum()
-              .trailing("junk")
-              .tailByte(0x00)
-              .build());
-    write(reader, QStringLiteral("bank.prst"),
-          PresetFileBuilder().addSynthetic(12, 30, 50).tailByte(0x5A).build());
-    return 0;
+    seeds->write(reader, QStringLiteral("lies.prst"),
+                 PresetFileBuilder()
+                     .add(lying)
+                     .add(PatchSpec::make(QStringLiteral("After"), 5))
+                     .headerSize(3)
+                     .wrongChecksum()
+                     .trailing("junk")
+                     .tailByte(0x00)
+                     .build());
+    seeds->write(reader, QStringLiteral("bank.prst"),
+                 PresetFileBuilder().addSynthetic(12, 30, 50).tailByte(0x5A).build());
+    return seeds->exitStatus();
 }

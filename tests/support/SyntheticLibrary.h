@@ -4,13 +4,22 @@
 
 #include "library/LibraryDocument.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A library as players' libraries look, for benchmarks and tools that need many patches: a few
-// hundred parameter bytes each, every third with an impulse response, every one with a comment and
-// every other one flagged for guitar. The same count always gives the same patches.
+// Patches of the size players' patches have, for benchmarks and tools that need many: a few hundred
+// parameter bytes each, every third with an impulse response.
+constexpr int kRealisticParamBytes = 300;
+constexpr int kRealisticIRBytes = 1024;
+
+// A bank of `count` such patches, "Patch 1", "Patch 2"... The same count always gives the same
+// bytes.
+QByteArray realisticBank(int count);
+
+// A library of `count` such patches as players' libraries look: every one with a comment and every
+// other one flagged for guitar. The same count always gives the same patches.
 LibraryDocument syntheticLibrary(int count);
 
 // A synthetic library saved by the storage into a temporary folder of its own, made once per size
