@@ -205,6 +205,16 @@ TEST(FlowLayoutTest, AFlowInsideAFlowIsGivenTheHeightItNeedsAtItsWidth)
     }
 }
 
+TEST(FlowLayoutTest, RightToLeftLinesRunFromTheRightEdge)
+{
+    FlowHost host(QList<QSize>(3, QSize(50, 20)));
+    host.host.setLayoutDirection(Qt::RightToLeft);
+    host.layOutAt(120);
+    EXPECT_EQ(host.boxes[0]->geometry(), QRect(70, 0, 50, 20));
+    EXPECT_EQ(host.boxes[1]->geometry(), QRect(16, 0, 50, 20));
+    EXPECT_EQ(host.boxes[2]->geometry(), QRect(70, 24, 50, 20));
+}
+
 TEST(FlowLayoutTest, TakingAnItemOutLeavesTheRestInOrder)
 {
     FlowHost host(QList<QSize>(3, QSize(50, 20)));

@@ -3,6 +3,7 @@
 
 #include "ui/layout/FlowLayout.h"
 
+#include <QGuiApplication>
 #include <QStyle>
 #include <QWidget>
 
@@ -178,6 +179,8 @@ int FlowLayout::arrange(const QRect& rect, bool apply, int* lines) const
     const QRect area = rect.marginsRemoved(margins);
     const int hSpace = horizontalSpacing();
     const int vSpace = verticalSpacing();
+    const Qt::LayoutDirection direction =
+        parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();
 
     // The items shown, in order; each line is a run of them.
     QList<QLayoutItem*> shown;
@@ -232,7 +235,8 @@ int FlowLayout::arrange(const QRect& rect, bool apply, int* lines) const
                 const int w = itemWidth(item, area.width());
                 const int h = isSeparator(item) ? qMin(item->maximumSize().height(), lineHeight) : lineHeight;
                 const int top = y + (lineHeight - h) / 2;
-                item->setGeometry(QRect(x, top, w, h));
+                // Right to left, lines run from the right edge.
+                item->setGeometry(QStyle::visualRect(direction, area, QRect(x, top, w, h)));
                 x += w + hSpace;
             }
             for (qsizetype k = lineEnd; k < end; ++k) {
