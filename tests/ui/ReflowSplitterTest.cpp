@@ -139,4 +139,51 @@ TEST(ReflowSplitterTest, ARememberedSplitInTheOtherArrangementSettlesForTheWidth
     EXPECT_EQ(panes.split->sizes(), remembered);
 }
 
+// Both places of the divider come back at the next start: the one of the arrangement the window
+// was closed in, and the one of the other arrangement, for when the window is resized into it.
+TEST(ReflowSplitterTest, BothArrangementsAreRememberedAcrossStarts)
+{
+    MemoryPreferencesStore store;
+    QList<int> beside;
+    QList<int> stacked;
+    QSize wide;
+    {
+        QMainWindow window;
+        TwoPanes panes;
+        panes.split->setObjectName(QStringLiteral("reflowSplit"));
+        window.setCentralWidget(panes.split);
+        WindowMemory memory(store);
+        memory.attach(window);
+        window.show();
+        settleSplitters();
+        ASSERT_EQ(panes.split->orientation(), Qt::Horizontal);
+        panes.split->setSizes({480, panes.split->width() - 480 - panes.split->handleWidth()});
+        beside = panes.split->sizes();
+        wide = window.size();
+
+        window.resize(300, wide.height());
+        settleSplitters();
+        ASSERT_EQ(panes.split->orientation(), Qt::Vertical);
+        panes.split->setSizes({120, panes.split->height() - 120 - panes.split->handleWidth()});
+        stacked = panes.split->sizes();
+        window.close(); // stacked
+    }
+
+    QMainWindow window;
+    TwoPanes panes;
+    panes.split->setObjectName(QStringLiteral("reflowSplit"));
+    window.setCentralWidget(panes.split);
+    WindowMemory memory(store);
+    memory.attach(window);
+    window.show();
+    settleSplitters();
+    EXPECT_EQ(panes.split->orientation(), Qt::Vertical);
+    EXPECT_EQ(panes.split->sizes(), stacked);
+
+    window.resize(wide);
+    settleSplitters();
+    EXPECT_EQ(panes.split->orientation(), Qt::Horizontal);
+    EXPECT_EQ(panes.split->sizes(), beside);
+}
+
 } // namespace

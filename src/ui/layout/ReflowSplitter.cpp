@@ -95,6 +95,34 @@ bool ReflowSplitter::restoreArrangement(const QByteArray& state)
     return true;
 }
 
+QByteArray ReflowSplitter::otherArrangement() const
+{
+    const Qt::Orientation other = orientation() == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+    const QList<int>& kept = m_sizes[slot(other)];
+    if (kept.size() != count()) {
+        return {};
+    }
+    QByteArray saved;
+    QDataStream stream(&saved, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_0);
+    stream << qint32(other) << kept;
+    return saved;
+}
+
+void ReflowSplitter::restoreOtherArrangement(const QByteArray& saved)
+{
+    QDataStream stream(saved);
+    stream.setVersion(QDataStream::Qt_6_0);
+    qint32 other = 0;
+    QList<int> kept;
+    stream >> other >> kept;
+    if (stream.status() != QDataStream::Ok || kept.size() != count() ||
+        (other != Qt::Horizontal && other != Qt::Vertical)) {
+        return;
+    }
+    m_sizes[slot(Qt::Orientation(other))] = kept;
+}
+
 void ReflowSplitter::arrange(Qt::Orientation wanted)
 {
     setOrientation(wanted);

@@ -23,6 +23,10 @@ public:
     void reflow();
     // restoreState(), then the arrangement for the current width; false for a state it cannot read.
     bool restoreArrangement(const QByteArray& state);
+    // The divider's place in the arrangement not shown (saveState() holds the shown one's), as
+    // bytes to remember; empty while that arrangement was never used. Restored before the state.
+    QByteArray otherArrangement() const;
+    void restoreOtherArrangement(const QByteArray& saved);
     // The least width at which the panes stand side by side.
     int sideBySideWidth() const;
 

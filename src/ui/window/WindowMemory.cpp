@@ -59,6 +59,11 @@ void WindowMemory::restoreSplitters(QMainWindow& window)
         if (!splitter->objectName().isEmpty() && state.isValid()) {
             // The state names the arrangement it was left in, which may not suit this width.
             if (auto* reflowing = qobject_cast<ReflowSplitter*>(splitter)) {
+                const QVariant other =
+                    m_store.value(kSplitterKey + splitter->objectName() + kOtherArrangementSuffix);
+                if (other.isValid()) {
+                    reflowing->restoreOtherArrangement(other.toByteArray());
+                }
                 reflowing->restoreArrangement(state.toByteArray());
             } else {
                 splitter->restoreState(state.toByteArray());
@@ -73,6 +78,11 @@ void WindowMemory::remember(QMainWindow& window)
     for (QSplitter* splitter : window.findChildren<QSplitter*>()) {
         if (!splitter->objectName().isEmpty()) {
             m_store.setValue(kSplitterKey + splitter->objectName(), splitter->saveState());
+            const auto* reflowing = qobject_cast<ReflowSplitter*>(splitter);
+            if (reflowing && !reflowing->otherArrangement().isEmpty()) {
+                m_store.setValue(kSplitterKey + splitter->objectName() + kOtherArrangementSuffix,
+                                 reflowing->otherArrangement());
+            }
         }
     }
 }
