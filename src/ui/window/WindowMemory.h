@@ -22,7 +22,7 @@ public:
     static inline const QString kSplitterKey = QStringLiteral("splitter/");
     // After the splitter's key: where a splitter that rearranges its panes keeps the divider's place
     // in the arrangement it was not left in.
-    static inline const QString kOtherArrangementSuffix = QStringLiteral("/other");
+    static inline const QString kOtherArrangementSuffix = QStringLiteral("-other");
 
     explicit WindowMemory(PreferencesStore& store, QObject* parent = nullptr);
 
