@@ -66,6 +66,25 @@ TEST(WindowMemoryTest, AFirstStartTakesAboutFourFifthsOfTheScreenAndNeverMore)
     }
 }
 
+TEST(WindowMemoryTest, OnASmallScreenAFirstStartTakesWhatThePanesNeedAndLeavesRoomForTheFrame)
+{
+    const struct
+    {
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        {{0, 0, 640, 370}, {8, 20, 624, 330}},     // 1280x800 at a scale factor of 2, a panel on top
+        {{0, 0, 853, 533}, {8, 20, 837, 493}},     // 1280x800 at 1.5
+        {{0, 0, 960, 540}, {8, 20, 944, 500}},     // 1920x1080 at 2
+        {{0, 0, 1280, 720}, {128, 60, 1024, 600}}, // 1920x1080 at 1.5: four fifths wide, 600 high
+        {{0, 0, 1280, 770}, {128, 77, 1024, 616}}, // 1280x800 at 1: four fifths, as always
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WindowMemory::firstStartGeometry(c.available, QSize(520, 181)), c.expected)
+            << c.available.width() << "x" << c.available.height();
+    }
+}
+
 class WindowMemoryAppTest : public AppFixture
 {
 protected:

@@ -19,6 +19,11 @@ WindowMemory::WindowMemory(PreferencesStore& store, QObject* parent) : QObject(p
 QRect WindowMemory::firstStartGeometry(const QRect& available, const QSize& minimum)
 {
     QSize size(available.width() * 4 / 5, available.height() * 4 / 5);
+    // Four fifths of a small screen (a laptop at a scale factor of 1.5 or 2 is 640 to 960 logical
+    // pixels wide) leave the panes cramped and stacked: there the window takes what it needs to
+    // show them well, up to the free area less room for the frame the window manager adds.
+    const QSize room = (available.size() - kFrameAllowance).expandedTo(QSize(0, 0));
+    size = size.expandedTo(kComfortableSize.boundedTo(room));
     size = size.expandedTo(minimum).boundedTo(available.size());
     QRect out(QPoint(0, 0), size);
     out.moveCenter(available.center());

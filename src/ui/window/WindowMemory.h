@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class PreferencesStore;
@@ -30,7 +31,13 @@ public:
     void attach(QMainWindow& window);
     void remember(QMainWindow& window);
 
-    // About 80% of the screen's free area, centred in it; never larger than the area.
+    // What a first start gives the window at least, where the screen holds it.
+    static constexpr QSize kComfortableSize{960, 600};
+    // Left around the window for its title bar and borders when it takes most of a small screen.
+    static constexpr QSize kFrameAllowance{16, 40};
+
+    // About 80% of the screen's free area (at least kComfortableSize, where the area holds it with
+    // the window's frame), centred in it; never larger than the area.
     static QRect firstStartGeometry(const QRect& available, const QSize& minimum);
 
 protected:
