@@ -106,10 +106,14 @@ RavloPatch patchOf(const QString& name, const QByteArray& params)
 }
 
 // 20 % unrelated sounds, 30 % copies of a base or of one of its variants under another name, 50 %
-// variants with 1 to 6 bytes of such a sound edited.
-const QList<RavloPatch>& library(int n)
+// variants with 1 to 6 bytes of such a sound edited. A copy made in the program shares the bytes
+// of what it copies; a library read from its directory has every patch in a buffer of its own,
+// the shape `ownBuffers` gives (the same bytes).
+const QList<RavloPatch>& library(int n, bool ownBuffers = false)
 {
-    static QList<RavloPatch> patches;
+    static QList<RavloPatch> shared;
+    static QList<RavloPatch> own;
+    QList<RavloPatch>& patches = ownBuffers ? own : shared;
     if (patches.size() == n) {
         return patches;
     }
@@ -137,15 +141,16 @@ const QList<RavloPatch>& library(int n)
             }
             family.append(sound);
         }
-        patches.append(patchOf(name, sound));
+        patches.append(patchOf(name, ownBuffers ? QByteArray(sound.constData(), sound.size()) : sound));
     }
     return patches;
 }
 
-// Baseline: one read of every parameter byte.
+// Baseline: one read of every parameter byte. Arguments: patches, and 1 when every patch has a
+// buffer of its own.
 void BM_OnePassParameters(benchmark::State& state)
 {
-    const QList<RavloPatch>& patches = library(static_cast<int>(state.range(0)));
+    const QList<RavloPatch>& patches = library(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         quint64 sum = 0;
         for (const RavloPatch& patch : patches) {
@@ -162,9 +167,10 @@ void BM_OnePassParameters(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * patches.size() * kParamBytes);
 }
 
+// Arguments: patches, percent, and 1 when every patch has a buffer of its own.
 void BM_DuplicateGroups(benchmark::State& state)
 {
-    const QList<RavloPatch>& patches = library(static_cast<int>(state.range(0)));
+    const QList<RavloPatch>& patches = library(static_cast<int>(state.range(0)), state.range(2) != 0);
     const int percent = static_cast<int>(state.range(1));
     qsizetype groups = 0;
     qsizetype members = 0;
@@ -191,8 +197,12 @@ void BM_DuplicateGroups(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OnePassParameters)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DuplicateGroups)->Args({100000, 0})->Args({100000, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePassParameters)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuplicateGroups)
+    ->Args({100000, 0, 0})
+    ->Args({100000, 0, 1})
+    ->Args({100000, 2, 0})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -3,65 +3,49 @@
 #include "library/duplicates/DuplicateFinder.h"
 
 #include "library/duplicates/PatchSound.h"
+#include "library/duplicates/SoundHash.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr quint64 kMul = 0x9E3779B97F4A7C15ull;
-constexpr quint64 kMul2 = 0xC2B2AE3D27D4EB4Full;
-
-inline quint64 mix(quint64 h)
+// What the search reads of one sound, gathered in the first pass so that no later stage goes back
+// to the patch records (large values, their impulse response on another cache line).
+struct Sound
 {
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
-}
+    const char* parameters;
+    const char* impulse;
+    qint32 parameterLength;
+    qint32 impulseLength;
+    quint32 irSize;
 
-inline quint64 loadWord(const char* p)
-{
-    quint64 w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
-
-// A fast hash of a byte run for bucketing; equal hashes are always confirmed by the bytes. Each
-// 8-byte word is multiplied by a weight of its own position and the products summed, so no word
-// waits on the one before and the hash runs at the speed of reading the memory; swapping or
-// changing words changes the sum (unlike an XOR of the words), and the mix at the end spreads it.
-quint64 hashBytes(QByteArrayView bytes, quint64 seed)
-{
-    const char* p = bytes.data();
-    const qsizetype n = bytes.size();
-    quint64 a = seed;
-    quint64 b = 0;
-    quint64 weightA = kMul | 1;
-    quint64 weightB = kMul2 | 1;
-    constexpr quint64 kStep = 0xA0761D6478BD642Full;
-    qsizetype i = 0;
-    for (; i + 16 <= n; i += 16) {
-        a += loadWord(p + i) * weightA;
-        b += loadWord(p + i + 8) * weightB;
-        weightA += kStep;
-        weightB += kStep;
+    static Sound from(const PatchSound& sound)
+    {
+        return Sound{sound.parameters.data(), sound.impulse.data(),
+                     static_cast<qint32>(sound.parameters.size()), static_cast<qint32>(sound.impulse.size()),
+                     sound.irSize};
     }
-    for (; i + 8 <= n; i += 8) {
-        a += loadWord(p + i) * weightA;
-        weightA += kStep;
+    QByteArrayView parameterBytes() const { return QByteArrayView(parameters, parameterLength); }
+    bool sameImpulse(const Sound& other) const
+    {
+        return irSize == other.irSize && impulseLength == other.impulseLength &&
+               sameBytes(impulse, other.impulse, impulseLength);
     }
-    quint64 last = 0;
-    for (qsizetype k = n - 1; k >= i; --k) {
-        last = (last << 8) | static_cast<unsigned char>(p[k]);
+    bool operator==(const Sound& other) const
+    {
+        return parameterLength == other.parameterLength && sameImpulse(other) &&
+               sameBytes(parameters, other.parameters, parameterLength);
     }
-    b += last * weightB;
-    return mix(a ^ mix(b ^ static_cast<quint64>(n)));
-}
+    // Copies of a patch share its buffers: the same bytes need no reading to be the same.
+    static bool sameBytes(const char* a, const char* b, qint32 length)
+    {
+        return a == b || length == 0 || std::memcmp(a, b, static_cast<size_t>(length)) == 0;
+    }
+};
 
 // Connected sets, by size, with path halving.
 class UnionFind
@@ -164,6 +148,83 @@ private:
     qint64 m_next = 0;
 };
 
+// Groups of identical sounds straight from the runs of equal hashes: within a run the bytes split
+// the patches into classes, and every class of two or more is a group. A run lists its patches in
+// ascending positions (the position is the low part of each word), so are the members.
+QList<DuplicateGroup> exactGroups(const std::vector<quint64>& byHash, int positionBits, const Sound* sounds,
+                                  qsizetype patchCount)
+{
+    const quint64 positionMask = (quint64{1} << positionBits) - 1;
+    struct Found
+    {
+        qint32 first;
+        qint32 from; // into members
+        qint32 count;
+    };
+    std::vector<Found> found;
+    std::vector<qint32> members;
+    std::vector<qint32> reps;
+    std::vector<qint32> classOf;
+    for (size_t run = 0; run < byHash.size();) {
+        const quint64 key = byHash[run] >> positionBits;
+        size_t end = run + 1;
+        while (end < byHash.size() && (byHash[end] >> positionBits) == key) {
+            ++end;
+        }
+        if (end - run == 1) {
+            run = end;
+            continue;
+        }
+        // Most runs are one sound: every patch the same as the run's first.
+        reps.assign(1, static_cast<qint32>(byHash[run] & positionMask));
+        classOf.assign(end - run, 0);
+        for (size_t e = run + 1; e < end; ++e) {
+            const Sound& sound = sounds[byHash[e] & positionMask];
+            size_t c = 0;
+            while (c < reps.size() && !(sounds[reps[c]] == sound)) {
+                ++c;
+            }
+            if (c == reps.size()) {
+                reps.push_back(static_cast<qint32>(byHash[e] & positionMask));
+            }
+            classOf[e - run] = static_cast<qint32>(c);
+        }
+        for (size_t c = 0; c < reps.size(); ++c) {
+            const auto from = static_cast<qint32>(members.size());
+            for (size_t e = run; e < end; ++e) {
+                if (classOf[e - run] == static_cast<qint32>(c)) {
+                    members.push_back(static_cast<qint32>(byHash[e] & positionMask));
+                }
+            }
+            const auto count = static_cast<qint32>(members.size()) - from;
+            if (count >= 2) {
+                found.push_back(Found{reps[c], from, count});
+            } else {
+                members.resize(static_cast<size_t>(from));
+            }
+        }
+        run = end;
+    }
+    // In the order of their first members (no two groups share one), placed by that position.
+    std::vector<qint32> startingAt(static_cast<size_t>(patchCount), -1);
+    for (size_t g = 0; g < found.size(); ++g) {
+        startingAt[static_cast<size_t>(found[g].first)] = static_cast<qint32>(g);
+    }
+    QList<DuplicateGroup> groups;
+    groups.reserve(static_cast<qsizetype>(found.size()));
+    for (const qint32 g : startingAt) {
+        if (g < 0) {
+            continue;
+        }
+        DuplicateGroup& group = groups.emplace_back();
+        const Found& f = found[static_cast<size_t>(g)];
+        group.members.resize(f.count);
+        std::copy(members.data() + f.from, members.data() + f.from + f.count, group.members.begin());
+        group.differences.resize(f.count, 0);
+    }
+    return groups;
+}
+
 } // namespace
 
 std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatch>& patches, int percent,
@@ -174,15 +235,11 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
     // Work units: hashing every patch, then (for near-duplicates) the segments of every sound.
     Steps steps(progress, percent > 0 ? 2 * static_cast<qint64>(n) : static_cast<qint64>(n));
 
-    // 1. The sounds, keyed by a hash of all their bytes.
-    // The near-duplicate stage reads the sounds of every class often and keeps them at hand; the
-    // search for identical sounds only takes them again from the patches that share a hash.
-    const bool keepSounds = percent > 0;
-    std::vector<PatchSound> sounds(keepSounds ? static_cast<size_t>(n) : 0);
-    std::vector<quint64> impulseHash(keepSounds ? static_cast<size_t>(n) : 0, 0);
-    const auto soundAt = [&](qsizetype i) {
-        return keepSounds ? sounds[static_cast<size_t>(i)] : *PatchSound::of(patches.at(i));
-    };
+    // 1. The sounds, keyed by a hash of all their bytes. A sound's entry is only read for patches
+    // that have one (those in byHash).
+    const auto sounds = std::make_unique_for_overwrite<Sound[]>(static_cast<size_t>(n));
+    const bool near = percent > 0;
+    std::vector<quint64> impulseHash(near ? static_cast<size_t>(n) : 0, 0);
     // Hash and position packed into one word (the hash's high bits above the position), so the
     // sort moves half the memory; hashes equal in their kept bits only cost a comparison more.
     const int positionBits = std::max(1, static_cast<int>(std::bit_width(static_cast<quint64>(n))));
@@ -191,18 +248,25 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
     byHash.reserve(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i) {
         if (const std::optional<PatchSound> sound = PatchSound::of(patches.at(i))) {
-            const quint64 ir = sound->irSize == 0 ? 0 : hashBytes(sound->impulse, sound->irSize);
-            if (keepSounds) {
-                sounds[static_cast<size_t>(i)] = *sound;
-                impulseHash[static_cast<size_t>(i)] = ir;
+            sounds[static_cast<size_t>(i)] = Sound::from(*sound);
+            const SoundHash hash = SoundHash::of(*sound);
+            if (near) {
+                impulseHash[static_cast<size_t>(i)] = hash.impulse;
             }
-            byHash.push_back((hashBytes(sound->parameters, ir) << positionBits) | static_cast<quint64>(i));
+            byHash.push_back((hash.whole << positionBits) | static_cast<quint64>(i));
         }
         if (!steps.advance()) {
             return std::nullopt;
         }
     }
     sortWords(byHash);
+    if (!near) {
+        QList<DuplicateGroup> groups = exactGroups(byHash, positionBits, sounds.get(), n);
+        if (!steps.finish()) {
+            return std::nullopt;
+        }
+        return groups;
+    }
 
     // 2. Classes of identical sounds: within one hash, the bytes decide. The class of a patch is
     // numbered in the order of its first member; classRep holds that first member.
@@ -224,9 +288,9 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
                 classOf[static_cast<size_t>(item)] = found;
                 continue;
             }
-            const PatchSound sound = soundAt(item);
+            const Sound& sound = sounds[static_cast<size_t>(item)];
             for (size_t c = firstClass; c < classRep.size() && found < 0; ++c) {
-                if (soundAt(classRep[c]) == sound) {
+                if (sounds[static_cast<size_t>(classRep[c])] == sound) {
                     found = static_cast<qint32>(c);
                 }
             }
@@ -244,22 +308,22 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
 
     // 3. Near-duplicates: every class enters k + 1 segment buckets; classes sharing a bucket are
     // compared until they are connected.
-    if (percent > 0) {
+    if (near) {
         std::vector<Keyed> bySegment;
         for (qsizetype c = 0; c < classes; ++c) {
             const qint32 rep = classRep[static_cast<size_t>(c)];
-            const PatchSound& sound = sounds[static_cast<size_t>(rep)];
-            const qsizetype length = sound.parameters.size();
+            const Sound& sound = sounds[static_cast<size_t>(rep)];
+            const qsizetype length = sound.parameterLength;
             const qsizetype k = PatchSound::allowedDifferences(length, percent);
             if (k > 0) {
                 const qsizetype segments = k + 1;
-                const quint64 base =
-                    mix(impulseHash[static_cast<size_t>(rep)] ^ (static_cast<quint64>(length) << 20));
+                const quint64 base = SoundHash::mix(impulseHash[static_cast<size_t>(rep)] ^
+                                                    (static_cast<quint64>(length) << 20));
                 for (qsizetype s = 0; s < segments; ++s) {
                     const qsizetype from = s * length / segments;
                     const qsizetype to = (s + 1) * length / segments;
-                    const quint64 key =
-                        hashBytes(sound.parameters.sliced(from, to - from), base + static_cast<quint64>(s));
+                    const quint64 key = SoundHash::bytes(sound.parameterBytes().sliced(from, to - from),
+                                                         base + static_cast<quint64>(s));
                     bySegment.push_back(Keyed{key, static_cast<qint32>(c)});
                 }
             }
@@ -268,14 +332,14 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
             }
         }
         std::sort(bySegment.begin(), bySegment.end());
-        const auto near = [&](qint32 a, qint32 b) {
-            const PatchSound& sa = sounds[static_cast<size_t>(classRep[static_cast<size_t>(a)])];
-            const PatchSound& sb = sounds[static_cast<size_t>(classRep[static_cast<size_t>(b)])];
-            if (sa.parameters.size() != sb.parameters.size() || !sa.sameImpulse(sb)) {
+        const auto isNear = [&](qint32 a, qint32 b) {
+            const Sound& sa = sounds[static_cast<size_t>(classRep[static_cast<size_t>(a)])];
+            const Sound& sb = sounds[static_cast<size_t>(classRep[static_cast<size_t>(b)])];
+            if (sa.parameterLength != sb.parameterLength || !sa.sameImpulse(sb)) {
                 return false;
             }
-            const qsizetype limit = PatchSound::allowedDifferences(sa.parameters.size(), percent);
-            return PatchSound::differingBytes(sa.parameters, sb.parameters, limit) <= limit;
+            const qsizetype limit = PatchSound::allowedDifferences(sa.parameterLength, percent);
+            return PatchSound::differingBytes(sa.parameterBytes(), sb.parameterBytes(), limit) <= limit;
         };
         // The classes of one bucket, grouped by the set they belong to so far.
         std::vector<std::vector<qint32>> sets;
@@ -298,7 +362,7 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
                             continue;
                         }
                         for (qint32 other : set) {
-                            if (near(c, other)) {
+                            if (isNear(c, other)) {
                                 connected.unite(c, other);
                                 joined.push_back(s);
                                 break;
@@ -374,10 +438,10 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
         qsizetype differing = 0;
         if (c != firstClassOfGroup[static_cast<size_t>(g)]) {
             group.kind = DuplicateGroup::Kind::near;
-            const PatchSound first = soundAt(group.members.front());
-            const PatchSound mine = soundAt(i);
-            differing =
-                PatchSound::differingBytes(mine.parameters, first.parameters, first.parameters.size());
+            const Sound& first = sounds[static_cast<size_t>(group.members.front())];
+            const Sound& mine = sounds[static_cast<size_t>(i)];
+            differing = PatchSound::differingBytes(mine.parameterBytes(), first.parameterBytes(),
+                                                   first.parameterLength);
         }
         group.members.append(i);
         group.differences.append(differing);

@@ -5,6 +5,7 @@
 #include "library/duplicates/PatchSound.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -263,6 +264,55 @@ TEST(DuplicateGroups, IndexAgreesWithEveryPairCompared)
             })) << percent;
         }
     }
+}
+
+// The bytes of every patch in a buffer of its own, as a library read from its directory has them.
+QList<RavloPatch> withOwnBuffers(QList<RavloPatch> patches)
+{
+    for (RavloPatch& p : patches) {
+        const QByteArray& params = p.patchData->data;
+        p.patchData->data = QByteArray(params.constData(), params.size());
+        if (p.userIRData) {
+            const QByteArray& ir = p.userIRData->data;
+            p.userIRData->data = QByteArray(ir.constData(), ir.size());
+        }
+    }
+    return patches;
+}
+
+TEST(DuplicateGroups, SharedAndOwnBuffersGiveTheSameGroups)
+{
+    SyntheticSounds::Shape shape;
+    shape.patches = 1500;
+    const QList<RavloPatch> shared = SyntheticSounds::library(shape);
+    const QList<RavloPatch> own = withOwnBuffers(shared);
+    // Copies in the synthetic library share the bytes they copy; the other list shares nothing.
+    const auto sharedBuffers = [](const QList<RavloPatch>& list) {
+        std::set<const char*> seen;
+        qsizetype repeats = 0;
+        for (const RavloPatch& p : list) {
+            repeats += seen.insert(p.patchData->data.constData()).second ? 0 : 1;
+        }
+        return repeats;
+    };
+    ASSERT_GT(sharedBuffers(shared), 100);
+    ASSERT_EQ(sharedBuffers(own), 0);
+    for (int percent : {0, 2}) {
+        const auto fromShared = DuplicateFinder::find(shared, percent);
+        const auto fromOwn = DuplicateFinder::find(own, percent);
+        ASSERT_TRUE(fromShared && fromOwn) << percent;
+        EXPECT_FALSE(fromShared->isEmpty()) << percent;
+        EXPECT_EQ(*fromOwn, *fromShared) << percent;
+    }
+    // A shared parameter buffer is not enough: the impulse responses must be the same too.
+    const QByteArray params = counting(120);
+    const QList<RavloPatch> sameParameters{patch("A", params, counting(40, 1)),
+                                           patch("B", params, counting(40, 2)),
+                                           patch("C", params, counting(40, 1))};
+    ASSERT_EQ(sameParameters[0].patchData->data.constData(), sameParameters[1].patchData->data.constData());
+    const auto groups = DuplicateFinder::find(sameParameters, 0);
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(membersOf(*groups), (std::vector<std::vector<qsizetype>>{{0, 2}}));
 }
 
 } // namespace
