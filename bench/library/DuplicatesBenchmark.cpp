@@ -8,6 +8,7 @@
 // through the global allocation functions and set beside the parameter bytes.
 #include "library/RavloPatch.h"
 #include "library/duplicates/DuplicateFinder.h"
+#include "library/duplicates/SoundHashMemo.h"
 
 #include <QCoreApplication>
 #include <atomic>
@@ -195,10 +196,46 @@ void BM_DuplicateGroups(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * patches.size() * kParamBytes);
 }
 
+// A search with the hashes the library kept from an earlier search (or from filling them as the
+// library came in): only what changed is hashed again; the bytes of equal hashes are still compared.
+// Arguments as for BM_DuplicateGroups.
+void BM_DuplicateGroupsWithKeptHashes(benchmark::State& state)
+{
+    const QList<RavloPatch>& patches = library(static_cast<int>(state.range(0)), state.range(2) != 0);
+    const int percent = static_cast<int>(state.range(1));
+    SoundHashMemo memo;
+    const std::size_t empty = g_live.load();
+    DuplicateFinder::find(patches, percent, {}, &memo);
+    const std::size_t kept = g_live.load() - empty;
+    qsizetype groups = 0;
+    std::size_t extra = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_live.load();
+        g_peak.store(before);
+        const auto found = DuplicateFinder::find(patches, percent, {}, &memo);
+        extra = std::max(extra, g_peak.load() - before);
+        groups = found->size();
+        benchmark::DoNotOptimize(groups);
+    }
+    state.counters["groups"] = static_cast<double>(groups);
+    state.counters["hashed"] = static_cast<double>(memo.hashedInPass());
+    const double parameterBytes = static_cast<double>(patches.size()) * kParamBytes;
+    state.counters["memory_ratio"] = static_cast<double>(extra) / parameterBytes;
+    // What the kept hashes themselves hold between searches (the bytes they refer to are the
+    // library's own).
+    state.counters["kept_ratio"] = static_cast<double>(kept) / parameterBytes;
+    state.SetBytesProcessed(state.iterations() * patches.size() * kParamBytes);
+}
+
 } // namespace
 
 BENCHMARK(BM_OnePassParameters)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuplicateGroups)
+    ->Args({100000, 0, 0})
+    ->Args({100000, 0, 1})
+    ->Args({100000, 2, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuplicateGroupsWithKeptHashes)
     ->Args({100000, 0, 0})
     ->Args({100000, 0, 1})
     ->Args({100000, 2, 0})

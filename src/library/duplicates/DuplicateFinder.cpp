@@ -4,6 +4,7 @@
 
 #include "library/duplicates/PatchSound.h"
 #include "library/duplicates/SoundHash.h"
+#include "library/duplicates/SoundHashMemo.h"
 
 #include <algorithm>
 #include <bit>
@@ -228,7 +229,7 @@ QList<DuplicateGroup> exactGroups(const std::vector<quint64>& byHash, int positi
 } // namespace
 
 std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatch>& patches, int percent,
-                                                           const Progress& progress)
+                                                           const Progress& progress, SoundHashMemo* memo)
 {
     percent = std::clamp(percent, 0, kMaxPercent);
     const qsizetype n = patches.size();
@@ -246,10 +247,14 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
     const quint64 positionMask = (quint64{1} << positionBits) - 1;
     std::vector<quint64> byHash;
     byHash.reserve(static_cast<size_t>(n));
+    if (memo) {
+        memo->begin(n);
+    }
     for (qsizetype i = 0; i < n; ++i) {
-        if (const std::optional<PatchSound> sound = PatchSound::of(patches.at(i))) {
+        const RavloPatch& patch = patches.at(i);
+        if (const std::optional<PatchSound> sound = PatchSound::of(patch)) {
             sounds[static_cast<size_t>(i)] = Sound::from(*sound);
-            const SoundHash hash = SoundHash::of(*sound);
+            const SoundHash hash = memo ? memo->hashOf(i, patch, *sound) : SoundHash::of(*sound);
             if (near) {
                 impulseHash[static_cast<size_t>(i)] = hash.impulse;
             }
@@ -258,6 +263,9 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
         if (!steps.advance()) {
             return std::nullopt;
         }
+    }
+    if (memo) {
+        memo->finish();
     }
     sortWords(byHash);
     if (!near) {

@@ -6,6 +6,7 @@
 #include "library/duplicates/DuplicateGroup.h"
 
 #include <QList>
+class SoundHashMemo;
 #include <functional>
 #include <optional>
 
@@ -14,7 +15,7 @@
 // bytes decide. Two sounds of L parameter bytes that differ in at most k = floor(L * P / 100)
 // bytes agree exactly on at least one of any k + 1 disjoint segments of them, so only sounds that
 // share a segment (by its hash) are compared, and only while they are not already connected.
-// Pure and free of shared state: it may run on any thread over a copy of the library's list.
+// Free of shared state: it may run on any thread over a copy of the library's list.
 class DuplicateFinder
 {
 public:
@@ -24,7 +25,10 @@ public:
     static constexpr int kMaxPercent = 20;
 
     // `percent` 0: duplicates only; 1 to 20: near-duplicates at that percent too. Groups come in
-    // the order of their first member. Nothing when the progress answered false.
+    // the order of their first member. Nothing when the progress answered false. With a memo, the
+    // hashes of sounds hashed before come from it, and it keeps those of `patches` for the next
+    // search (the caller's, used by this search alone while it runs).
     static std::optional<QList<DuplicateGroup>> find(const QList<RavloPatch>& patches, int percent,
-                                                     const Progress& progress = {});
+                                                     const Progress& progress = {},
+                                                     SoundHashMemo* memo = nullptr);
 };
