@@ -10,6 +10,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/PreferencesStore.h"
+#include "ui/duplicates/KeptSoundHashes.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/UnsavedBanks.h"
 #include "ui/menu/Mnemonics.h"
@@ -75,6 +76,9 @@ void Ravlo_Library_ManagerApp::init(Platform platform)
     m_menu = new RavloLibraryManagerMenu(
         *openURL, *m_focused, *m_library, *m_preferences, *m_storage, *m_dialogs, [this] { openWindow(); },
         this);
+    // The duplicates search finds the library's sound hashes ready: they are filled in the
+    // background once the library has settled.
+    KeptSoundHashes::of(*m_library);
     connect(m_preferences, &LibraryManagerPreferences::colorSchemeChanged, this,
             &Ravlo_Library_ManagerApp::applyColorScheme);
     applyColorScheme();

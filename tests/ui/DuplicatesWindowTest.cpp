@@ -3,6 +3,7 @@
 #include "ui/duplicates/DuplicatesWindow.h"
 
 #include "LibraryTestSupport.h"
+#include "ui/duplicates/KeptSoundHashes.h"
 #include "ui/history/LibraryUndoStack.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/window/ContentView.h"
@@ -226,6 +227,35 @@ TEST_F(DuplicatesWindowTest, TheListFollowsTheLibraryAndAStopShowsNothingStale)
     EXPECT_FALSE(w.stopButton()->isEnabled());
     QTest::qWait(100);
     EXPECT_EQ(shown.count(), 1) << "the stopped search reports nothing";
+}
+
+TEST_F(DuplicatesWindowTest, SearchesTakeTheHashesTheLibraryKeptInTheBackground)
+{
+    KeptSoundHashes& kept = KeptSoundHashes::of(library);
+    EXPECT_EQ(&KeptSoundHashes::of(library), &kept);
+    kept.fillNow().waitForFinished();
+    const std::shared_ptr<KeptSoundHashes::Shared> shared = kept.shared();
+    const auto memo = [&shared] {
+        const QMutexLocker lock(&shared->mutex);
+        return std::pair<qsizetype, qsizetype>(shared->memo.size(), shared->memo.hashedInPass());
+    };
+    // Every patch of the bank has its bytes at a place of its own in the file's buffer.
+    EXPECT_EQ(memo(), (std::pair<qsizetype, qsizetype>(4, 4)));
+
+    // A change is followed once the library has settled: the patch that left is dropped.
+    library.deletePatch(idOf(3), *storage);
+    QTRY_COMPARE_WITH_TIMEOUT(memo().first, 3, 20000);
+    EXPECT_EQ(memo().second, 0);
+
+    // The window's search, before the library has settled again, hashes only the new patch.
+    SPatch block = *bank.patches[1].patchData;
+    block.data[7] = static_cast<char>(block.data[7] ^ 0x21);
+    library.append(RavloPatch(block, *bank.patches[1].userIRData, *bank.patches[1].headerData), false, false,
+                   -1, std::nullopt);
+    DuplicatesWindow& w = openWindow();
+    EXPECT_EQ(memo(), (std::pair<qsizetype, qsizetype>(4, 1)));
+    ASSERT_EQ(w.tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(memberNames(w.tree(), 0), (QStringList{QStringLiteral("Lead"), QStringLiteral("Lead copy")}));
 }
 
 TEST(DuplicatesWindowInWindow, PositionsAndDoubleClickFollowTheFocusedWindow)

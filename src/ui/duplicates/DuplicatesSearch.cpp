@@ -6,6 +6,7 @@
 
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
+#include <mutex>
 
 DuplicatesSearch::DuplicatesSearch(QObject* parent) : QObject(parent) {}
 
@@ -56,12 +57,27 @@ void DuplicatesSearch::start(const QList<RavloPatch>& patches, int percent)
     // The list is a value: the worker reads its own copy (sharing the patches' bytes) while the
     // library goes on changing on this thread.
     watcher->setFuture(QtConcurrent::run(
-        [](QPromise<Outcome>& promise, const QList<RavloPatch>& list, int p) {
+        [](QPromise<Outcome>& promise, const QList<RavloPatch>& list, int p,
+           const std::shared_ptr<KeptSoundHashes::Shared>& kept) {
             promise.setProgressRange(0, kProgressRange);
-            const auto groups = DuplicateFinder::find(list, p, [&promise](qint64 done, qint64 total) {
-                promise.setProgressValue(total > 0 ? static_cast<int>(done * kProgressRange / total) : 0);
-                return !promise.isCanceled();
-            });
+            // The kept hashes serve one pass at a time: a search dropped just before ends within a
+            // few thousand patches and lets this one have them.
+            std::unique_lock<QMutex> lock;
+            SoundHashMemo* memo = nullptr;
+            if (kept) {
+                lock = std::unique_lock<QMutex>(kept->mutex);
+                memo = &kept->memo;
+            }
+            const auto groups = DuplicateFinder::find(
+                list, p,
+                [&promise](qint64 done, qint64 total) {
+                    promise.setProgressValue(total > 0 ? static_cast<int>(done * kProgressRange / total) : 0);
+                    return !promise.isCanceled();
+                },
+                memo);
+            if (lock.owns_lock()) {
+                lock.unlock();
+            }
             if (!groups) {
                 promise.addResult(Outcome());
                 return;
@@ -77,7 +93,7 @@ void DuplicatesSearch::start(const QList<RavloPatch>& patches, int percent)
             }
             promise.addResult(Outcome(std::move(out)));
         },
-        patches, percent));
+        patches, percent, m_kept));
 }
 
 void DuplicatesSearch::stop()

@@ -5,10 +5,12 @@
 #include "library/PatchId.h"
 #include "library/RavloPatch.h"
 #include "library/duplicates/DuplicateGroup.h"
+#include "ui/duplicates/KeptSoundHashes.h"
 
 #include <QFutureWatcher>
 #include <QList>
 #include <QObject>
+#include <memory>
 #include <optional>
 
 // Runs the duplicates search over a copy of the library's list on a worker thread, so the window
@@ -31,6 +33,8 @@ public:
     explicit DuplicatesSearch(QObject* parent = nullptr);
     ~DuplicatesSearch() override;
 
+    // Searches take their hashes from these and keep those of the list they search in them.
+    void useKeptHashes(std::shared_ptr<KeptSoundHashes::Shared> kept) { m_kept = std::move(kept); }
     void start(const QList<RavloPatch>& patches, int percent);
     void stop();
     bool isRunning() const { return m_watcher != nullptr; }
@@ -46,4 +50,5 @@ private:
     void drop();
 
     QFutureWatcher<Outcome>* m_watcher = nullptr;
+    std::shared_ptr<KeptSoundHashes::Shared> m_kept;
 };

@@ -150,6 +150,7 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &DuplicatesWindow::updateButtons);
 
+    m_search.useKeptHashes(KeptSoundHashes::of(library).shared());
     connect(&m_search, &DuplicatesSearch::progress, m_progress, &QProgressBar::setValue);
     connect(&m_search, &DuplicatesSearch::finished, this, &DuplicatesWindow::showGroups);
     connect(&m_search, &DuplicatesSearch::stopped, this, [this] {
