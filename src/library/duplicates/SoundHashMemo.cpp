@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/duplicates/SoundHashMemo.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
