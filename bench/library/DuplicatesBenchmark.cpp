@@ -109,7 +109,9 @@ RavloPatch patchOf(const QString& name, const QByteArray& params)
 // 20 % unrelated sounds, 30 % copies of a base or of one of its variants under another name, 50 %
 // variants with 1 to 6 bytes of such a sound edited. A copy made in the program shares the bytes
 // of what it copies; a library read from its directory has every patch in a buffer of its own,
-// the shape `ownBuffers` gives (the same bytes).
+// the shape `ownBuffers` gives (the same bytes). Each is built when first asked for; the benchmarks
+// of one shape run together, baseline first, so that a figure and its baseline meet the same
+// memory (the shared shape's before the other library exists).
 const QList<RavloPatch>& library(int n, bool ownBuffers = false)
 {
     static QList<RavloPatch> shared;
@@ -229,17 +231,16 @@ void BM_DuplicateGroupsWithKeptHashes(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OnePassParameters)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DuplicateGroups)
-    ->Args({100000, 0, 0})
-    ->Args({100000, 0, 1})
-    ->Args({100000, 2, 0})
-    ->Unit(benchmark::kMillisecond);
+// Each shape's baseline, then the searches over the same library.
+BENCHMARK(BM_OnePassParameters)->Args({100000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuplicateGroups)->Args({100000, 0, 0})->Args({100000, 2, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuplicateGroupsWithKeptHashes)
     ->Args({100000, 0, 0})
-    ->Args({100000, 0, 1})
     ->Args({100000, 2, 0})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnePassParameters)->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuplicateGroups)->Args({100000, 0, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuplicateGroupsWithKeptHashes)->Args({100000, 0, 1})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
