@@ -251,6 +251,31 @@ TEST_P(WindowFitTest, TheWindowFitsAndShowsEveryControlWhole)
 
 // In a window too short for the library pane, the keyboard still reaches every control of the pane
 // in their order on screen, and each one it reaches is scrolled into view.
+// The content column widens from its ideal width to hold its buttons on one line only where the
+// library column keeps room for the list and the detail pane side by side: on a 1280-pixel screen
+// the detail pane's flag rows would otherwise wrap and the pane need scrolling.
+TEST_F(WindowFitShortTest, TheContentColumnWidensForItsButtonsOnlyWhereTheLibraryKeepsItsRoom)
+{
+    for (const int width : {1024, 1600}) {
+        auto* other = new ContentView(library, *storage, &dialogs);
+        other->resize(width, 700);
+        other->show();
+        settle();
+        const int oneLine = other->mainView()->contentPane()->sizeHint().width();
+        ASSERT_GT(oneLine, LibraryContentMainView::kContentIdealWidth)
+            << "the buttons need more than the ideal width";
+        const QList<int> sizes = other->mainView()->splitter()->sizes();
+        ASSERT_EQ(sizes.size(), 2);
+        if (width - oneLine < 2 * LibraryContentMainView::kLibraryColumnComfortableWidth) {
+            EXPECT_NEAR(sizes[0], LibraryContentMainView::kContentIdealWidth, 8) << width;
+        } else {
+            EXPECT_NEAR(sizes[0], oneLine, 8) << width;
+            EXPECT_GE(sizes[1], 2 * LibraryContentMainView::kLibraryColumnComfortableWidth - 16) << width;
+        }
+        delete other;
+    }
+}
+
 TEST_F(WindowFitShortTest, TabReachesEveryControlAndBringsItIntoView)
 {
     window->resize(640, 370);

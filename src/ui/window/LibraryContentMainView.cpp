@@ -40,7 +40,7 @@ int LibraryContentMainView::contentStartWidth(int totalWidth) const
     // The width at which the pane's buttons stand on one line, where that leaves the library at
     // least as wide; else the ideal width, and the buttons wrap.
     const int oneLine = qMax(kContentIdealWidth, m_contentPane->sizeHint().width());
-    return totalWidth - oneLine >= oneLine ? oneLine : kContentIdealWidth;
+    return totalWidth - oneLine >= 2 * kLibraryColumnComfortableWidth ? oneLine : kContentIdealWidth;
 }
 
 void LibraryContentMainView::showEvent(QShowEvent* event)

@@ -21,6 +21,9 @@ class LibraryContentMainView : public QWidget
     Q_OBJECT
 public:
     static constexpr int kContentIdealWidth = 280;
+    // The width the library list and the detail pane each read well at (the detail pane's flag
+    // rows on one line): the content column widens for its buttons only where both keep it.
+    static constexpr int kLibraryColumnComfortableWidth = 360;
 
     // `dialogs` null: the window's own file dialogs.
     LibraryContentMainView(RavloLibrary& library, LibraryStorageManager& storage,
