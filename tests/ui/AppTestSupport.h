@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ContentTestSupport.h"
+#include "TemporaryLibrary.h"
 #include "app/Ravlo_Library_ManagerApp.h"
 #include "library/RavloLibrary.h"
 #include "storage/FolderRevealer.h"
@@ -34,15 +35,10 @@ public:
 
 // The whole application over a library folder of its own in a temporary directory, with scripted
 // dialogs and short save delays.
-class AppFixture : public ::testing::Test
+class AppFixture : public ::testing::Test, protected TemporaryLibrary<>
 {
 protected:
-    AppFixture()
-    {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(10));
-    }
+    AppFixture() = default;
     ~AppFixture() override
     {
         app.reset();
@@ -68,11 +64,6 @@ protected:
         }
     }
 
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<LibraryStorageManager> storage;
-    RavloLibrary library;
     ScriptedDialogs dialogs;
     NoWebPageOpener web;
     NoFolderRevealer reveal;

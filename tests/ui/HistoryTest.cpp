@@ -70,17 +70,12 @@ void answerNextQuestion(const QString& button, QString* text)
 }
 
 // One real window over a library directory in a temporary folder, with the Edit menu's actions.
-class HistoryTest : public ::testing::Test
+class HistoryTest : public ::testing::Test, public TemporaryLibrary<>
 {
 public:
-    HistoryTest()
+    HistoryTest() : TemporaryLibrary(std::chrono::milliseconds(5))
     {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(5));
-        for (const RavloPatch& p : syntheticPatches(5, 3)) {
-            library.append(p, false, false, -1, std::nullopt);
-        }
+        appendToLibrary(syntheticPatches(5, 3));
         library.saveOrder();
         storage->save(library);
         window = new ContentView(library, *storage, &dialogs);
@@ -99,7 +94,6 @@ public:
     {
         edit.reset();
         delete window;
-        storage->waitForPendingSaves();
     }
 
     RavloLibraryView* pane() const { return window->mainView()->libraryPane(); }
@@ -121,11 +115,6 @@ public:
     void undo() { edit->undoAction()->trigger(); }
     void redo() { edit->redoAction()->trigger(); }
 
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<LibraryStorageManager> storage;
-    RavloLibrary library;
     ScriptedDialogs dialogs;
     ContentView* window = nullptr;
     std::unique_ptr<EditMenu> edit;

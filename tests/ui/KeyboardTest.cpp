@@ -27,17 +27,12 @@
 
 // One real main window over a library of eight patches and a bank of nine slots, active, so keys
 // reach it as they would from the keyboard.
-class KeyboardTest : public ::testing::Test
+class KeyboardTest : public ::testing::Test, protected TemporaryLibrary<>
 {
 protected:
     KeyboardTest()
     {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(10));
-        for (const RavloPatch& p : syntheticPatches(8, 5)) {
-            library.append(p, false, false, -1, std::nullopt);
-        }
+        appendToLibrary(syntheticPatches(8, 5));
         window = std::make_unique<ContentView>(library, *storage, &dialogs);
         window->ravloContent().openPresetFile(writeBank(dir.filePath(QStringLiteral("bank.prst")), 9));
         window->resize(1200, 700);
@@ -49,7 +44,6 @@ protected:
     ~KeyboardTest() override
     {
         window.reset();
-        storage->waitForPendingSaves();
         QGuiApplication::clipboard()->clear();
     }
 
@@ -80,11 +74,6 @@ protected:
         return ids;
     }
 
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<LibraryStorageManager> storage;
-    RavloLibrary library;
     ScriptedDialogs dialogs;
     std::unique_ptr<ContentView> window;
 };

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "TemporaryLibrary.h"
 #include "content/RavloContent.h"
 #include "format/SPresetFile.h"
 #include "library/RavloLibrary.h"
@@ -78,39 +79,19 @@ inline RavloPatch namedPatch(const QString& name, unsigned seed)
 }
 
 // One window's worth of models around a library pane, over a temporary library directory.
-class LibraryPaneFixture : public ::testing::Test
+class LibraryPaneFixture : public ::testing::Test, protected TemporaryLibrary<CountingStorage>
 {
 protected:
-    LibraryPaneFixture()
-    {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<CountingStorage>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(10));
-    }
-
-    ~LibraryPaneFixture() override
-    {
-        view.reset();
-        if (storage) {
-            storage->waitForPendingSaves();
-        }
-    }
+    ~LibraryPaneFixture() override { view.reset(); }
 
     // Puts the patches into the library (as loading would) and opens the pane.
     void open(const QList<RavloPatch>& patches = {})
     {
-        for (const RavloPatch& patch : patches) {
-            library.append(patch, false, false, -1, std::nullopt);
-        }
+        appendToLibrary(patches);
         view = std::make_unique<RavloLibraryView>(content, library, *storage);
         view->resize(1000, 600);
     }
 
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<CountingStorage> storage;
-    RavloLibrary library;
     RavloContent content;
     std::unique_ptr<RavloLibraryView> view;
 };

@@ -143,32 +143,23 @@ void settle()
     }
 }
 
-class WindowFitTestBase : public ::testing::Test
+class WindowFitTestBase : public ::testing::Test, protected TemporaryLibrary<>
 {
 protected:
     WindowFitTestBase()
     {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(10));
         QList<RavloPatch> patches = syntheticPatches(5, 7);
         patches[1].name = QStringLiteral("A rather long patch name");
         patches[1].comment = QStringLiteral("Warm, with a slow attack");
         patches[1].guitar = patches[1].clean = true;
-        for (const RavloPatch& p : patches) {
-            library.append(p, false, false, -1, std::nullopt);
-        }
+        appendToLibrary(patches);
         window = new ContentView(library, *storage, &dialogs);
         window->ravloContent().openPresetFile(writeBank(dir.filePath(QStringLiteral("bank.prst")), 4));
         window->show();
         library.setSelection(library.patches()[1].id);
         settle();
     }
-    ~WindowFitTestBase() override
-    {
-        delete window;
-        storage->waitForPendingSaves();
-    }
+    ~WindowFitTestBase() override { delete window; }
 
     // Every shown control lies in the window whole, or can be scrolled into view, and none of
     // them is narrower or lower than its text needs.
@@ -198,11 +189,6 @@ protected:
         EXPECT_TRUE(clipped.isEmpty()) << when << ":\n" << clipped.join(QLatin1Char('\n')).toStdString();
     }
 
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<LibraryStorageManager> storage;
-    RavloLibrary library;
     ScriptedDialogs dialogs;
     ContentView* window = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
+#include "TemporaryLibrary.h"
 #include "content/RavloContent.h"
 #include "content/TransferablePatch.h"
 #include "ui/content/ContentListModel.h"
@@ -17,26 +18,17 @@
 
 // One real window: the two panes meet only through drags, so the payloads one writes must be the
 // payloads the other reads.
-class WindowTest : public ::testing::Test
+class WindowTest : public ::testing::Test, protected TemporaryLibrary<>
 {
 protected:
     WindowTest()
     {
-        prefs.setLibraryDirectory(dir.path() + QStringLiteral("/lib"));
-        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-        storage->setSavePeriod(std::chrono::milliseconds(10));
-        for (const RavloPatch& p : syntheticPatches(3, 5)) {
-            library.append(p, false, false, -1, std::nullopt);
-        }
+        appendToLibrary(syntheticPatches(3, 5));
         window = new ContentView(library, *storage, &dialogs);
         window->show();
         window->ravloContent().openPresetFile(writeBank(dir.filePath(QStringLiteral("bank.prst")), 4));
     }
-    ~WindowTest() override
-    {
-        delete window;
-        storage->waitForPendingSaves();
-    }
+    ~WindowTest() override { delete window; }
 
     QAbstractItemModel* libraryModel() const
     {
@@ -45,11 +37,6 @@ protected:
     }
     ContentListModel* contentModel() const { return window->mainView()->contentPane()->model(); }
 
-    QTemporaryDir dir;
-    MemoryPreferencesStore store;
-    LibraryManagerPreferences prefs{store};
-    std::unique_ptr<LibraryStorageManager> storage;
-    RavloLibrary library;
     ScriptedDialogs dialogs;
     ContentView* window = nullptr;
 };
