@@ -14,11 +14,14 @@ QString CliResult::describe() const
         .arg(QString::fromUtf8(out), QString::fromUtf8(err));
 }
 
-CliResult runCli(const QStringList& arguments, int timeoutMs)
+CliResult runCli(const QStringList& arguments, int timeoutMs, const std::function<void()>& inChild)
 {
     QProcess process;
     process.setProgram(QStringLiteral(RAVLO_PRST_PATH));
     process.setArguments(arguments);
+    if (inChild) {
+        process.setChildProcessModifier(inChild);
+    }
     process.start();
     CliResult result;
     result.started = process.waitForStarted();

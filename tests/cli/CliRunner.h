@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // What one run of the built ravlo-prst gave.
@@ -23,7 +24,9 @@ struct CliResult
 };
 
 // Runs ravlo-prst with the arguments (no shell), waits for it and collects both streams.
-CliResult runCli(const QStringList& arguments, int timeoutMs = 60000);
+// `inChild` runs in the child before the tool starts (limits, signal dispositions).
+CliResult runCli(const QStringList& arguments, int timeoutMs = 60000,
+                 const std::function<void()>& inChild = {});
 
 // Writes bytes to dir/name and returns the path (empty when it cannot be written).
 QString writeBytes(const QString& dir, const QString& name, const QByteArray& bytes);

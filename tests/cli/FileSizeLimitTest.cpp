@@ -13,26 +13,11 @@ namespace {
 // default (deadly) disposition, whatever this test program does with it.
 CliResult runUnderFileSizeLimit(const QStringList& arguments)
 {
-    QProcess process;
-    process.setProgram(QStringLiteral(RAVLO_PRST_PATH));
-    process.setArguments(arguments);
-    process.setChildProcessModifier([] {
+    return runCli(arguments, 60000, [] {
         ::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{8192, 8192};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
-    process.start();
-    CliResult result;
-    result.started = process.waitForStarted();
-    if (result.started && !process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    result.crashed = process.exitStatus() == QProcess::CrashExit;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
 }
 
 // A write beyond the limit fails like any other write: the tool says so and exits 1, and leaves
