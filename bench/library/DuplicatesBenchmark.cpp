@@ -199,8 +199,9 @@ void BM_DuplicateGroups(benchmark::State& state)
 }
 
 // A search with the hashes the library kept from an earlier search (or from filling them as the
-// library came in): only what changed is hashed again; the bytes of equal hashes are still compared.
-// Arguments as for BM_DuplicateGroups.
+// library came in): only what changed is hashed again, and kept sounds the search before found
+// identical are not compared again (`compared` counts the pairs still compared: sounds that only
+// share a hash). Arguments as for BM_DuplicateGroups.
 void BM_DuplicateGroupsWithKeptHashes(benchmark::State& state)
 {
     const QList<RavloPatch>& patches = library(static_cast<int>(state.range(0)), state.range(2) != 0);
@@ -221,6 +222,7 @@ void BM_DuplicateGroupsWithKeptHashes(benchmark::State& state)
     }
     state.counters["groups"] = static_cast<double>(groups);
     state.counters["hashed"] = static_cast<double>(memo.hashedInPass());
+    state.counters["compared"] = static_cast<double>(memo.comparedInPass());
     const double parameterBytes = static_cast<double>(patches.size()) * kParamBytes;
     state.counters["memory_ratio"] = static_cast<double>(extra) / parameterBytes;
     // What the kept hashes themselves hold between searches (the bytes they refer to are the

@@ -46,6 +46,35 @@ struct Sound
     {
         return a == b || length == 0 || std::memcmp(a, b, static_cast<size_t>(length)) == 0;
     }
+    bool sameBuffers(const Sound& other) const
+    {
+        return parameters == other.parameters && impulse == other.impulse;
+    }
+};
+
+// Whether the sounds at two positions are identical: known from the memo when an earlier search
+// compared the buffers it holds, else decided by the bytes, which the memo then remembers.
+class Identical
+{
+public:
+    Identical(const Sound* sounds, SoundHashMemo* memo) : m_sounds(sounds), m_memo(memo) {}
+    bool operator()(qint32 representative, qint32 member) const
+    {
+        if (m_memo && m_memo->knownIdentical(representative, member)) {
+            return true;
+        }
+        const Sound& a = m_sounds[static_cast<size_t>(representative)];
+        const Sound& b = m_sounds[static_cast<size_t>(member)];
+        const bool identical = a == b;
+        if (m_memo && !a.sameBuffers(b)) {
+            m_memo->compared(representative, member, identical);
+        }
+        return identical;
+    }
+
+private:
+    const Sound* m_sounds;
+    SoundHashMemo* m_memo;
 };
 
 // Connected sets, by size, with path halving.
@@ -152,8 +181,8 @@ private:
 // Groups of identical sounds straight from the runs of equal hashes: within a run the bytes split
 // the patches into classes, and every class of two or more is a group. A run lists its patches in
 // ascending positions (the position is the low part of each word), so are the members.
-QList<DuplicateGroup> exactGroups(const std::vector<quint64>& byHash, int positionBits, const Sound* sounds,
-                                  qsizetype patchCount)
+QList<DuplicateGroup> exactGroups(const std::vector<quint64>& byHash, int positionBits,
+                                  const Identical& identical, qsizetype patchCount)
 {
     const quint64 positionMask = (quint64{1} << positionBits) - 1;
     struct Found
@@ -180,13 +209,13 @@ QList<DuplicateGroup> exactGroups(const std::vector<quint64>& byHash, int positi
         reps.assign(1, static_cast<qint32>(byHash[run] & positionMask));
         classOf.assign(end - run, 0);
         for (size_t e = run + 1; e < end; ++e) {
-            const Sound& sound = sounds[byHash[e] & positionMask];
+            const auto item = static_cast<qint32>(byHash[e] & positionMask);
             size_t c = 0;
-            while (c < reps.size() && !(sounds[reps[c]] == sound)) {
+            while (c < reps.size() && !identical(reps[c], item)) {
                 ++c;
             }
             if (c == reps.size()) {
-                reps.push_back(static_cast<qint32>(byHash[e] & positionMask));
+                reps.push_back(item);
             }
             classOf[e - run] = static_cast<qint32>(c);
         }
@@ -268,16 +297,18 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
         memo->finish();
     }
     sortWords(byHash);
+    const Identical identical(sounds.get(), memo);
     if (!near) {
-        QList<DuplicateGroup> groups = exactGroups(byHash, positionBits, sounds.get(), n);
+        QList<DuplicateGroup> groups = exactGroups(byHash, positionBits, identical, n);
         if (!steps.finish()) {
             return std::nullopt;
         }
         return groups;
     }
 
-    // 2. Classes of identical sounds: within one hash, the bytes decide. The class of a patch is
-    // numbered in the order of its first member; classRep holds that first member.
+    // 2. Classes of identical sounds: within one hash, the bytes decide (or the memo's verdict of
+    // an earlier comparison). The class of a patch is numbered in the order of its first member;
+    // classRep holds that first member.
     std::vector<qint32> classOf(static_cast<size_t>(n), -1);
     std::vector<qint32> classRep;
     for (size_t run = 0; run < byHash.size();) {
@@ -296,9 +327,8 @@ std::optional<QList<DuplicateGroup>> DuplicateFinder::find(const QList<RavloPatc
                 classOf[static_cast<size_t>(item)] = found;
                 continue;
             }
-            const Sound& sound = sounds[static_cast<size_t>(item)];
             for (size_t c = firstClass; c < classRep.size() && found < 0; ++c) {
-                if (sounds[static_cast<size_t>(classRep[c])] == sound) {
+                if (identical(classRep[c], item)) {
                     found = static_cast<qint32>(c);
                 }
             }

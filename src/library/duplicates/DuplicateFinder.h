@@ -26,8 +26,9 @@ public:
 
     // `percent` 0: duplicates only; 1 to 20: near-duplicates at that percent too. Groups come in
     // the order of their first member. Nothing when the progress answered false. With a memo, the
-    // hashes of sounds hashed before come from it, and it keeps those of `patches` for the next
-    // search (the caller's, used by this search alone while it runs).
+    // hashes of sounds hashed before come from it, and so does the verdict on kept sounds an earlier
+    // search found identical; it keeps those of `patches` for the next search (the caller's, used
+    // by this search alone while it runs).
     static std::optional<QList<DuplicateGroup>> find(const QList<RavloPatch>& patches, int percent,
                                                      const Progress& progress = {},
                                                      SoundHashMemo* memo = nullptr);

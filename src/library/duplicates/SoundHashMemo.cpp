@@ -25,6 +25,8 @@ void SoundHashMemo::begin(qsizetype patches)
     ++m_pass;
     m_hashed = 0;
     m_seen = 0;
+    m_compared = 0;
+    m_finished = false;
     m_order.assign(static_cast<size_t>(patches), -1);
 }
 
@@ -144,6 +146,7 @@ SoundHash SoundHashMemo::hashOf(qsizetype position, const RavloPatch& patch, con
         entry.irSize = sound.irSize;
         entry.pass = m_pass;
         entry.hash = hash;
+        entry.sameBytes = ++m_lastClass;
         m_entries.push_back(std::move(entry));
         ++m_seen;
         const auto added = static_cast<qint32>(m_entries.size() - 1);
@@ -177,6 +180,34 @@ void SoundHashMemo::finish()
     }
     m_lastOrder.swap(m_order);
     m_order.clear();
+    m_finished = true;
+}
+
+qint32 SoundHashMemo::keptAt(qsizetype position) const
+{
+    if (!m_finished || position < 0 || position >= static_cast<qsizetype>(m_lastOrder.size())) {
+        return -1;
+    }
+    return m_lastOrder[static_cast<size_t>(position)];
+}
+
+bool SoundHashMemo::knownIdentical(qsizetype a, qsizetype b) const
+{
+    const qint32 ea = keptAt(a);
+    const qint32 eb = keptAt(b);
+    return ea >= 0 && eb >= 0 &&
+           m_entries[static_cast<size_t>(ea)].sameBytes == m_entries[static_cast<size_t>(eb)].sameBytes;
+}
+
+void SoundHashMemo::compared(qsizetype representative, qsizetype member, bool identical)
+{
+    ++m_compared;
+    const qint32 er = keptAt(representative);
+    const qint32 em = keptAt(member);
+    if (identical && er >= 0 && em >= 0) {
+        // The member's old class stays true of the entries left in it: they equal the member.
+        m_entries[static_cast<size_t>(em)].sameBytes = m_entries[static_cast<size_t>(er)].sameBytes;
+    }
 }
 
 void SoundHashMemo::keep(const QList<RavloPatch>& patches)

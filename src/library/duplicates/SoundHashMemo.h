@@ -20,6 +20,12 @@
 // order, finish(). A finished pass keeps what it saw and drops the rest, so buffers of patches that
 // left the list go with the next pass. A pass that is not finished changes nothing but the entries
 // it added. One thread at a time.
+//
+// It also remembers which kept sounds a search found byte-identical: two held entries cannot
+// change, so once equal they stay equal for as long as both are kept. Each entry carries the number
+// of its class of equal bytes, drawn from a counter that never repeats (an address could: a freed
+// buffer's memory is handed out again), and a new entry, for bytes hashed anew, starts a class of
+// its own. A verdict speaks of positions in the last finished pass, until the next pass begins.
 class SoundHashMemo
 {
 public:
@@ -30,9 +36,17 @@ public:
     // One whole pass over the list: afterwards the memo holds the hashes of its sounds.
     void keep(const QList<RavloPatch>& patches);
 
-    // Entries kept, and how many sounds the last pass had to hash.
+    // After finish(): the sounds at two positions of that pass are kept and known to be identical.
+    bool knownIdentical(qsizetype a, qsizetype b) const;
+    // After finish(): the bytes of the sounds at two positions of that pass were compared, and found
+    // identical or not. Identical kept sounds join the representative's class.
+    void compared(qsizetype representative, qsizetype member, bool identical);
+
+    // Entries kept, how many sounds the last pass had to hash, and how many pairs of sounds in
+    // different buffers the search after it compared byte by byte.
     qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
     qsizetype hashedInPass() const { return m_hashed; }
+    qsizetype comparedInPass() const { return m_compared; }
 
     // The array may be kept: it has storage of its own, which a reference keeps unchanged.
     static bool canHold(const QByteArray& bytes);
@@ -45,6 +59,7 @@ private:
         quint32 irSize = 0;
         quint32 pass = 0; // the last pass that saw it
         SoundHash hash;
+        quint64 sameBytes = 0; // its class of identical bytes
     };
 
     bool matches(const Entry& entry, const PatchSound& sound) const;
@@ -53,6 +68,8 @@ private:
     qint32 lookUp(const PatchSound& sound) const;
     void insert(qint32 entry);
     void rebuildTable();
+    // The entry kept for a position of the last finished pass, or -1.
+    qint32 keptAt(qsizetype position) const;
 
     std::vector<Entry> m_entries;
     std::vector<qint32> m_table;     // open addressing: entry numbers, -1 for a free slot
@@ -61,4 +78,7 @@ private:
     quint32 m_pass = 0;
     qsizetype m_hashed = 0;
     qsizetype m_seen = 0; // entries the pass under way has seen
+    qsizetype m_compared = 0;
+    quint64 m_lastClass = 0; // the last class of identical bytes handed out
+    bool m_finished = false; // no pass under way: m_lastOrder tells the positions
 };
