@@ -18,6 +18,9 @@ struct SoundHash
     static SoundHash of(const PatchSound& sound);
     // A fast hash of a byte run.
     static quint64 bytes(QByteArrayView bytes, quint64 seed);
+    // What the 8-byte word at `index` (0, 1, 2...) of a run is multiplied by before the products
+    // are summed (even and odd words in two sums of their own). Always odd.
+    static quint64 wordWeight(qsizetype index);
     // Spreads every bit of the word over all the others.
     static quint64 mix(quint64 h)
     {

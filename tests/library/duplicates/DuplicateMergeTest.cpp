@@ -94,7 +94,8 @@ protected:
 TEST_F(DuplicateMergeLibrary, TheChosenStaysTheOthersGoWithTheirFilesInOneSave)
 {
     ASSERT_TRUE(DuplicateMerge::apply(library, storage, {ids[0], ids[2], ids[3]}, ids[2]));
-    ASSERT_EQ(LibraryTestSupport::names(library), (QStringList{QStringLiteral("Lead X"), QStringLiteral("Lead B")}));
+    ASSERT_EQ(LibraryTestSupport::names(library),
+              (QStringList{QStringLiteral("Lead X"), QStringLiteral("Lead B")}));
     const RavloPatch& kept = library.patches()[1];
     EXPECT_EQ(kept.id, ids[2]);
     EXPECT_EQ(kept.comment, QStringLiteral("warm\n\nfor the chorus"));
@@ -152,7 +153,8 @@ TEST_F(DuplicateMergeLibrary, OneStepTakesTheMergeBack)
     EXPECT_EQ(storage.calls.back().document.patches.size(), 4);
 
     step->redo(library, storage);
-    EXPECT_EQ(LibraryTestSupport::names(library), (QStringList{QStringLiteral("Lead X"), QStringLiteral("Lead B")}));
+    EXPECT_EQ(LibraryTestSupport::names(library),
+              (QStringList{QStringLiteral("Lead X"), QStringLiteral("Lead B")}));
     EXPECT_EQ(library.patches()[1].comment, QStringLiteral("warm\n\nfor the chorus"));
 }
 

@@ -24,10 +24,8 @@ QList<RavloPatch> ownCopies(QList<RavloPatch> patches)
     return patches;
 }
 
-// The list without the patches whose sound shares its hash with another sound: there every
-// comparison the search makes is of identical bytes. (The hash misses some changes to the top byte
-// of an 8-byte word, so variants of one sound meet in it now and then; those pairs differ, have no
-// verdict, and are compared every search.)
+// The list without the patches whose sound shares the hash bits the finder keeps with another
+// sound: there every comparison the search makes is of identical bytes.
 QList<RavloPatch> withoutCollidingHashes(const QList<RavloPatch>& patches)
 {
     // The finder keeps the low bits of the hash, at least 48 for lists this short.
@@ -93,7 +91,13 @@ TEST(IdenticalVerdicts, SoundsThatDifferAreComparedEverySearch)
 {
     SyntheticSounds::Shape shape;
     shape.patches = 1500;
-    const QList<RavloPatch> list = ownCopies(SyntheticSounds::library(shape));
+    QList<RavloPatch> list = SyntheticSounds::library(shape);
+    // Two sounds that share their hash but not their bytes, one of them kept twice.
+    const QByteArray sound = SyntheticSounds::randomBytes(240, shape.seed);
+    list.append(patch(QStringLiteral("Alike"), sound));
+    list.append(patch(QStringLiteral("Alike too"), SyntheticSounds::collidingVariant(sound)));
+    list.append(patch(QStringLiteral("Alike again"), sound));
+    list = ownCopies(list);
     for (int percent : {0, 2}) {
         const auto plain = DuplicateFinder::find(list, percent);
         ASSERT_TRUE(plain) << percent;
@@ -101,7 +105,7 @@ TEST(IdenticalVerdicts, SoundsThatDifferAreComparedEverySearch)
         ASSERT_EQ(search(list, memo, percent), plain) << percent;
         ASSERT_EQ(search(list, memo, percent), plain) << percent;
         const qsizetype differing = memo.comparedInPass();
-        EXPECT_GT(differing, 0) << percent; // this library has a few such pairs
+        EXPECT_GT(differing, 0) << percent;
         EXPECT_EQ(search(list, memo, percent), plain) << percent;
         EXPECT_EQ(memo.comparedInPass(), differing) << percent;
     }

@@ -5,6 +5,9 @@
 #include "format/SHeaderDesc.h"
 #include "format/SPatch.h"
 #include "format/SUserIR.h"
+#include "library/duplicates/SoundHash.h"
+
+#include <cstring>
 
 namespace SyntheticSounds {
 
@@ -17,6 +20,21 @@ unsigned nextRandom(unsigned& state)
 }
 
 } // namespace
+
+QByteArray collidingVariant(const QByteArray& bytes)
+{
+    // word0 + x and word2 - y with x * weight0 == y * weight2: take x = weight2, y = weight0.
+    QByteArray out(bytes.constData(), bytes.size());
+    const auto move = [&out](int word, quint64 by) {
+        quint64 w;
+        std::memcpy(&w, out.constData() + 8 * word, 8);
+        w += by;
+        std::memcpy(out.data() + 8 * word, &w, 8);
+    };
+    move(0, SoundHash::wordWeight(2));
+    move(2, 0 - SoundHash::wordWeight(0));
+    return out;
+}
 
 RavloPatch patch(const QString& name, const QByteArray& params, const QByteArray& impulse, quint32 irNumber)
 {

@@ -26,6 +26,9 @@ struct Shape
 RavloPatch patch(const QString& name, const QByteArray& params, const QByteArray& impulse = {},
                  quint32 irNumber = 0);
 QByteArray randomBytes(int length, unsigned& state);
+// Other bytes with the same SoundHash::bytes(): its first and third words moved by amounts whose
+// weighted changes cancel in the sum they share. At least 24 bytes.
+QByteArray collidingVariant(const QByteArray& bytes);
 QList<RavloPatch> library(const Shape& shape);
 
 } // namespace SyntheticSounds
