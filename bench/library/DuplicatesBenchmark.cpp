@@ -6,6 +6,7 @@
 // hundred base sounds, each kept again under other names and in variants with a few bytes edited,
 // plus unrelated sounds. The memory the search allocates beyond the patches themselves is counted
 // through the global allocation functions and set beside the parameter bytes.
+#include "ParameterPass.h"
 #include "library/RavloPatch.h"
 #include "library/duplicates/DuplicateFinder.h"
 #include "library/duplicates/SoundHashMemo.h"
@@ -155,17 +156,7 @@ void BM_OnePassParameters(benchmark::State& state)
 {
     const QList<RavloPatch>& patches = library(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
-        quint64 sum = 0;
-        for (const RavloPatch& patch : patches) {
-            const QByteArray& data = patch.patchData->data;
-            const char* p = data.constData();
-            for (qsizetype i = 0; i + 8 <= data.size(); i += 8) {
-                quint64 word;
-                std::memcpy(&word, p + i, 8);
-                sum ^= word;
-            }
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(foldParameterWords(patches));
     }
     state.SetBytesProcessed(state.iterations() * patches.size() * kParamBytes);
 }

@@ -4,6 +4,7 @@
 // Costs of the library model at the sizes a large collection reaches. Each measured operation has
 // a baseline in the same run: copying the same records (for loading) or a plain pass over the same
 // names and comments (for filtering and the similarity search).
+#include "ParameterPass.h"
 #include "library/LibraryViewFilter.h"
 #include "library/RavloLibrary.h"
 
@@ -204,17 +205,7 @@ void BM_PlainPassBlocks(benchmark::State& state)
 {
     const QList<RavloPatch>& patches = patchesOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        quint64 sum = 0;
-        for (const RavloPatch& patch : patches) {
-            const QByteArray& data = patch.patchData->data;
-            const char* p = data.constData();
-            for (qsizetype i = 0; i + 8 <= data.size(); i += 8) {
-                quint64 word;
-                std::memcpy(&word, p + i, 8);
-                sum ^= word;
-            }
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(foldParameterWords(patches));
     }
     state.SetItemsProcessed(state.iterations() * patches.size());
 }

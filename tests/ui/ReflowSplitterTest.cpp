@@ -32,6 +32,22 @@ struct TwoPanes
     ReflowSplitter* split;
 };
 
+// A main window whose one pane is a remembered reflowing split, attached to the store before it
+// first shows, as the application's windows are.
+struct RememberingWindow
+{
+    explicit RememberingWindow(PreferencesStore& store) : memory(store)
+    {
+        panes.split->setObjectName(QStringLiteral("reflowSplit"));
+        window.setCentralWidget(panes.split);
+        memory.attach(window);
+    }
+
+    QMainWindow window;
+    TwoPanes panes;
+    WindowMemory memory;
+};
+
 void settleSplitters()
 {
     for (int i = 0; i < 4; ++i) {
@@ -105,12 +121,9 @@ TEST(ReflowSplitterTest, ARememberedSplitInTheOtherArrangementSettlesForTheWidth
     QList<int> remembered;
     QSize wide;
     {
-        QMainWindow window;
-        TwoPanes panes;
-        panes.split->setObjectName(QStringLiteral("reflowSplit"));
-        window.setCentralWidget(panes.split);
-        WindowMemory memory(store);
-        memory.attach(window); // a first start: about four fifths of the screen
+        RememberingWindow remembering(store); // a first start: about four fifths of the screen
+        QMainWindow& window = remembering.window;
+        TwoPanes& panes = remembering.panes;
         window.show();
         settleSplitters();
         ASSERT_EQ(panes.split->orientation(), Qt::Horizontal);
@@ -122,12 +135,9 @@ TEST(ReflowSplitterTest, ARememberedSplitInTheOtherArrangementSettlesForTheWidth
     ASSERT_TRUE(store.contains(WindowMemory::kSplitterKey + QStringLiteral("reflowSplit")));
     store.setValue(WindowMemory::kGeometryKey, QVariant()); // the window comes up at the size below
 
-    QMainWindow window;
-    TwoPanes panes;
-    panes.split->setObjectName(QStringLiteral("reflowSplit"));
-    window.setCentralWidget(panes.split);
-    WindowMemory memory(store);
-    memory.attach(window);
+    RememberingWindow remembering(store);
+    QMainWindow& window = remembering.window;
+    TwoPanes& panes = remembering.panes;
     window.resize(300, 400);
     window.show();
     settleSplitters();
@@ -148,12 +158,9 @@ TEST(ReflowSplitterTest, BothArrangementsAreRememberedAcrossStarts)
     QList<int> stacked;
     QSize wide;
     {
-        QMainWindow window;
-        TwoPanes panes;
-        panes.split->setObjectName(QStringLiteral("reflowSplit"));
-        window.setCentralWidget(panes.split);
-        WindowMemory memory(store);
-        memory.attach(window);
+        RememberingWindow remembering(store);
+        QMainWindow& window = remembering.window;
+        TwoPanes& panes = remembering.panes;
         window.show();
         settleSplitters();
         ASSERT_EQ(panes.split->orientation(), Qt::Horizontal);
@@ -169,12 +176,9 @@ TEST(ReflowSplitterTest, BothArrangementsAreRememberedAcrossStarts)
         window.close(); // stacked
     }
 
-    QMainWindow window;
-    TwoPanes panes;
-    panes.split->setObjectName(QStringLiteral("reflowSplit"));
-    window.setCentralWidget(panes.split);
-    WindowMemory memory(store);
-    memory.attach(window);
+    RememberingWindow remembering(store);
+    QMainWindow& window = remembering.window;
+    TwoPanes& panes = remembering.panes;
     window.show();
     settleSplitters();
     EXPECT_EQ(panes.split->orientation(), Qt::Vertical);
