@@ -5,8 +5,8 @@
 
 #include "cli/CommandArguments.h"
 #include "cli/PresetInput.h"
+#include "cli/PresetOutput.h"
 #include "content/ExportHeader.h"
-#include "format/PatchWriter.h"
 
 int runExtractCommand(CommandArguments& arguments)
 {
@@ -42,8 +42,7 @@ int runExtractCommand(CommandArguments& arguments)
     if (!assembled) {
         return ExitRefused;
     }
-    const auto bytes = PatchWriter::encodePatches(*assembled);
-    if (!bytes || !PatchWriter::writeFile(paths[2], *bytes, OutputFile::ReaderWait::Yes)) {
+    if (!PresetOutput::writePresetFile(arguments.command().name, *assembled, paths[2])) {
         return ExitRefused;
     }
     return ExitSuccess;

@@ -6,8 +6,8 @@
 #include "cli/CommandArguments.h"
 #include "cli/Console.h"
 #include "cli/PresetInput.h"
+#include "cli/PresetOutput.h"
 #include "content/ExportHeader.h"
-#include "format/PatchWriter.h"
 
 #include <QList>
 #include <limits>
@@ -57,8 +57,7 @@ int runMergeCommand(CommandArguments& arguments)
     if (!assembled) {
         return ExitRefused;
     }
-    const auto bytes = PatchWriter::encodePatches(*assembled);
-    if (!bytes || !PatchWriter::writeFile(paths[0], *bytes, OutputFile::ReaderWait::Yes)) {
+    if (!PresetOutput::writePresetFile(arguments.command().name, *assembled, paths[0])) {
         return ExitRefused;
     }
     return ExitSuccess;

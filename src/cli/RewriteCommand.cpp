@@ -5,7 +5,7 @@
 
 #include "cli/CommandArguments.h"
 #include "cli/PresetInput.h"
-#include "format/PatchWriter.h"
+#include "cli/PresetOutput.h"
 
 int runRewriteCommand(CommandArguments& arguments)
 {
@@ -26,8 +26,7 @@ int runRewriteCommand(CommandArguments& arguments)
     if (!assembled) {
         return ExitRefused;
     }
-    const auto bytes = PatchWriter::encodePatches(*assembled);
-    if (!bytes || !PatchWriter::writeFile(paths[1], *bytes, OutputFile::ReaderWait::Yes)) {
+    if (!PresetOutput::writePresetFile(arguments.command().name, *assembled, paths[1])) {
         return ExitRefused;
     }
     return ExitSuccess;

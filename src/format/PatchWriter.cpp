@@ -212,9 +212,10 @@ quint16 PatchWriter::calcChecksum(const QByteArray& data)
     return static_cast<quint16>((s >> 4) | ((s & 0x0F) << 8));
 }
 
-bool PatchWriter::writeFile(const QString& filename, const QByteArray& data, OutputFile::ReaderWait wait)
+bool PatchWriter::writeFile(const QString& filename, const QByteArray& data, OutputFile::ReaderWait wait,
+                            QString* reason)
 {
-    if (!OutputFile::write(filename, data, wait)) {
+    if (!OutputFile::write(filename, data, wait, reason)) {
         Diagnostics::line("File write error");
         return false;
     }

@@ -23,7 +23,8 @@ public:
 
     // Writes the bytes through a temporary file renamed into place: a failed write never leaves
     // a half-written file under the name asked for. An existing FIFO or device is written
-    // straight into instead, and never replaced (see OutputFile).
+    // straight into instead, and never replaced (see OutputFile). `reason` receives why it failed.
     static bool writeFile(const QString& filename, const QByteArray& data,
-                          OutputFile::ReaderWait wait = OutputFile::ReaderWait::No);
+                          OutputFile::ReaderWait wait = OutputFile::ReaderWait::No,
+                          QString* reason = nullptr);
 };

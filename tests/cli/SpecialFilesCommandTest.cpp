@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CliTestFixture.h"
+#include "format/output/OutputFile.h"
 #include "support/FifoReader.h"
+#include "support/OtherUser.h"
 #include "support/PresetFileBuilder.h"
 #include "support/SpecialFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 #include <chrono>
 #include <functional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -126,6 +130,55 @@ TEST_F(SpecialFilesCommand, OutputOntoAFifoReachesItsReaderAndLeavesTheFifo)
     reader.join();
     EXPECT_EQ(r.exitCode, 0) << r.describe().toStdString();
     EXPECT_EQ(late.bytes.toHex(), expected.toHex());
+}
+
+// Before, a FIFO that nobody opened for reading held the command for ever.
+TEST_F(SpecialFilesCommand, OutputsThatCannotTakeTheBankAreRefusedWithTheirReason)
+{
+    const QString in = bank();
+    const QString fifo = path(QStringLiteral("nobody-reads.prst"));
+    ASSERT_TRUE(SpecialFiles::makeFifo(fifo));
+    const QString folder = path(QStringLiteral("folder.prst"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString readOnly = write(QStringLiteral("kept.prst"), QByteArray("the bank I keep"));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    const struct
+    {
+        QString out;
+        const char* reason;
+        const char* kind;
+    } outputs[] = {
+        {fifo, "no program reads from it", "fifo"},
+        {folder, "Is a directory", "directory"},
+        {readOnly, "the file is read-only", "regular"},
+    };
+    const auto graceMs = std::chrono::milliseconds(OutputFile::kReaderGrace).count();
+    for (const auto& output : outputs) {
+        const QList<QStringList> commands = {
+            {QStringLiteral("rewrite"), in, output.out},
+            {QStringLiteral("extract"), in, QStringLiteral("2"), output.out},
+            {QStringLiteral("merge"), output.out, in},
+        };
+        for (const QStringList& command : commands) {
+            const std::string what = command.join(QLatin1Char(' ')).toStdString();
+            const auto started = std::chrono::steady_clock::now();
+            const CliResult r = runCli(command, int(graceMs) + kCommandTimeoutMs);
+            const auto tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - started)
+                                    .count();
+            EXPECT_FALSE(r.crashed) << what << "\n" << r.describe().toStdString();
+            EXPECT_EQ(r.exitCode, 1) << what << "\n" << r.describe().toStdString();
+            EXPECT_LT(tookMs, graceMs + 5000) << what;
+            EXPECT_EQ(linesOf(r.out), QStringList{QStringLiteral("File write error")}) << what;
+            EXPECT_EQ(QString::fromUtf8(r.err),
+                      QStringLiteral("ravlo-prst %1: cannot write %2: %3\n")
+                          .arg(command.constFirst(), output.out, QLatin1String(output.reason)))
+                << what;
+            EXPECT_EQ(SpecialFiles::kindAt(output.out), QLatin1String(output.kind)) << what;
+        }
+    }
+    EXPECT_EQ(readBytes(readOnly), QByteArray("the bank I keep"));
+    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 TEST_F(SpecialFilesCommand, AReaderThatLeavesEarlyMakesTheCommandFail)

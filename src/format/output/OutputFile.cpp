@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -14,29 +16,47 @@
 
 namespace {
 
-int openExisting(const QByteArray& native, OutputFile::ReaderWait wait)
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+int openOnce(const QByteArray& native)
 {
     int fd = -1;
     do {
-        // Non-blocking first: a FIFO without a reader answers ENXIO at once instead of hanging.
+        // Non-blocking: a FIFO without a reader answers ENXIO at once, a device that waits for a
+        // line or a carrier does not hold the open.
         fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int openExisting(const QByteArray& native, OutputFile::ReaderWait wait, QString& reason)
+{
+    int fd = openOnce(native);
     if (fd < 0 && errno == ENXIO && wait == OutputFile::ReaderWait::Yes) {
-        do {
-            fd = ::open(native.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        } while (fd < 0 && errno == EINTR);
-    }
-    if (fd >= 0) {
-        // Writes wait for a slow reader rather than coming back short.
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags >= 0) {
-            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        // Asked again and again rather than a blocking open, which would wait for ever when no
+        // reader ever comes.
+        const auto until = std::chrono::steady_clock::now() + OutputFile::kReaderGrace;
+        while (fd < 0 && errno == ENXIO && std::chrono::steady_clock::now() < until) {
+            ::usleep(20000);
+            fd = openOnce(native);
         }
+    }
+    if (fd < 0) {
+        reason = errno == ENXIO ? QStringLiteral("no program reads from it") : errnoText(errno);
+        return -1;
+    }
+    // Writes wait for a reader that is there but slow, rather than coming back short.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
     return fd;
 }
 
-bool writeAll(int fd, const QByteArray& data)
+bool writeAll(int fd, const QByteArray& data, QString& reason)
 {
     // A reader that goes away must turn into a failed write, not a killed process. The signal is
     // blocked in this thread only (other threads may be writing elsewhere) and a SIGPIPE raised
@@ -59,6 +79,7 @@ bool writeAll(int fd, const QByteArray& data)
         }
         if (n <= 0) {
             brokenPipe = n < 0 && errno == EPIPE;
+            reason = n < 0 ? errnoText(errno) : QStringLiteral("nothing could be written");
             ok = false;
             break;
         }
@@ -75,37 +96,77 @@ bool writeAll(int fd, const QByteArray& data)
     return ok;
 }
 
-bool writeStraight(const QByteArray& native, const QByteArray& data, OutputFile::ReaderWait wait)
+bool writeStraight(const QByteArray& native, const QByteArray& data, OutputFile::ReaderWait wait,
+                   QString& reason)
 {
-    const int fd = openExisting(native, wait);
+    const int fd = openExisting(native, wait, reason);
     if (fd < 0) {
         return false;
     }
-    bool ok = writeAll(fd, data);
+    bool ok = writeAll(fd, data, reason);
     // What the node does on close is its own (a pipe has nothing to sync); only the close counts.
-    if (::close(fd) != 0 && errno != EINTR) {
+    if (::close(fd) != 0 && errno != EINTR && ok) {
+        reason = errnoText(errno);
         ok = false;
     }
     return ok;
 }
 
-} // namespace
+bool writeReplacing(const QString& path, const QByteArray& data, QString& reason)
+{
+    // The explicit flush: a buffered write that fails (a full disk) shows there, while commit()
+    // would still rename the cut file into place.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
 
-bool OutputFile::write(const QString& path, const QByteArray& data, ReaderWait wait)
+bool writeTo(const QString& path, const QByteArray& data, OutputFile::ReaderWait wait, QString& reason)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat info
     {};
     // stat follows links: /dev/stdout and a link to a FIFO are decided by what they lead to.
-    if (!native.isEmpty() && ::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        return !S_ISDIR(info.st_mode) && writeStraight(native, data, wait);
+    if (native.isEmpty() || ::stat(native.constData(), &info) != 0) {
+        return writeReplacing(path, data, reason);
     }
-    // The explicit flush: a buffered write that fails (a full disk) shows there, while commit()
-    // would still rename the cut file into place.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
-        file.cancelWriting();
+    if (S_ISDIR(info.st_mode)) {
+        reason = errnoText(EISDIR);
         return false;
     }
-    return file.commit();
+    if (!S_ISREG(info.st_mode)) {
+        return writeStraight(native, data, wait, reason);
+    }
+    // The rename below needs only the folder's permission: a file the writer may not write is not
+    // replaced behind its owner's back, and neither is one made read-only for everybody, which root
+    // could otherwise write (an editor refuses to write over it too, unless told to).
+    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0) {
+        reason = errnoText(errno);
+        return false;
+    }
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        reason = QStringLiteral("the file is read-only");
+        return false;
+    }
+    return writeReplacing(path, data, reason);
+}
+
+} // namespace
+
+bool OutputFile::write(const QString& path, const QByteArray& data, ReaderWait wait, QString* reason)
+{
+    QString why;
+    const bool ok = writeTo(path, data, wait, why);
+    if (reason) {
+        *reason = ok ? QString() : why;
+    }
+    return ok;
 }

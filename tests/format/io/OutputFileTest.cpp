@@ -5,6 +5,7 @@
 
 #include "support/BoundedChild.h"
 #include "support/FifoReader.h"
+#include "support/OtherUser.h"
 #include "support/SpecialFiles.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -81,6 +83,21 @@ TEST(OutputFile, AFifoWithoutReaderFailsAtOnceOrWaitsWhenAsked)
     EXPECT_EQ(waited.exitCode, 0);
     EXPECT_EQ(got.bytes, data);
     EXPECT_EQ(SpecialFiles::kindAt(fifo), QStringLiteral("fifo"));
+
+    // A reader that never comes: the wait ends after its grace, with the reason, never a hang.
+    const auto started = std::chrono::steady_clock::now();
+    const ChildOutcome nobody = runBoundedChild(
+        [&] {
+            QString reason;
+            const bool written = OutputFile::write(fifo, data, OutputFile::ReaderWait::Yes, &reason);
+            return !written && reason == QStringLiteral("no program reads from it") ? 0 : 1;
+        },
+        int(std::chrono::duration_cast<std::chrono::seconds>(OutputFile::kReaderGrace).count()) + 10);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_TRUE(nobody.finished) << (nobody.timedOut ? "blocked on a FIFO nobody ever reads" : "died");
+    EXPECT_EQ(nobody.exitCode, 0) << "a write to nobody reported success, or without its reason";
+    EXPECT_GE(took, OutputFile::kReaderGrace);
+    EXPECT_EQ(SpecialFiles::kindAt(fifo), QStringLiteral("fifo"));
 }
 
 TEST(OutputFile, AReaderLeavingEarlyIsAFailedWriteNotADeadProcess)
@@ -143,8 +160,76 @@ TEST(OutputFile, ARegularFileIsReplacedWholeAndADirectoryRefused)
     EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("new.prst"))), data);
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-    EXPECT_FALSE(OutputFile::write(dir.filePath(QStringLiteral("folder")), data));
+    QString reason;
+    EXPECT_FALSE(
+        OutputFile::write(dir.filePath(QStringLiteral("folder")), data, OutputFile::ReaderWait::No, &reason));
+    EXPECT_EQ(reason, QStringLiteral("Is a directory"));
     EXPECT_EQ(SpecialFiles::kindAt(dir.filePath(QStringLiteral("folder"))), QStringLiteral("directory"));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("folder")), dir.filePath(QStringLiteral("to-folder"))));
+    EXPECT_FALSE(OutputFile::write(dir.filePath(QStringLiteral("to-folder")), data,
+                                   OutputFile::ReaderWait::No, &reason));
+    EXPECT_EQ(reason, QStringLiteral("Is a directory"));
+    EXPECT_EQ(SpecialFiles::kindAt(dir.filePath(QStringLiteral("to-folder"))), QStringLiteral("link"));
+}
+
+// The rename that replaces a file needs only the folder's permission: a file its owner made
+// read-only was replaced. Run as root and as another user, since root may write any file.
+TEST(OutputFile, AReadOnlyFileIsNotReplaced)
+{
+    const std::optional<uid_t> other = OtherUser::unusedId();
+    if (!other) {
+        GTEST_SKIP() << "needs root, to run a child as another user";
+    }
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("theirs"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), *other, gid_t(*other)), 0);
+    const QByteArray old = outputPattern(40);
+    const QByteArray data = outputPattern(90);
+    const struct
+    {
+        const char* what;
+        bool asRoot;
+        mode_t mode;
+        const char* reason; // nullptr: replaced
+    } cases[] = {
+        {"read-only, another user", false, 0444, "Permission denied"},
+        {"writable by the group only, another user", false, 0464, "Permission denied"},
+        {"writable, another user", false, 0644, nullptr},
+        {"read-only, root", true, 0444, "the file is read-only"},
+        {"writable by its owner, root", true, 0644, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder + QStringLiteral("/out.prst");
+        QFile::remove(path);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(old), old.size());
+        }
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(::chown(native.constData(), *other, gid_t(*other) + 1), 0);
+        ASSERT_EQ(::chmod(native.constData(), c.mode), 0);
+        const ChildOutcome outcome = runBoundedChild([&] {
+            if (!c.asRoot && !OtherUser::becomeInChild(*other)) {
+                return 3;
+            }
+            QString reason;
+            if (OutputFile::write(path, data, OutputFile::ReaderWait::No, &reason)) {
+                return 1;
+            }
+            return c.reason && reason == QLatin1String(c.reason) ? 0 : 2;
+        });
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.exitCode, c.reason ? 0 : 1) << "2: refused without its reason";
+        EXPECT_EQ(contentOf(path), c.reason ? old : data);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("out.prst")})
+            << "a temporary file was left behind";
+    }
 }
 
 TEST(OutputFile, AWriteThatDoesNotFitLeavesTheOldFileAsItWas)
