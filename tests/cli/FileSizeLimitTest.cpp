@@ -35,7 +35,11 @@ TEST_F(CliTest, AFileSizeLimitFailsTheWriteWithItsReason)
         QByteArray err;
     };
     const Case cases[] = {
-        {"merge", {QStringLiteral("merge"), path(QStringLiteral("out.prst")), big}, "File write error\n", ""},
+        {"merge",
+         {QStringLiteral("merge"), path(QStringLiteral("out.prst")), big},
+         "File write error\n",
+         "ravlo-prst merge: cannot write " + path(QStringLiteral("out.prst")).toUtf8() +
+             ": File too large\n"},
         {"library import",
          {QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"), library, big},
          "",

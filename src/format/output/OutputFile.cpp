@@ -116,17 +116,22 @@ bool writeReplacing(const QString& path, const QByteArray& data, QString& reason
 {
     // The explicit flush: a buffered write that fails (a full disk) shows there, while commit()
     // would still rename the cut file into place.
+    // The save file's own error text is often "Unknown error" after a failed flush; the system's
+    // reason, read right after the call that failed, says what happened ("File too large").
+    const auto failed = [&reason](const QSaveFile& saveFile) {
+        const int error = errno;
+        reason = error != 0 ? errnoText(error) : saveFile.errorString();
+        return false;
+    };
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush()) {
-        reason = file.errorString();
+        failed(file);
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
+    errno = 0;
+    return file.commit() || failed(file);
 }
 
 bool writeTo(const QString& path, const QByteArray& data, OutputFile::ReaderWait wait, QString& reason)
