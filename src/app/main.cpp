@@ -7,6 +7,7 @@
 #include "app/TerminationSignals.h"
 #include "app/TestPendingEdit.h"
 #include "app/TestReport.h"
+#include "format/paths/NativeName.h"
 #include "storage/LibraryStorageManager.h"
 
 #include <QApplication>
@@ -27,6 +28,18 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ravlo-library-manager"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RAVLO_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("ravlo"));
+    for (int i = 1; i < argc; ++i) {
+        // A file name that is not valid UTF-8 would open another file: refused before it is text.
+        if (!NativeName::survivesDecoding(QByteArray(argv[i]))) {
+            std::fputs(QStringLiteral("ravlo-library-manager: cannot use the argument '%1': it is not valid "
+                                      "UTF-8, and read as text it would name another file; rename it\n")
+                           .arg(NativeName::shown(QByteArray(argv[i])))
+                           .toUtf8()
+                           .constData(),
+                       stderr);
+            return 2;
+        }
+    }
     {
         // --help and --version answer before the display is opened: they work in any terminal.
         QStringList raw;

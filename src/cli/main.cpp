@@ -12,6 +12,7 @@
 #include "cli/MergeCommand.h"
 #include "cli/RewriteCommand.h"
 #include "cli/VerifyCommand.h"
+#include "format/paths/NativeName.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -34,10 +35,10 @@ const CliCommand kCommands[] = {
     {QStringLiteral("merge"), QStringLiteral("OUT IN..."),
      QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
     {QStringLiteral("library"),
-     QStringLiteral(
-         "list [--library DIR] [--json] [--check] | import [--library DIR] [--wait SECONDS] FILE...|FOLDER... | "
-         "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
-         "[--library DIR] [--json] | restore [--library DIR] NAME"),
+     QStringLiteral("list [--library DIR] [--json] [--check] | import [--library DIR] [--wait SECONDS] "
+                    "FILE...|FOLDER... | "
+                    "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
+                    "[--library DIR] [--json] | restore [--library DIR] NAME"),
      QStringLiteral("List the patches of a library directory, import preset files or folders into it, find "
                     "the patches that sound the same, back it up, list its backups or restore one"),
      runLibraryCommand},
@@ -65,6 +66,16 @@ int main(int argc, char* argv[])
     // say anything; ignored, the write fails with "File too large" and the checked writers report
     // it, leaving the file it would have replaced as it was.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Before the arguments become text: a name that is not valid UTF-8 would name another file.
+    for (int i = 1; i < argc; ++i) {
+        if (!NativeName::survivesDecoding(QByteArray(argv[i]))) {
+            Console::err(QStringLiteral("ravlo-prst: cannot use the argument '%1': it is not valid UTF-8, "
+                                        "and read as text it would name another file or folder; rename "
+                                        "it\n")
+                             .arg(Console::printable(NativeName::shown(QByteArray(argv[i])))));
+            return ExitRefused;
+        }
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ravlo-prst"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RAVLO_VERSION));

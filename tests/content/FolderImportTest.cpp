@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -92,6 +93,57 @@ TEST(PresetFolderWalkTest, FindsPresetFilesBelowWithoutLinksHiddenFoldersOrTheLi
             .files.isEmpty());
     // Without a library to skip, its files are found like any other.
     EXPECT_EQ(PresetFolderWalk::walk(tree.root + QStringLiteral("/library"), QString()).files.size(), 2);
+}
+
+// A name that is not valid UTF-8 became text with U+FFFD in place of its bad byte, whose bytes name
+// another file: two banks were read as one other bank, twice.
+TEST(PresetFolderWalkTest, NamesThatAreNotValidUtf8AreRefusedNotReadAsAnotherFile)
+{
+    FolderTree tree;
+    const QByteArray root = QFile::encodeName(tree.root);
+    // The temporary folder is removed by name as text, which cannot reach these entries.
+    struct RawEntries
+    {
+        QList<QByteArray> paths;
+        ~RawEntries()
+        {
+            for (auto it = paths.crbegin(); it != paths.crend(); ++it) {
+                if (::unlink(it->constData()) != 0) {
+                    ::rmdir(it->constData());
+                }
+            }
+        }
+    } made;
+    const auto putRaw = [&made](const QByteArray& path, const QByteArray& bytes) {
+        made.paths << path;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool ok = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return ok;
+    };
+    ASSERT_TRUE(putRaw(root + "/odd\xff.prst", "a bank"));
+    ASSERT_TRUE(putRaw(root + "/odd\xfe.prst", "another bank"));
+    // What both decode to, as text and back.
+    ASSERT_TRUE(putRaw(root + "/odd\xef\xbf\xbd.prst", "the wrong bank"));
+    made.paths << root + "/dir\xc3";
+    ASSERT_EQ(::mkdir((root + "/dir\xc3").constData(), 0755), 0);
+    ASSERT_TRUE(putRaw(root + "/dir\xc3/inside.prst", "a bank in the folder"));
+    ASSERT_TRUE(putRaw(root + "/notes\xff.txt", "not a bank: not named"));
+
+    const auto result = PresetFolderWalk::walk(tree.root, QString());
+    EXPECT_EQ(tree.relative(result.files), QStringList{QString::fromUtf8("odd\xef\xbf\xbd.prst")})
+        << "only the file whose name is what it says";
+    QStringList problems;
+    for (const PresetFolderWalk::Problem& problem : result.problems) {
+        problems << problem.path.mid(tree.root.size() + 1) + QLatin1Char(' ') + problem.reason;
+    }
+    problems.sort();
+    EXPECT_EQ(problems,
+              (QStringList{QStringLiteral("dir\\xc3 cannot be read: its name is not valid UTF-8"),
+                           QStringLiteral("odd\\xfe.prst cannot be read: its name is not valid UTF-8"),
+                           QStringLiteral("odd\\xff.prst cannot be read: its name is not valid UTF-8")}));
 }
 
 TEST(PresetFolderWalkTest, OrdersPathsByCodePoint)

@@ -3,8 +3,12 @@
 
 #include "app/CommandLine.h"
 
+#include "support/RawExec.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,4 +84,24 @@ TEST(CommandLineTest, AnUnknownOptionStopsTheRealProgramWithAHint)
     EXPECT_EQ(process.exitCode(), 2);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("Unknown option 'frobnicate'."))) << err.toStdString();
+}
+
+// A bank named with a byte that is not valid UTF-8 would be opened under the name its text spells,
+// the name of another file (the bad byte turned into U+FFFD): refused before anything is read.
+TEST(CommandLineTest, AFileNameThatIsNotValidUtf8IsRefusedWithItsBytes)
+{
+    QTemporaryDir scratch;
+    const QByteArray folder = QFile::encodeName(scratch.path());
+    const QByteArray lookalike = folder + "/bank\xef\xbf\xbd.prst";
+    QFile other(QFile::decodeName(lookalike));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    const RawRun run =
+        runRawProgram(QByteArray(RAVLO_APP_BINARY), {folder + "/bank\xff.prst"}, scratch.path());
+    ASSERT_TRUE(run.outcome.finished) << "signal " << run.outcome.signal;
+    EXPECT_EQ(run.outcome.exitCode, 2);
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              QStringLiteral("ravlo-library-manager: cannot use the argument '%1/bank\\xff.prst': it is not "
+                             "valid UTF-8, and read as text it would name another file; rename it\n")
+                  .arg(scratch.path()));
 }

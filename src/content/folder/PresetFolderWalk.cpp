@@ -3,6 +3,8 @@
 
 #include "content/folder/PresetFolderWalk.h"
 
+#include "format/paths/NativeName.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -58,6 +60,17 @@ void walkInto(const QByteArray& folder, const Identity& skipped, PresetFolderWal
             continue; // gone since the listing
         }
         const QByteArray path = folder.endsWith('/') ? folder + name : folder + '/' + name;
+        const bool wanted =
+            S_ISDIR(st.st_mode)
+                ? !name.startsWith('.')
+                : S_ISREG(st.st_mode) && PresetFolderWalk::isPresetFileName(QFile::decodeName(name));
+        if (wanted && !NativeName::survivesDecoding(name)) {
+            // Held as text it would name another entry (the bad bytes become U+FFFD), perhaps one
+            // that exists: it is named as refused instead.
+            result.problems.append({NativeName::shown(path), QStringLiteral("cannot be read: its name is not "
+                                                                            "valid UTF-8")});
+            continue;
+        }
         if (S_ISDIR(st.st_mode)) {
             const bool hidden = name.startsWith('.');
             const bool isSkipped = skipped.valid && st.st_dev == skipped.device && st.st_ino == skipped.inode;
