@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMap>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -51,15 +52,19 @@ QByteArray historyFileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Presses a button of the next modal question once it shows; records the question's text.
-void answerNextQuestion(const QString& button, QString* text)
+// Presses a button of the next modal question once it shows; records the question's text and, if
+// asked, its informative text.
+void answerNextQuestion(const QString& button, QString* text, QString* details = nullptr)
 {
-    QTimer::singleShot(0, [button, text] {
+    QTimer::singleShot(0, [button, text, details] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
             return;
         }
         *text = box->text();
+        if (details) {
+            *details = box->informativeText();
+        }
         for (QAbstractButton* b : box->buttons()) {
             if (b->text() == button) {
                 b->click();
@@ -480,3 +485,82 @@ TEST_F(HistoryTest, PatchFilesStillBeingReadArriveBeforeAChangeIsRecorded)
 }
 
 } // namespace
+
+TEST_F(HistoryTest, ANewBankIsUnchangedUntilTouchedAndTheCloseQuestionNamesTheBank)
+{
+    library.restoreDefaultPatch(library.patches().at(1).id);
+    contentPane()->newContent();
+    ASSERT_EQ(window->ravloContent().ravloContentPatchList().size(), 99);
+    EXPECT_FALSE(window->isWindowModified()) << "99 default patches hold nothing to lose";
+    EXPECT_EQ(contentHistory().undoText(), QStringLiteral("New Bank")) << "and New can still be taken back";
+
+    // A drop of another patch changes it.
+    ContentListModel* slotModel = contentPane()->model();
+    QAbstractItemModel* rows = pane()->listView()->model();
+    std::unique_ptr<QMimeData> mime(rows->mimeData({rows->index(3, 0)}));
+    slotModel->dropMimeData(mime.get(), Qt::CopyAction, -1, 0, slotModel->index(2));
+    ASSERT_TRUE(window->isWindowModified());
+    QString asked;
+    QString details;
+    answerNextQuestion(QStringLiteral("Cancel"), &asked, &details);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(details, QStringLiteral("\u201cUntitled bank\u201d has changes that were not exported."));
+
+    dialogs.openAnswer = writeBank(dir.filePath(QStringLiteral("live set.prst")), 6);
+    contentPane()->importFile();
+    std::unique_ptr<QMimeData> again(rows->mimeData({rows->index(3, 0)}));
+    slotModel->dropMimeData(again.get(), Qt::CopyAction, -1, 0, slotModel->index(0));
+    ASSERT_TRUE(window->isWindowModified());
+    answerNextQuestion(QStringLiteral("Cancel"), &asked, &details);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(details, QStringLiteral("\u201clive set.prst\u201d has changes that were not exported."));
+    EXPECT_EQ(UnsavedBanks::banksText({QStringLiteral("a.prst"), QStringLiteral("Untitled bank")}),
+              QStringLiteral("2 banks have changes that were not exported: \u201ca.prst\u201d, "
+                             "\u201cUntitled bank\u201d."));
+}
+
+TEST_F(HistoryTest, AResetThatChangesNothingIsNoStep)
+{
+    library.restoreDefaultPatch(library.patches().at(0).id);
+    RavloContent& content = window->ravloContent();
+    content.createNew(library.patches().at(0));
+    const int steps = contentHistory().count();
+    const QUuid first = content.ravloContentPatchList().at(0).id;
+    content.setSelections({first, content.ravloContentPatchList().at(1).id});
+    contentPane()->reset();
+    EXPECT_EQ(contentHistory().count(), steps) << "every selected slot already held the default patch";
+    EXPECT_EQ(content.ravloContentPatchList().at(0).id, first) << "the slot was left alone";
+
+    // One slot of the two holds another patch: one step, and only that slot changes.
+    content.replace(content.ravloContentPatchList().at(1).id, library.patches().at(2));
+    const QUuid second = content.ravloContentPatchList().at(1).id;
+    content.setSelections({first, second});
+    contentPane()->reset();
+    EXPECT_EQ(contentHistory().count(), steps + 1);
+    EXPECT_EQ(content.ravloContentPatchList().at(0).id, first);
+    EXPECT_EQ(content.ravloContentPatchList().at(1).patch.id, library.patches().at(0).id);
+}
+
+// Alt+E with the focus in a bank: the menu bar takes the focus while the menu is open, and the
+// entries must still name the bank's step, the one Return then takes back.
+TEST_F(HistoryTest, TheEditMenuOpenedFromTheKeyboardNamesTheStepOfThePaneThatHadTheFocus)
+{
+    library.restoreDefaultPatch(library.patches().at(0).id);
+    window->ravloContent().createNew(library.patches().at(1));
+    window->ravloContent().setSelections({window->ravloContent().ravloContentPatchList().at(4).id});
+    contentPane()->reset();
+    select(2);
+    pane()->setDefaultPatch(library.patches().at(2).id);
+    ASSERT_EQ(libraryHistory().undoText(), QStringLiteral("Set Default Patch"));
+
+    contentPane()->listView()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(undoText(), QStringLiteral("Undo Reset Slots"));
+    window->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(undoText(), QStringLiteral("Undo Reset Slots"));
+    undo();
+    EXPECT_EQ(window->ravloContent().ravloContentPatchList().at(4).patch.id, library.patches().at(1).id);
+    EXPECT_EQ(library.defaultPatch(), std::optional<PatchId>(library.patches().at(2).id))
+        << "the library's step stays";
+}

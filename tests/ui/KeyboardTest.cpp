@@ -133,7 +133,7 @@ TEST_F(KeyboardTest, CopyOnSlotsAndPasteInTheLibraryTakeThemOverAndCutPasteMoves
     EXPECT_EQ(library.selection(), std::optional<PatchId>(slotPatch(0)))
         << "the first taken over is selected";
 
-    // Ctrl+X, then Ctrl+V on slot 5: the cut slot moves before it, as dragging it there would.
+    // Ctrl+X on 1.1, then Ctrl+V on 2.3: the cut slot lands on 2.3, the slots between moving up.
     const QList<RavloContentPatch> before = content().ravloContentPatchList();
     selection->clearSelection();
     selection->select(contentPane()->model()->index(0), QItemSelectionModel::Select);
@@ -144,7 +144,7 @@ TEST_F(KeyboardTest, CopyOnSlotsAndPasteInTheLibraryTakeThemOverAndCutPasteMoves
     keyOn(contentList(), Qt::Key_V);
     const QList<RavloContentPatch>& after = content().ravloContentPatchList();
     ASSERT_EQ(after.size(), 9);
-    const int order[] = {1, 2, 3, 4, 0, 5, 6, 7, 8};
+    const int order[] = {1, 2, 3, 4, 5, 0, 6, 7, 8};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(after[i].id, before[order[i]].id) << "position " << i;
         EXPECT_EQ(after[i].bank, i / 3 + 1);
@@ -159,9 +159,13 @@ TEST_F(KeyboardTest, CtrlClickTogglesChecksAndShiftClickChecksTheShownRangeWitho
     library.setSelection(library.patches()[0].id);
     clickRow(1, Qt::ControlModifier);
     EXPECT_TRUE(library.isMultiSel()) << "Ctrl-click turns multi-selection mode on";
-    EXPECT_EQ(checkedIds(), QList<PatchId>{library.patches()[1].id});
+    EXPECT_EQ(checkedIds(), (QList<PatchId>{library.patches()[0].id, library.patches()[1].id}))
+        << "the row that was selected joins the checked rows";
     clickRow(1, Qt::ControlModifier);
-    EXPECT_TRUE(checkedIds().isEmpty()) << "a second Ctrl-click clears the check";
+    EXPECT_EQ(checkedIds(), QList<PatchId>{library.patches()[0].id})
+        << "a second Ctrl-click clears the check";
+    clickRow(0, Qt::ControlModifier);
+    EXPECT_TRUE(checkedIds().isEmpty());
     clickRow(2, Qt::ControlModifier);
     clickRow(5, Qt::ShiftModifier);
     EXPECT_EQ(checkedIds(), (QList<PatchId>{library.patches()[2].id, library.patches()[3].id,
@@ -242,4 +246,57 @@ TEST(MnemonicsTest, EveryMenuAndSubmenuGetsALetterOfItsOwnAndMarkedOnesStay)
     EXPECT_NE(Mnemonics::marked(subs[0]), Mnemonics::marked(subs[1]));
     EXPECT_FALSE(Mnemonics::marked(subs[0]).isNull());
     EXPECT_EQ(Mnemonics::withMnemonic(QStringLiteral("123"), QStringLiteral("123")), QStringLiteral("123"));
+}
+
+// Click a row, then Ctrl-click two more: the three are checked, and Delete acts on all three.
+TEST_F(KeyboardTest, CtrlClickStartingMultiSelectionKeepsTheSelectedRowAndTheSelectedRowChecksOnce)
+{
+    clickRow(2, Qt::NoModifier);
+    ASSERT_EQ(library.selection(), std::optional<PatchId>(library.patches()[2].id));
+    clickRow(3, Qt::ControlModifier);
+    clickRow(4, Qt::ControlModifier);
+    EXPECT_EQ(checkedIds(),
+              (QList<PatchId>{library.patches()[2].id, library.patches()[3].id, library.patches()[4].id}));
+    EXPECT_EQ(library.multiSelections().count(true), 3);
+
+    // Ctrl-click on the selected row itself as the mode starts: checked, not checked and unchecked.
+    library.setIsMultiSel(false);
+    library.setMultiSelections(MultiSelections{});
+    clickRow(5, Qt::NoModifier);
+    clickRow(5, Qt::ControlModifier);
+    EXPECT_EQ(checkedIds(), QList<PatchId>{library.patches()[5].id});
+}
+
+// Ctrl+X on 1.1, then Ctrl+V on 2.1: the patch is at 2.1 and 1.1 holds what was at 1.2; back up
+// the bank, a cut slot lands on the slot chosen too.
+TEST_F(KeyboardTest, CutSlotsLandOnTheSlotChosenInEitherDirection)
+{
+    struct Case
+    {
+        QList<int> cut;
+        int chosen;
+        QList<int> order;
+    };
+    const Case cases[] = {
+        {{0}, 3, {1, 2, 3, 0, 4, 5, 6, 7, 8}},    {{6}, 1, {0, 6, 1, 2, 3, 4, 5, 7, 8}},
+        {{0, 1}, 4, {2, 3, 4, 5, 0, 1, 6, 7, 8}}, {{4}, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {{2}, 8, {0, 1, 3, 4, 5, 6, 7, 8, 2}},
+    };
+    QItemSelectionModel* selection = contentList()->selectionModel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const QList<RavloContentPatch> before = content().ravloContentPatchList();
+        selection->clearSelection();
+        for (int row : c.cut) {
+            selection->select(contentPane()->model()->index(row), QItemSelectionModel::Select);
+        }
+        keyOn(contentList(), Qt::Key_X);
+        contentList()->setCurrentIndex(contentPane()->model()->index(c.chosen));
+        keyOn(contentList(), Qt::Key_V);
+        const QList<RavloContentPatch>& after = content().ravloContentPatchList();
+        ASSERT_EQ(after.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(after[i].id, before[c.order[i]].id) << "position " << i;
+        }
+    }
 }

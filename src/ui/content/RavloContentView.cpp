@@ -7,6 +7,7 @@
 #include "content/RavloContent.h"
 #include "content/TransferablePatch.h"
 #include "library/RavloLibrary.h"
+#include "library/history/LibraryListEdit.h"
 #include "ui/clipboard/ClipboardKeys.h"
 #include "ui/clipboard/PatchClipboard.h"
 #include "ui/content/ContentListModel.h"
@@ -203,8 +204,13 @@ void RavloContentView::reset()
     }
     const QSet<QUuid> ids = m_content.selections();
     ContentUndoStack::of(m_content).record(ContentStep::Kind::resetSlots, [this, &ids, &patch] {
-        for (const QUuid& id : ids) {
-            m_content.replace(id, *patch);
+        const QList<RavloContentPatch> before = m_content.ravloContentPatchList();
+        for (const RavloContentPatch& slot : before) {
+            // A slot that already holds the default patch keeps its place: a Reset of only such
+            // slots changes nothing and leaves no step to take back.
+            if (ids.contains(slot.id) && !LibraryListEdit::identical(slot.patch, *patch)) {
+                m_content.replace(slot.id, *patch);
+            }
         }
     });
     m_content.setSelections({});
@@ -278,14 +284,38 @@ void RavloContentView::pasteOnCurrentSlot()
     }
     const QList<TransferablePatch> items = PatchClipboard::items(data);
     if (PatchClipboard::isCut(data) || items.isEmpty()) {
-        // Slots cut from this content move before the current slot, as dragging them there does;
-        // files copied in a file manager are imported, as dropping them is.
+        // Slots cut from this content move onto the current slot, the slots between moving up or
+        // down by one as a drag within the bank moves them; files copied in a file manager are
+        // imported, as dropping them is.
         const QList<TransferablePatch> moved = items;
-        m_model->dropMimeData(data, Qt::MoveAction, target.row(), 0, QModelIndex());
+        m_model->dropMimeData(data, Qt::MoveAction, moveTarget(items, target.row()), 0, QModelIndex());
         if (!moved.isEmpty()) {
             PatchClipboard::put(moved); // a second paste puts them, it does not move them again
         }
         return;
     }
     dropDest(items.constFirst().id, target.row());
+}
+
+int RavloContentView::moveTarget(const QList<TransferablePatch>& items, int chosen) const
+{
+    // A move drops before a row of the list as it stands; the first moved slot must end up at the
+    // chosen position of the list as it will be, without the moved slots.
+    const QList<RavloContentPatch>& slotList = m_content.ravloContentPatchList();
+    QSet<QUuid> moving;
+    for (const TransferablePatch& item : items) {
+        if (item.cid) {
+            moving.insert(*item.cid);
+        }
+    }
+    QList<int> staying;
+    for (int row = 0; row < slotList.size(); ++row) {
+        if (!moving.contains(slotList.at(row).id)) {
+            staying << row;
+        }
+    }
+    if (staying.size() == slotList.size()) {
+        return chosen; // none of them is in this bank
+    }
+    return chosen < staying.size() ? staying.at(chosen) : int(slotList.size());
 }

@@ -20,6 +20,7 @@ class QListView;
 class RavloContent;
 class RavloLibrary;
 struct RavloPatch;
+struct TransferablePatch;
 
 // The left column of a main window: the slots of the window's content, the New / Import /
 // Export / Reset buttons, and the content's alerts. It keeps only its list selection and whether
@@ -81,6 +82,8 @@ signals:
 
 private:
     std::optional<RavloPatch> defaultPatch() const;
+    // The row to drop cut slots before so the first of them lands on the chosen row.
+    int moveTarget(const QList<TransferablePatch>& items, int chosen) const;
     void listSelectionChanged();
     void refresh();
 

@@ -26,6 +26,10 @@ void ContentUndoStack::record(ContentStep::Kind kind, const std::function<void()
     change();
     if (std::unique_ptr<ContentStep> step = ContentStep::make(kind, std::move(before), m_content)) {
         pushBounded(new ContentCommand(*this, std::shared_ptr<ContentStep>(std::move(step))));
+        // A bank just made of the default patch holds nothing the user would lose.
+        if (kind == ContentStep::Kind::newBank) {
+            setClean();
+        }
     }
 }
 

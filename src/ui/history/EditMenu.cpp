@@ -70,6 +70,11 @@ void EditMenu::followFocus(QWidget* focused)
     if (!focused || !qobject_cast<QMainWindow*>(focused->window())) {
         return;
     }
+    // Alt+E gives the menu bar the focus while the menu is open, and hands it back to the pane
+    // before the chosen entry runs: the entries keep naming the pane's history meanwhile.
+    if (qobject_cast<QMenuBar*>(focused) || qobject_cast<QMenu*>(focused)) {
+        return;
+    }
     for (QWidget* w = focused; w; w = w->parentWidget()) {
         if (auto* pane = qobject_cast<RavloContentView*>(w)) {
             setActive(&ContentUndoStack::of(pane->content()));

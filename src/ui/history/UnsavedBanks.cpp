@@ -2,20 +2,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/UnsavedBanks.h"
 
+#include "content/RavloContent.h"
 #include "ui/window/ContentView.h"
+#include "ui/window/WindowFeedback.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-UnsavedBanks::Answer UnsavedBanks::ask(QWidget* parent, int windows)
+QString UnsavedBanks::bankOf(const ContentView& window)
+{
+    return WindowFeedback::bankName(window.ravloContent().fileName());
+}
+
+QString UnsavedBanks::banksText(const QStringList& banks)
+{
+    QStringList quoted;
+    for (const QString& bank : banks) {
+        quoted << QStringLiteral("\u201c%1\u201d").arg(bank);
+    }
+    if (quoted.size() == 1) {
+        return QStringLiteral("%1 has changes that were not exported.").arg(quoted.constFirst());
+    }
+    return QStringLiteral("%1 banks have changes that were not exported: %2.")
+        .arg(quoted.size())
+        .arg(quoted.join(QStringLiteral(", ")));
+}
+
+UnsavedBanks::Answer UnsavedBanks::ask(QWidget* parent, const QStringList& banks)
 {
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("unsavedBankQuestion"));
     box.setIcon(QMessageBox::Warning);
     box.setText(kQuestion);
-    if (windows > 1) {
-        box.setInformativeText(QStringLiteral("%1 windows hold banks with changes.").arg(windows));
+    if (!banks.isEmpty()) {
+        box.setInformativeText(banksText(banks));
     }
     QPushButton* exportButton = box.addButton(QStringLiteral("Export"), QMessageBox::AcceptRole);
     QPushButton* discardButton = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
@@ -50,7 +71,11 @@ bool UnsavedBanks::confirmQuit()
     if (changed.isEmpty()) {
         return true;
     }
-    switch (ask(QApplication::activeWindow(), int(changed.size()))) {
+    QStringList banks;
+    for (const ContentView* window : changed) {
+        banks << bankOf(*window);
+    }
+    switch (ask(QApplication::activeWindow(), banks)) {
     case Answer::exportBank:
         for (ContentView* window : changed) {
             if (!window->exportBank()) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ContentView;
 class QWidget;
@@ -21,9 +22,13 @@ enum class Answer
 
 inline const QString kQuestion = QStringLiteral("Save changes to the bank before closing?");
 
-// Asks with "Export", "Discard" and "Cancel" (Escape cancels). `windows` above 1 says how many
-// banks the answer is for.
-Answer ask(QWidget* parent, int windows = 1);
+// Asks with "Export", "Discard" and "Cancel" (Escape cancels), naming the banks the answer is for
+// (their file names, "Untitled bank" for a new one).
+Answer ask(QWidget* parent, const QStringList& banks);
+// "“bank.prst” has changes that were not exported.", or how many banks and which.
+QString banksText(const QStringList& banks);
+// The name of a window's bank as its title shows it.
+QString bankOf(const ContentView& window);
 
 // The main windows whose content changed since it was made, imported or exported.
 QList<ContentView*> changedWindows();

@@ -26,6 +26,14 @@ void LibraryCheckGestures::enterMultiSelection()
     for (const RavloPatch& patch : m_library.patches()) {
         unchecked.set(patch.id, false);
     }
+    // The row the user had selected is part of what they are gathering: Delete then acts on it
+    // too, as the detail pane showing it suggests.
+    if (const std::optional<PatchId> selected = m_library.selection()) {
+        const PatchLookup found = m_library.getPatchFromId(selected);
+        if (found.patch && !found.patch->empty) {
+            unchecked.set(*selected, true);
+        }
+    }
     m_library.setMultiSelections(unchecked);
 }
 
@@ -34,9 +42,13 @@ void LibraryCheckGestures::toggle(int row)
     if (row < 0 || row >= m_model.rowCount() || m_model.patchAt(row).empty) {
         return;
     }
-    enterMultiSelection();
     const PatchId id = m_model.idAt(row);
-    m_library.setMultiSelection(id, !m_library.multiSelections().isChecked(id));
+    const bool entering = !m_library.isMultiSel();
+    enterMultiSelection();
+    // Ctrl-click on the selected row itself, as multi-selection starts, checks it once.
+    if (!(entering && m_library.multiSelections().isChecked(id))) {
+        m_library.setMultiSelection(id, !m_library.multiSelections().isChecked(id));
+    }
     m_anchor = id;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/layout/FlowLayout.h"
 #include "ui/layout/ReflowSplitter.h"
 #include "ui/layout/VerticalScrollArea.h"
+#include "ui/library/DeleteQuestion.h"
 #include "ui/library/LibraryCheckGestures.h"
 #include "ui/library/LibraryFileImport.h"
 #include "ui/library/LibraryListModel.h"
@@ -786,6 +787,10 @@ void RavloLibraryView::syncDeleteConfirmation()
             {FlagAlert::Button{QStringLiteral("Yes"), QMessageBox::DestructiveRole,
                                [this] { deleteConfirmed(); }},
              FlagAlert::Button{QStringLiteral("No"), QMessageBox::RejectRole, {}}});
+        p.deleteAlert->setDetails([this] {
+            return DeleteQuestion::hiddenText(
+                DeleteQuestion::hiddenCheckedNames(m_parts->library, *m_parts->model));
+        });
         FlagAlert* alert = p.deleteAlert;
         connect(alert, &FlagAlert::closed, alert, &QObject::deleteLater);
         alert->sync();

@@ -55,7 +55,7 @@ void ContentView::showEvent(QShowEvent* event)
 void ContentView::closeEvent(QCloseEvent* event)
 {
     if (isWindowModified()) {
-        switch (UnsavedBanks::ask(this)) {
+        switch (UnsavedBanks::ask(this, {UnsavedBanks::bankOf(*this)})) {
         case UnsavedBanks::Answer::exportBank:
             if (!exportBank()) {
                 event->ignore();

@@ -23,11 +23,14 @@ WindowFeedback::WindowFeedback(QMainWindow& window, RavloContent& content)
     updateTitle();
 }
 
+QString WindowFeedback::bankName(const QString& fileName)
+{
+    return fileName.isEmpty() ? QStringLiteral("Untitled bank") : QFileInfo(fileName).fileName();
+}
+
 QString WindowFeedback::title(const QString& fileName)
 {
-    const QString bank =
-        fileName.isEmpty() ? QStringLiteral("Untitled bank") : QFileInfo(fileName).fileName();
-    return QStringLiteral("%1 \u2014 %2").arg(bank, FlagAlert::kWindowTitle);
+    return QStringLiteral("%1 \u2014 %2").arg(bankName(fileName), FlagAlert::kWindowTitle);
 }
 
 QString WindowFeedback::patchCount(qsizetype patches)
@@ -54,9 +57,7 @@ void WindowFeedback::showStatus(QMainWindow* window, const QString& text)
 
 QString WindowFeedback::titleWithChangeMark(const QString& fileName)
 {
-    const QString bank =
-        fileName.isEmpty() ? QStringLiteral("Untitled bank") : QFileInfo(fileName).fileName();
-    return QStringLiteral("%1[*] \u2014 %2").arg(bank, FlagAlert::kWindowTitle);
+    return QStringLiteral("%1[*] \u2014 %2").arg(bankName(fileName), FlagAlert::kWindowTitle);
 }
 
 void WindowFeedback::updateTitle()

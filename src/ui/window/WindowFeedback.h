@@ -20,6 +20,8 @@ public:
 
     WindowFeedback(QMainWindow& window, RavloContent& content);
 
+    // The bank's file name, "Untitled bank" for one never imported or exported.
+    static QString bankName(const QString& fileName);
     static QString title(const QString& fileName);
     // The same with Qt's "[*]" after the bank, shown while the bank has changes.
     static QString titleWithChangeMark(const QString& fileName);

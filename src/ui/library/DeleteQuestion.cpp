@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/library/DeleteQuestion.h"
+
+#include "library/RavloLibrary.h"
+#include "ui/library/LibraryListModel.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr qsizetype kNamesShown = 5;
+
+QString quoted(const QString& name)
+{
+    return QStringLiteral("\u201c%1\u201d").arg(name);
+}
+
+} // namespace
+
+namespace DeleteQuestion {
+
+QStringList hiddenCheckedNames(const RavloLibrary& library, const LibraryListModel& shown)
+{
+    QStringList names;
+    if (!library.isMultiSel()) {
+        return names;
+    }
+    const MultiSelections& checks = library.multiSelections();
+    for (const RavloPatch& patch : library.patches()) {
+        if (checks.isChecked(patch.id) && !shown.rowOf(patch.id)) {
+            names << patch.name;
+        }
+    }
+    return names;
+}
+
+QString hiddenText(const QStringList& hiddenNames)
+{
+    const qsizetype hidden = hiddenNames.size();
+    if (hidden == 0) {
+        return {};
+    }
+    const QLocale locale;
+    QStringList listed;
+    for (qsizetype i = 0; i < qMin(hidden, kNamesShown); ++i) {
+        listed << quoted(hiddenNames.at(i));
+    }
+    QString names;
+    if (hidden > kNamesShown) {
+        names = listed.join(QStringLiteral(", ")) +
+                QStringLiteral(" and %1 more").arg(locale.toString(hidden - kNamesShown));
+    } else if (listed.size() == 1) {
+        names = listed.constFirst();
+    } else {
+        names = listed.mid(0, listed.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+                listed.constLast();
+    }
+    const QString count =
+        hidden == 1 ? QStringLiteral("1 of them is not shown by the filter")
+                    : QStringLiteral("%1 of them are not shown by the filter").arg(locale.toString(hidden));
+    return count + QStringLiteral(": ") + names + QLatin1Char('.');
+}
+
+} // namespace DeleteQuestion
