@@ -70,6 +70,14 @@ function(ravlo_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     if(RAVLO_UNITY_TESTS)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${RAVLO_UNITY_BATCH_SIZE})
+        # Support sources (fixtures, builders: every source not named ...Test.cpp) define helpers
+        # that test files define again under the same names; they compile alone, so a new test
+        # file that moves the batches does not make two unrelated files meet.
+        foreach(source ${ARG_SOURCES})
+            if(source MATCHES "\\.cpp$" AND NOT source MATCHES "Test\\.cpp$")
+                set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+            endif()
+        endforeach()
         # GCC takes every source of a batch but the first for a header and warns about test
         # fixtures in anonymous namespaces as it would about a header shared between files.
         if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -10,7 +10,7 @@
 namespace {
 
 using SyntheticSounds::patch;
-using Kind = DuplicateGroup::Kind;
+using GroupKind = DuplicateGroup::Kind;
 
 QByteArray counting(int length, int start = 0)
 {
@@ -124,7 +124,7 @@ TEST(DuplicateGroups, ChainOfNearSoundsIsOneGroup)
     const auto groups = DuplicateFinder::find(patches, 1);
     ASSERT_TRUE(groups);
     ASSERT_EQ(groups->size(), 1);
-    EXPECT_EQ(groups->front().kind, Kind::near);
+    EXPECT_EQ(groups->front().kind, GroupKind::near);
     EXPECT_EQ(groups->front().members, (QList<qsizetype>{0, 2, 3}));
     EXPECT_EQ(groups->front().differences, (QList<qsizetype>{0, 4, 2}));
     // With duplicates only, nothing is connected.
@@ -143,15 +143,15 @@ TEST(DuplicateGroups, ExactAndNearInOneGroupAndOrder)
     ASSERT_TRUE(near);
     // Groups in the order of their first member: Y (position 0) before X (position 1).
     ASSERT_EQ(membersOf(*near), (std::vector<std::vector<qsizetype>>{{0, 3}, {1, 2, 4}}));
-    EXPECT_EQ(near->at(0).kind, Kind::exact);
+    EXPECT_EQ(near->at(0).kind, GroupKind::exact);
     EXPECT_EQ(near->at(0).differences, (QList<qsizetype>{0, 0}));
-    EXPECT_EQ(near->at(1).kind, Kind::near);
+    EXPECT_EQ(near->at(1).kind, GroupKind::near);
     EXPECT_EQ(near->at(1).differences, (QList<qsizetype>{0, 1, 0}));
 
     const auto exact = DuplicateFinder::find(patches, 0);
     ASSERT_TRUE(exact);
     ASSERT_EQ(membersOf(*exact), (std::vector<std::vector<qsizetype>>{{0, 3}, {1, 4}}));
-    EXPECT_EQ(exact->at(1).kind, Kind::exact);
+    EXPECT_EQ(exact->at(1).kind, GroupKind::exact);
 }
 
 TEST(DuplicateGroups, PatchesWithoutSoundAreLeftOut)
@@ -225,7 +225,7 @@ QList<DuplicateGroup> allPairsGroups(const QList<RavloPatch>& patches, int perce
         }
         std::sort(component.begin(), component.end());
         DuplicateGroup group;
-        group.kind = Kind::exact;
+        group.kind = GroupKind::exact;
         const QByteArray& first = patches[component.front()].patchData->data;
         for (qsizetype m : component) {
             const QByteArray& mine = patches[m].patchData->data;
@@ -234,7 +234,7 @@ QList<DuplicateGroup> allPairsGroups(const QList<RavloPatch>& patches, int perce
                 differing += mine[b] != first[b] ? 1 : 0;
             }
             if (!PatchSound::areDuplicates(patches[m], patches[component.front()])) {
-                group.kind = Kind::near;
+                group.kind = GroupKind::near;
             }
             group.members.append(m);
             group.differences.append(differing);
@@ -256,11 +256,11 @@ TEST(DuplicateGroups, IndexAgreesWithEveryPairCompared)
         EXPECT_EQ(*found, expected) << "at " << percent << " %";
         // The library holds both kinds, so the comparison means something at every percent.
         EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](const DuplicateGroup& g) {
-            return g.kind == Kind::exact;
+            return g.kind == GroupKind::exact;
         })) << percent;
         if (percent >= 2) {
             EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](const DuplicateGroup& g) {
-                return g.kind == Kind::near;
+                return g.kind == GroupKind::near;
             })) << percent;
         }
     }
