@@ -22,14 +22,17 @@ namespace {
 
 bool sameDocument(const LibraryDocument& a, const LibraryDocument& b)
 {
-    if (a.defaultPatch != b.defaultPatch || a.patches.size() != b.patches.size()) {
+    if (a.defaultPatch != b.defaultPatch || a.patches.size() != b.patches.size() ||
+        !(a.deleted == b.deleted) || !(a.extra == b.extra)) {
         return false;
     }
     for (qsizetype i = 0; i < a.patches.size(); ++i) {
         const RavloPatch& p = a.patches.at(i);
         const RavloPatch& q = b.patches.at(i);
         if (!(p == q) || p.id != q.id || p.empty != q.empty ||
-            std::bit_cast<quint64>(p.date) != std::bit_cast<quint64>(q.date)) {
+            std::bit_cast<quint64>(p.date) != std::bit_cast<quint64>(q.date) ||
+            std::bit_cast<quint64>(p.modified) != std::bit_cast<quint64>(q.modified) ||
+            !(p.extra == q.extra)) {
             return false;
         }
     }
@@ -69,15 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!back) {
         fail("written document refused", written);
     }
-    if (back->defaultPatch != document->defaultPatch || back->patches.size() != document->patches.size()) {
+    if (!sameDocument(*back, *document)) {
         fail("document changed on the way back", written);
-    }
-    for (qsizetype i = 0; i < back->patches.size(); ++i) {
-        const RavloPatch& a = document->patches.at(i);
-        const RavloPatch& b = back->patches.at(i);
-        if (!(a == b) || a.id != b.id || a.empty != b.empty) {
-            fail("patch changed on the way back", written);
-        }
     }
     if (back->toJsonText() != written) {
         fail("second write differs", written);

@@ -37,6 +37,10 @@ LibraryDocument LibraryDocument::fromJson(const json& document)
     if (defaultPatch != document.end() && defaultPatch->is_number_unsigned()) {
         result.defaultPatch = defaultPatch->get<PatchId>();
     }
+    const auto deleted = document.find(SyncMembers::kDeleted);
+    result.deleted = SyncMembers::deletedFrom(deleted == document.end() ? nullptr : &*deleted);
+    result.extra =
+        UnknownMembers::of(document, [](const std::string& key) { return SyncMembers::isDocumentKey(key); });
     return result;
 }
 
@@ -76,6 +80,15 @@ json LibraryDocument::toJson() const
     } else {
         document["defaultPatch"] = nullptr;
     }
+    if (!deleted.isEmpty()) {
+        json list = json::array();
+        for (const DeletedPatch& entry : deleted.list()) {
+            list.push_back(json{{std::string(SyncMembers::kDeletedId), entry.id},
+                                {std::string(SyncMembers::kDeletedTime), entry.time}});
+        }
+        document[std::string(SyncMembers::kDeleted)] = std::move(list);
+    }
+    extra.addTo(document);
     return document;
 }
 

@@ -5,6 +5,8 @@
 
 #include "library/PatchId.h"
 #include "library/RavloPatch.h"
+#include "library/sync/DeletedPatches.h"
+#include "library/sync/UnknownMembers.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,6 +21,17 @@ struct LibraryDocument
 {
     QList<RavloPatch> patches;
     std::optional<PatchId> defaultPatch;
+    // The deletes another copy of the library needs to merge with this one.
+    DeletedPatches deleted;
+    // Top-level members this program does not read, carried through every rewrite.
+    UnknownMembers extra;
+
+    LibraryDocument() = default;
+    LibraryDocument(QList<RavloPatch> patches_, std::optional<PatchId> defaultPatch_ = std::nullopt,
+                    DeletedPatches deleted_ = {}, UnknownMembers extra_ = {})
+        : patches(std::move(patches_)), defaultPatch(defaultPatch_), deleted(std::move(deleted_)),
+          extra(std::move(extra_))
+    {}
 
     // The library's count() rule: a lone empty patch counts as no patch.
     qsizetype count() const;
@@ -33,7 +46,9 @@ struct LibraryDocument
     static std::optional<LibraryDocument> read(const QByteArray& text, std::string* error = nullptr);
 
     nlohmann::json toJson() const;
-    // The compact document text (no indentation), UTF-8.
+    // The document text, UTF-8: compact JSON (no indentation) with each patch object (and each
+    // delete) on a line of its own and a newline at the end, so line-based tools such as git see
+    // one record per line.
     QByteArray toJsonText() const;
     // The same into `text`, reusing its storage.
     void toJsonText(QByteArray& text) const;

@@ -23,6 +23,7 @@ bool LibraryDocumentEncoder::Encoded::sameAs(const RavloPatch& patch, unsigned p
 {
     // The date compared bit for bit: it is written as the very number it holds.
     return id == patch.id && flags == patchFlags && std::memcmp(&date, &patch.date, sizeof date) == 0 &&
+           std::memcmp(&modified, &patch.modified, sizeof modified) == 0 && extra == patch.extra &&
            sameStorage(name, patch.name) && sameStorage(comment, patch.comment) &&
            sameStorage(version, patch.version);
 }
@@ -31,14 +32,12 @@ const QByteArray& LibraryDocumentEncoder::encode(const LibraryDocument& document
 {
     m_next.resize(0);
     m_next.reserve(m_text.size() + 64 + 320 * qMax<qsizetype>(0, document.patches.size() - m_patches.size()));
-    LibraryJsonWriter::writeDocumentStart(document.defaultPatch, m_next);
+    LibraryJsonWriter::writeDocumentStart(document, m_next);
     m_patches.resize(document.patches.size());
     for (qsizetype i = 0; i < document.patches.size(); ++i) {
         const RavloPatch& patch = document.patches.at(i);
         Encoded& encoded = m_patches[i];
-        if (i > 0) {
-            m_next.append(',');
-        }
+        LibraryJsonWriter::writePatchSeparator(i == 0, m_next);
         const unsigned flags = flagsOf(patch);
         const qsizetype offset = m_next.size();
         if (encoded.length > 0 && encoded.sameAs(patch, flags)) {
@@ -47,6 +46,8 @@ const QByteArray& LibraryDocumentEncoder::encode(const LibraryDocument& document
             LibraryJsonWriter::writePatch(patch, m_next);
             encoded.id = patch.id;
             encoded.date = patch.date;
+            encoded.modified = patch.modified;
+            encoded.extra = patch.extra;
             encoded.flags = flags;
             encoded.name = patch.name;
             encoded.comment = patch.comment;
@@ -55,7 +56,7 @@ const QByteArray& LibraryDocumentEncoder::encode(const LibraryDocument& document
         encoded.offset = offset;
         encoded.length = m_next.size() - offset;
     }
-    m_next.append("]}");
+    LibraryJsonWriter::writeDocumentEnd(document, !document.patches.isEmpty(), m_next);
     // The text just made becomes the source of the next call; the older one's storage is reused.
     std::swap(m_text, m_next);
     return m_text;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "library/PatchId.h"
+#include "library/sync/UnknownMembers.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,10 +17,10 @@ struct RavloPatch;
 // that has not changed since the last call: saving a large library after one edit then costs a
 // pass over the records and a copy of the bytes, not the encoding of every patch again.
 //
-// A patch counts as unchanged when it stands at the same position with the same id, flags and date,
-// and its texts are the very strings encoded last time (same storage, same length). The encoder
-// keeps a copy of each of those strings: Qt's strings never change storage that is shared, so a
-// changed text always comes in new storage, and equal storage means equal text.
+// A patch counts as unchanged when it stands at the same position with the same id, flags, date,
+// modified time and unknown members, and its texts are the very strings encoded last time (same storage, same
+// length). The encoder keeps a copy of each of those strings: Qt's strings never change storage that is
+// shared, so a changed text always comes in new storage, and equal storage means equal text.
 class LibraryDocumentEncoder
 {
 public:
@@ -38,7 +39,9 @@ private:
     {
         PatchId id = 0;
         double date = 0;
+        double modified = 0;
         unsigned flags = 0;
+        UnknownMembers extra;
         QString name;
         QString comment;
         QString version;

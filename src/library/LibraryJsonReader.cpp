@@ -4,6 +4,7 @@
 #include "library/LibraryJsonReader.h"
 
 #include "library/LibraryDocument.h"
+#include "library/sync/SyncMembers.h"
 
 #include <QString>
 #include <charconv>
@@ -70,6 +71,7 @@ private:
     void appendUtf8(std::string& out, char32_t c);
     unsigned hex4();
     RavloPatch patch();
+    DeletedPatches deleted();
 
     const char* m_it;
     const char* const m_end;
@@ -386,7 +388,8 @@ RavloPatch Reader::patch()
         rythm = 1u << 12,
         solo = 1u << 13,
         empty = 1u << 14,
-        all = (1u << 15) - 1
+        all = (1u << 15) - 1,
+        modified = 1u << 15 // optional
     };
     RavloPatch p;
     unsigned seen = 0;
@@ -450,6 +453,12 @@ RavloPatch Reader::patch()
                 p.id = unsignedNumber();
             }
             break;
+        case 'm':
+            if (k == SyncMembers::kModified) {
+                member = modified;
+                p.modified = SyncMembers::modifiedFrom(number());
+            }
+            break;
         case 'n':
             if (k == "name") {
                 member = name;
@@ -484,10 +493,37 @@ RavloPatch Reader::patch()
         seen |= member;
     } while (take(','));
     expect('}');
-    if (seen != all) {
+    if ((seen & all) != all) {
         notPlain();
     }
     return p;
+}
+
+DeletedPatches Reader::deleted()
+{
+    // Only entries of the shape this program writes; anything else goes to the general reader,
+    // which leaves out what it cannot use.
+    QList<DeletedPatch> list;
+    expect('[');
+    if (!take(']')) {
+        do {
+            DeletedPatch entry;
+            expect('{');
+            if (key() != SyncMembers::kDeletedId) {
+                notPlain();
+            }
+            entry.id = unsignedNumber();
+            expect(',');
+            if (key() != SyncMembers::kDeletedTime) {
+                notPlain();
+            }
+            entry.time = number();
+            expect('}');
+            list.append(entry);
+        } while (take(','));
+        expect(']');
+    }
+    return DeletedPatches(list);
 }
 
 LibraryDocument Reader::document()
@@ -495,6 +531,7 @@ LibraryDocument Reader::document()
     LibraryDocument result;
     bool havePatches = false;
     bool haveDefault = false;
+    bool haveDeleted = false;
     expect('{');
     do {
         const std::string_view k = key();
@@ -509,6 +546,9 @@ LibraryDocument Reader::document()
                 } while (take(','));
                 expect(']');
             }
+        } else if (k == SyncMembers::kDeleted && !haveDeleted) {
+            haveDeleted = true;
+            result.deleted = deleted();
         } else if (k == "defaultPatch" && !haveDefault) {
             haveDefault = true;
             skipSpace();

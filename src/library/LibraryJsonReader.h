@@ -8,8 +8,8 @@
 
 struct LibraryDocument;
 
-// Reads library documents of the plain shape this program writes (the two top-level members and
-// the fifteen members of each patch, each once, of the right type), straight into the values
+// Reads library documents of the plain shape this program writes (its top-level members and the
+// members of each patch it knows, each once, of the right type), straight into the values
 // without a tree. Anything else, readable or not, gives nothing: the caller then reads the text
 // with the general JSON reader, which accepts what it accepts and reports what it refuses.
 class LibraryJsonReader

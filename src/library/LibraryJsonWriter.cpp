@@ -4,11 +4,14 @@
 #include "library/LibraryJsonWriter.h"
 
 #include "library/LibraryDocument.h"
+#include "library/sync/SyncMembers.h"
+#include "library/sync/UnknownMembers.h"
 
 #include <QString>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -155,60 +158,194 @@ void Output::putString(const QString& text)
 
 // The members' names and punctuation of one patch object, the numbers at their widest (20 digits
 // of an id, 24 characters of a double and ".0"), with room to spare.
-constexpr qsizetype kPatchFixedBytes = 256;
+constexpr qsizetype kPatchFixedBytes = 300;
 // Any UTF-16 unit takes at most six bytes: an escape (\u00XX), or three UTF-8 bytes.
 constexpr qsizetype kBytesPerUnit = 6;
 
-void putPatch(Output& out, const RavloPatch& patch, bool first = true)
+qsizetype extraBytes(const UnknownMembers& extra)
 {
-    out.reserve(kPatchFixedBytes +
-                kBytesPerUnit * (patch.name.size() + patch.comment.size() + patch.version.size()));
-    if (!first) {
-        out.put(',');
+    qsizetype bytes = 0;
+    for (const UnknownMember& member : extra.members()) {
+        // A UTF-8 key of n bytes holds at most n UTF-16 units.
+        bytes += 8 + kBytesPerUnit * member.key.size() + member.value.size();
     }
-    out.put(R"({"bass":)");
-    out.putBool(patch.bass);
-    out.put(R"(,"clean":)");
-    out.putBool(patch.clean);
-    out.put(R"(,"comment":)");
-    out.putString(patch.comment);
-    out.put(R"(,"crunch":)");
-    out.putBool(patch.crunch);
-    out.put(R"(,"date":)");
-    out.putDouble(patch.date);
-    out.put(R"(,"drive":)");
-    out.putBool(patch.drive);
-    out.put(R"(,"empty":)");
-    out.putBool(patch.empty);
-    out.put(R"(,"guitar":)");
-    out.putBool(patch.guitar);
-    out.put(R"(,"hasUserIR":)");
-    out.putBool(patch.hasUserIR);
-    out.put(R"(,"higain":)");
-    out.putBool(patch.higain);
-    out.put(R"(,"id":)");
-    out.putUnsigned(patch.id);
-    out.put(R"(,"name":)");
-    out.putString(patch.name);
-    out.put(R"(,"rythm":)");
-    out.putBool(patch.rythm);
-    out.put(R"(,"solo":)");
-    out.putBool(patch.solo);
-    out.put(R"(,"version":)");
-    out.putString(patch.version);
-    out.put('}');
+    return bytes;
 }
 
-void putDocumentStart(Output& out, const std::optional<PatchId>& defaultPatch)
+// Writes the members of one object in name order, as the general JSON writer orders them, with
+// the members this program does not know placed among its own. Room for everything is reserved
+// by the caller.
+class ObjectMembers
 {
-    out.reserve(64);
-    out.put(R"({"defaultPatch":)");
-    if (defaultPatch) {
-        out.putUnsigned(*defaultPatch);
+public:
+    ObjectMembers(Output& out, const UnknownMembers& extra) : m_out(out), m_extra(extra.members())
+    {
+        m_out.reserve(1);
+        m_out.put('{');
+    }
+
+    // The members of an object already written up to and including `written`.
+    ObjectMembers(Output& out, const UnknownMembers& extra, std::string_view written)
+        : m_out(out), m_extra(extra.members()), m_first(false)
+    {
+        while (m_next < m_extra.size() && !(written < nameOf(m_extra.at(m_next)))) {
+            ++m_next;
+        }
+    }
+
+    // Starts the member `key`: what follows is its value.
+    void key(std::string_view key)
+    {
+        putExtrasBefore(key);
+        separate();
+        m_out.put('"');
+        m_out.put(key);
+        m_out.put("\":");
+    }
+
+    void close()
+    {
+        putExtrasBefore(std::nullopt);
+        m_out.put('}');
+    }
+
+private:
+    static std::string_view nameOf(const UnknownMember& member)
+    {
+        return std::string_view(member.key.constData(), static_cast<size_t>(member.key.size()));
+    }
+
+    void separate()
+    {
+        if (!m_first) {
+            m_out.put(',');
+        }
+        m_first = false;
+    }
+
+    void putExtrasBefore(std::optional<std::string_view> key)
+    {
+        while (m_next < m_extra.size()) {
+            const UnknownMember& member = m_extra.at(m_next);
+            if (key && !(nameOf(member) < *key)) {
+                return;
+            }
+            separate();
+            m_out.putString(QString::fromUtf8(member.key));
+            m_out.put(':');
+            m_out.put(std::string_view(member.value.constData(), static_cast<size_t>(member.value.size())));
+            ++m_next;
+        }
+    }
+
+    Output& m_out;
+    const QList<UnknownMember>& m_extra;
+    qsizetype m_next = 0;
+    bool m_first = true;
+};
+
+void putPatch(Output& out, const RavloPatch& patch)
+{
+    out.reserve(kPatchFixedBytes + extraBytes(patch.extra) +
+                kBytesPerUnit * (patch.name.size() + patch.comment.size() + patch.version.size()));
+    ObjectMembers members(out, patch.extra);
+    members.key("bass");
+    out.putBool(patch.bass);
+    members.key("clean");
+    out.putBool(patch.clean);
+    members.key("comment");
+    out.putString(patch.comment);
+    members.key("crunch");
+    out.putBool(patch.crunch);
+    members.key("date");
+    out.putDouble(patch.date);
+    members.key("drive");
+    out.putBool(patch.drive);
+    members.key("empty");
+    out.putBool(patch.empty);
+    members.key("guitar");
+    out.putBool(patch.guitar);
+    members.key("hasUserIR");
+    out.putBool(patch.hasUserIR);
+    members.key("higain");
+    out.putBool(patch.higain);
+    members.key("id");
+    out.putUnsigned(patch.id);
+    // A record no change has touched has no time to write: it reads back as the oldest.
+    if (SyncMembers::isSet(patch.modified)) {
+        members.key(SyncMembers::kModified);
+        out.putDouble(patch.modified);
+    }
+    members.key("name");
+    out.putString(patch.name);
+    members.key("rythm");
+    out.putBool(patch.rythm);
+    members.key("solo");
+    out.putBool(patch.solo);
+    members.key("version");
+    out.putString(patch.version);
+    members.close();
+}
+
+void putDeleted(Output& out, const DeletedPatches& deleted)
+{
+    out.reserve(2);
+    out.put('[');
+    const char* separator = "\n";
+    for (const DeletedPatch& entry : deleted.list()) {
+        out.reserve(96);
+        out.put(separator);
+        separator = ",\n";
+        out.put(R"({"id":)");
+        out.putUnsigned(entry.id);
+        out.put(R"(,"time":)");
+        out.putDouble(entry.time);
+        out.put('}');
+    }
+    out.reserve(2);
+    if (!deleted.isEmpty()) {
+        out.put('\n');
+    }
+    out.put(']');
+}
+
+// The document is an object whose last member of this program is "patches": everything up to its
+// array's opening bracket, and the rest after its closing bracket.
+void putDocumentStart(Output& out, const LibraryDocument& document, ObjectMembers& members)
+{
+    out.reserve(80 + extraBytes(document.extra));
+    members.key("defaultPatch");
+    if (document.defaultPatch) {
+        out.putUnsigned(*document.defaultPatch);
     } else {
         out.put("null");
     }
-    out.put(R"(,"patches":[)");
+    if (!document.deleted.isEmpty()) {
+        members.key(SyncMembers::kDeleted);
+        putDeleted(out, document.deleted);
+        out.reserve(16 + extraBytes(document.extra));
+    }
+    members.key("patches");
+    out.put('[');
+}
+
+// Each patch object on a line of its own: the line break before it, and the comma of the one before.
+void putPatchSeparator(Output& out, bool first)
+{
+    out.reserve(2);
+    out.put(first ? std::string_view("\n") : std::string_view(",\n"));
+}
+
+void putDocumentEnd(Output& out, const LibraryDocument& document, bool anyPatch, ObjectMembers& members)
+{
+    out.reserve(4 + extraBytes(document.extra));
+    if (anyPatch) {
+        out.put('\n');
+    }
+    out.put(']');
+    members.close();
+    out.reserve(1);
+    out.put('\n');
 }
 
 } // namespace
@@ -225,14 +362,15 @@ void LibraryJsonWriter::write(const LibraryDocument& document, QByteArray& text)
     text.resize(0);
     // Most patches take about three hundred bytes: one allocation serves a typical library.
     Output out(std::move(text), 64 + document.patches.size() * 320);
-    putDocumentStart(out, document.defaultPatch);
+    ObjectMembers members(out, document.extra);
+    putDocumentStart(out, document, members);
     bool first = true;
     for (const RavloPatch& patch : document.patches) {
-        putPatch(out, patch, first);
+        putPatchSeparator(out, first);
+        putPatch(out, patch);
         first = false;
     }
-    out.reserve(2);
-    out.put("]}");
+    putDocumentEnd(out, document, !first, members);
     text = std::move(out).take();
 }
 
@@ -243,9 +381,23 @@ void LibraryJsonWriter::writePatch(const RavloPatch& patch, QByteArray& text)
     text = std::move(out).take();
 }
 
-void LibraryJsonWriter::writeDocumentStart(const std::optional<PatchId>& defaultPatch, QByteArray& text)
+void LibraryJsonWriter::writePatchSeparator(bool first, QByteArray& text)
 {
-    Output out(std::move(text), 64);
-    putDocumentStart(out, defaultPatch);
+    text.append(first ? "\n" : ",\n");
+}
+
+void LibraryJsonWriter::writeDocumentStart(const LibraryDocument& document, QByteArray& text)
+{
+    Output out(std::move(text), 80);
+    ObjectMembers members(out, document.extra);
+    putDocumentStart(out, document, members);
+    text = std::move(out).take();
+}
+
+void LibraryJsonWriter::writeDocumentEnd(const LibraryDocument& document, bool anyPatch, QByteArray& text)
+{
+    Output out(std::move(text), 8);
+    ObjectMembers members(out, document.extra, "patches");
+    putDocumentEnd(out, document, anyPatch, members);
     text = std::move(out).take();
 }

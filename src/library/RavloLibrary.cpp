@@ -78,7 +78,10 @@ RavloLibrary::RavloLibrary(const QList<RavloPatch>& patches, std::optional<Patch
 
 RavloLibrary::RavloLibrary(const LibraryDocument& document, QObject* parent)
     : RavloLibrary(document.patches, document.defaultPatch, parent)
-{}
+{
+    m_deleted = document.deleted;
+    m_extra = document.extra;
+}
 
 RavloLibrary::~RavloLibrary()
 {
@@ -108,6 +111,8 @@ void RavloLibrary::replaceWith(RavloLibrary&& loaded)
                        return a.id == b.id && a.empty == b.empty && a == b;
                    });
     m_patches = std::move(loaded.m_patches);
+    m_deleted = std::move(loaded.m_deleted);
+    m_extra = std::move(loaded.m_extra);
     m_order = std::move(loaded.m_order);
     m_selection = loaded.m_selection;
     m_isMultiSel = loaded.m_isMultiSel;
@@ -123,6 +128,8 @@ void RavloLibrary::replaceWith(RavloLibrary&& loaded)
     m_orderSynced = loaded.m_orderSynced;
     // Leave the source a consistent (empty) library.
     loaded.m_patches.clear();
+    loaded.m_deleted = DeletedPatches();
+    loaded.m_extra = UnknownMembers();
     loaded.m_order.clear();
     loaded.m_index.clear();
     loaded.m_indexValid = false;
@@ -141,7 +148,7 @@ void RavloLibrary::replaceWith(const LibraryDocument& document)
 
 LibraryDocument RavloLibrary::document() const
 {
-    return LibraryDocument{m_patches, m_defaultPatch};
+    return LibraryDocument{m_patches, m_defaultPatch, m_deleted, m_extra};
 }
 
 void RavloLibrary::emitAll()
@@ -591,6 +598,8 @@ void RavloLibrary::append(const RavloPatch& patch, bool duplicate, bool replace,
             // The copy's fingerprint follows its new name; should another patch hold it already,
             // the copy takes the next free id rather than sharing one.
             copy.id = IncomingPatch::freeId(*this, copy.id);
+            copy.touch();
+            m_deleted.forget(std::initializer_list<PatchId>{copy.id});
             insertPatch(m_patches.size(), copy, true);
             listChanged = true;
         } else if (replace && !existing.empty) {
@@ -601,13 +610,11 @@ void RavloLibrary::append(const RavloPatch& patch, bool duplicate, bool replace,
         }
     } else {
         // Only the looked-up id is known to be absent; a synonym may hide the patch's own id.
-        if (newId != patch.id) {
-            RavloPatch added = patch;
-            added.id = newId;
-            insertPatch(position, added, true);
-        } else {
-            insertPatch(position, patch, !synonymId || *synonymId == patch.id);
-        }
+        RavloPatch added = patch;
+        added.id = newId;
+        added.touch();
+        m_deleted.forget(std::initializer_list<PatchId>{newId});
+        insertPatch(position, added, newId != patch.id || !synonymId || *synonymId == patch.id);
         listChanged = true;
     }
     if (keepPlaceholder()) {
@@ -650,6 +657,7 @@ void RavloLibrary::deletePatch(PatchId id, LibraryStorage& storage)
 {
     const std::optional<qsizetype> index = indexOf(id);
     if (index) {
+        rememberDeleted(m_patches.at(*index));
         removePatchAt(*index);
     }
     const bool wasDefault = isDefaultPatch(id);
@@ -681,6 +689,7 @@ void RavloLibrary::setDefaultPatch(std::optional<PatchId> id, LibraryStorage& st
     }
     if (m_defaultPatch != id) {
         m_defaultPatch = id;
+        touchPatchAt(*index);
         emit defaultPatchChanged();
     }
     storage.delayedSave(*this);
@@ -727,12 +736,16 @@ void RavloLibrary::actionMove(const QList<qsizetype>& from, qsizetype to)
     emit patchesChanged();
 }
 
-void RavloLibrary::setPatch(qsizetype index, const RavloPatch& patch)
+void RavloLibrary::setPatch(qsizetype index, const RavloPatch& patch, bool asGiven)
 {
     if (index < 0 || index >= m_patches.size()) {
         return;
     }
     RavloPatch& slot = m_patches[index];
+    const double modified = asGiven ? patch.modified
+                            : !(slot == patch) || !(slot.extra == patch.extra)
+                                ? RavloPatch::touchedTime(std::max(slot.modified, patch.modified))
+                                : std::max(slot.modified, patch.modified);
     m_emptyCount += (patch.empty ? 1 : 0) - (slot.empty ? 1 : 0);
     if (slot.id != patch.id) {
         m_indexValid = false;
@@ -741,6 +754,7 @@ void RavloLibrary::setPatch(qsizetype index, const RavloPatch& patch)
         }
     }
     slot = patch;
+    slot.modified = modified;
     if (m_searchValid) {
         m_search.update(index, patch);
     }
@@ -765,6 +779,7 @@ void RavloLibrary::removePatchesAt(const QList<qsizetype>& positions)
     // From the back, so the positions still to remove do not shift.
     for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
         if (*it >= 0 && *it < m_patches.size()) {
+            rememberDeleted(m_patches.at(*it));
             removePatchAt(*it);
         }
     }
@@ -776,9 +791,17 @@ void RavloLibrary::insertPatchesAt(const QList<std::pair<qsizetype, RavloPatch>>
     if (patches.isEmpty()) {
         return;
     }
+    QList<PatchId> back;
+    back.reserve(patches.size());
     for (const auto& [position, patch] : patches) {
-        insertPatch(std::clamp<qsizetype>(position, 0, m_patches.size()), patch);
+        RavloPatch put = patch;
+        if (!put.empty) {
+            put.touch();
+            back.append(put.id);
+        }
+        insertPatch(std::clamp<qsizetype>(position, 0, m_patches.size()), put);
     }
+    m_deleted.forget(back);
     emit patchesChanged();
 }
 
@@ -819,8 +842,24 @@ void RavloLibrary::restoreDefaultPatch(std::optional<PatchId> id)
 {
     if (m_defaultPatch != id) {
         m_defaultPatch = id;
+        if (const std::optional<qsizetype> index = id ? indexOf(*id) : std::nullopt) {
+            touchPatchAt(*index);
+        }
         emit defaultPatchChanged();
     }
+}
+
+void RavloLibrary::rememberDeleted(const RavloPatch& patch)
+{
+    if (!patch.empty) {
+        m_deleted.record(patch.id, RavloPatch::touchedTime(patch.modified));
+    }
+}
+
+void RavloLibrary::touchPatchAt(qsizetype position)
+{
+    m_patches[position].touch();
+    emit patchChanged(position);
 }
 
 void RavloLibrary::setBlocksPending(std::function<void()> waitForBlocks)

@@ -67,6 +67,10 @@ public:
 
     // Properties.
     const QList<RavloPatch>& patches() const { return m_patches; }
+    // The deletes remembered for merging with other copies of the library, and the document's
+    // members this program does not read: both are carried into every document written.
+    const DeletedPatches& deleted() const { return m_deleted; }
+    const UnknownMembers& unknownMembers() const { return m_extra; }
     void setPatches(const QList<RavloPatch>& patches);
     const QList<PatchId>& order() const { return m_order; }
     void setOrder(const QList<PatchId>& order);
@@ -103,15 +107,18 @@ public:
     // Changes.
     // Adds a patch, or (when its id, or `synonymId`, is present) duplicates it under a new name at
     // the end, or takes over its blocks, or does nothing. `location` -1 or past count() means the end.
+    // A patch added (or a duplicate) is marked as changed now; taking over blocks changes no record.
     void append(const RavloPatch& patch, bool duplicate, bool replace, qint64 location,
                 std::optional<PatchId> synonymId);
     // Appends every patch of a parsed preset file; prints "Nothing to put into library" and changes
     // nothing when it has no patch or unequal numbers of patch and IR blocks.
     void append(const SPresetFile& presets, bool replace, std::optional<PatchId> synonymId);
     void duplicateSelection(std::optional<PatchId> id, LibraryStorage& storage);
-    // Removes the patch and its files, saves at once, unchecks it, and keeps the empty patch.
+    // Removes the patch and its files, remembers it as deleted now, saves at once, unchecks it, and
+    // keeps the empty patch.
     void deletePatch(PatchId id, LibraryStorage& storage);
-    // Sets the default patch to a present, non-empty patch and schedules a save.
+    // Sets the default patch to a present, non-empty patch (marked as changed now) and schedules a
+    // save.
     void setDefaultPatch(std::optional<PatchId> id, LibraryStorage& storage);
     // Records the ids of the patches as the saved order (unless the library is empty).
     void saveOrder();
@@ -125,22 +132,27 @@ public:
     // ignored. Does not save the order.
     void actionMove(const QList<qsizetype>& from, qsizetype to);
     // Replaces the patch at a position (an in-place edit); nothing for a position out of range.
-    void setPatch(qsizetype index, const RavloPatch& patch);
+    // A record whose values change is marked as changed now (its `modified` time); `asGiven`
+    // keeps the time the record carries, for values taken in from another copy of the library.
+    void setPatch(qsizetype index, const RavloPatch& patch, bool asGiven = false);
     // Replaces the first patch with the same id; false when there is none.
     bool updatePatch(const RavloPatch& patch);
 
     // Exact list edits for changes taken back or made again: they keep no placeholder rule of
     // their own, since the list they lead to was a list the library held. Each emits
     // patchesChanged once.
-    // Removes the patches at these positions (ascending, each in range).
+    // Removes the patches at these positions (ascending, each in range), remembering them as
+    // deleted now.
     void removePatchesAt(const QList<qsizetype>& positions);
-    // Inserts each patch so that it ends up at its position (ascending positions).
+    // Inserts each patch so that it ends up at its position (ascending positions), marked as
+    // changed now so that it wins over a delete merged from elsewhere.
     void insertPatchesAt(const QList<std::pair<qsizetype, RavloPatch>>& patches);
     // The patch now at i is the one that was at positions[i]; nothing unless it names every
     // position once.
     void reorder(const std::vector<qsizetype>& positions);
     void setInverseSort(TripleBool inverseSort);
-    // Sets or clears the default patch as given, without the checks of setDefaultPatch().
+    // Sets or clears the default patch as given, without the checks of setDefaultPatch(). The patch
+    // that becomes the default is marked as changed now, as with setDefaultPatch().
     void restoreDefaultPatch(std::optional<PatchId> id);
     // While patch files are still being read in the background the patches have no blocks yet:
     // whatever needs them calls requireBlocks() first, which waits until they are there.
@@ -175,11 +187,17 @@ private:
     // `idAbsent`: the caller has just looked the id up and not found it.
     void insertPatch(qsizetype position, const RavloPatch& patch, bool idAbsent = false);
     void removePatchAt(qsizetype position);
+    // A patch removed by a change is remembered as deleted now; one put back is forgotten there.
+    void rememberDeleted(const RavloPatch& patch);
+    // Marks the patch at a position as changed now (the default patch chosen).
+    void touchPatchAt(qsizetype position);
     void patchesReplaced();
     void rebuildIndex() const;
     void emitAll();
 
     QList<RavloPatch> m_patches;
+    DeletedPatches m_deleted;
+    UnknownMembers m_extra;
     QList<PatchId> m_order;
     std::optional<PatchId> m_selection;
     bool m_isMultiSel = false;

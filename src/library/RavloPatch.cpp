@@ -8,6 +8,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -102,6 +103,15 @@ void RavloPatch::setDateTime(const QDateTime& when)
     date = secondsFrom(when);
 }
 
+double RavloPatch::touchedTime(double modified)
+{
+    const double now = nowSeconds();
+    if (!SyncMembers::isSet(modified)) {
+        return now;
+    }
+    return std::max(now, std::nextafter(modified, std::numeric_limits<double>::infinity()));
+}
+
 double RavloPatch::nowSeconds()
 {
     return secondsFrom(QDateTime::currentDateTimeUtc());
@@ -164,12 +174,15 @@ RavloPatch RavloPatch::fromJson(const json& object)
     p.rythm = boolMember(object, "rythm");
     p.solo = boolMember(object, "solo");
     p.empty = boolMember(object, "empty");
+    const auto modified = object.find(SyncMembers::kModified);
+    p.modified = SyncMembers::modifiedFrom(modified == object.end() ? nullptr : &*modified);
+    p.extra = UnknownMembers::of(object, [](const std::string& key) { return SyncMembers::isPatchKey(key); });
     return p;
 }
 
 json RavloPatch::toJson() const
 {
-    return json{
+    json object{
         {"id", id},
         {"name", name.toStdString()},
         {"hasUserIR", hasUserIR},
@@ -187,4 +200,9 @@ json RavloPatch::toJson() const
         {"solo", solo},
         {"empty", empty},
     };
+    if (SyncMembers::isSet(modified)) {
+        object[std::string(SyncMembers::kModified)] = modified;
+    }
+    extra.addTo(object);
+    return object;
 }

@@ -7,6 +7,8 @@
 #include "format/SPatch.h"
 #include "format/SUserIR.h"
 #include "library/PatchId.h"
+#include "library/sync/SyncMembers.h"
+#include "library/sync/UnknownMembers.h"
 
 #include <QDateTime>
 #include <QString>
@@ -34,6 +36,12 @@ struct RavloPatch
     bool rythm = false;
     bool solo = false;
     bool empty = false;
+    // When the program last changed this record, in the seconds of `date`; kNever for a record
+    // that no change has touched yet. Merging two copies of a library takes, of two different
+    // changes of one field, the one of the record changed last.
+    double modified = SyncMembers::kNever;
+    // Members of the patch object that this program does not read, carried through every rewrite.
+    UnknownMembers extra;
     std::optional<SPatch> patchData;
     std::optional<SUserIR> userIRData;
     std::optional<SHeaderDesc> headerData;
@@ -52,7 +60,13 @@ struct RavloPatch
     RavloPatch& operator=(const RavloPatch&) = default;
     RavloPatch& operator=(RavloPatch&&) = default;
 
-    // Equality of what the user sees and edits: id, empty and the raw blocks take no part.
+    // Marks the record as changed now: never older than the change it had, so a change made here
+    // wins over what the record held, whatever the clocks of the machines that changed it before.
+    void touch() { modified = touchedTime(modified); }
+    static double touchedTime(double modified);
+
+    // Equality of what the user sees and edits: id, empty, modified, unknown members and the raw
+    // blocks take no part.
     bool operator==(const RavloPatch& other) const;
 
     QDateTime dateTime() const;

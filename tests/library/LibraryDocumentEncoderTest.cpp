@@ -92,7 +92,7 @@ TEST(LibraryDocumentEncoder, AnEmptyAndAShrunkDocument)
     LibraryDocument document = encoderDocument(5);
     EXPECT_EQ(encoder.encode(document), LibraryJsonWriter::write(document));
     document.patches.clear();
-    EXPECT_EQ(encoder.encode(document), QByteArray(R"({"defaultPatch":null,"patches":[]})"));
+    EXPECT_EQ(encoder.encode(document), QByteArray("{\"defaultPatch\":null,\"patches\":[]}\n"));
     document = encoderDocument(3);
     EXPECT_EQ(encoder.encode(document), LibraryJsonWriter::write(document));
 }

@@ -33,7 +33,10 @@ TEST(LibraryDocumentTest, WritesCompactlyAndReadsBack)
     const LibraryDocument document{{a, b}, 18446744073709551615ULL};
 
     const QByteArray text = document.toJsonText();
-    EXPECT_FALSE(text.contains('\n')); // the comment's newline is escaped, nothing is indented
+    // One line per patch and a newline at the end; the comment's newline is escaped, nothing is
+    // indented.
+    EXPECT_EQ(text.count('\n'), 4) << text.constData();
+    EXPECT_TRUE(text.endsWith("}\n]}\n")) << text.constData();
     EXPECT_FALSE(text.contains(": "));
     EXPECT_TRUE(text.contains(R"("defaultPatch":18446744073709551615)")) << text.constData();
     EXPECT_FALSE(text.contains("patchData"));

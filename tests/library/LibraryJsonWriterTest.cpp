@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(LibraryJsonWriterTest, WritesTheDocumentCompactlyInMemberNameOrder)
+TEST(LibraryJsonWriterTest, WritesOneRecordPerLineInMemberNameOrder)
 {
     RavloPatch patch;
     patch.id = 18446744073709551615ULL;
@@ -123,12 +123,44 @@ TEST(LibraryJsonWriterTest, WritesTheDocumentCompactlyInMemberNameOrder)
     patch.guitar = true;
     patch.empty = true;
     EXPECT_EQ(LibraryJsonWriter::write(LibraryDocument{{patch}, 7}),
-              QByteArray(R"({"defaultPatch":7,"patches":[{"bass":false,"clean":false,"comment":"c",)"
+              QByteArray(R"({"defaultPatch":7,"patches":[)"
+                         "\n"
+                         R"({"bass":false,"clean":false,"comment":"c",)"
                          R"("crunch":false,"date":12.5,"drive":false,"empty":true,"guitar":true,)"
                          R"("hasUserIR":false,"higain":false,"id":18446744073709551615,"name":"Lead",)"
-                         R"("rythm":false,"solo":false,"version":"1.0"}]})"));
+                         R"("rythm":false,"solo":false,"version":"1.0"})"
+                         "\n]}\n"));
     EXPECT_EQ(LibraryJsonWriter::write(LibraryDocument{}),
-              QByteArray(R"({"defaultPatch":null,"patches":[]})"));
+              QByteArray("{\"defaultPatch\":null,\"patches\":[]}\n"));
+
+    // The time of the last change, the deletes and the members of a newer program, each among the
+    // others in name order (an unknown key may sort before, between or after this program's own).
+    RavloPatch changed;
+    changed.id = 3;
+    changed.modified = 40.25;
+    changed.extra.set("zz", "[1]");
+    changed.extra.set("a\"b", R"({"k":2})");
+    changed.extra.set("loop", "true");
+    LibraryDocument document{{patch, changed}, std::nullopt, DeletedPatches({{9, 30.5}, {5, 31.0}})};
+    document.extra.set("collections", "[]");
+    document.extra.set("later", "1");
+    document.extra.set("zebra", R"("z")");
+    const QByteArray text = LibraryJsonWriter::write(document);
+    const QList<QByteArray> lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 8) << text.constData();
+    EXPECT_EQ(lines[0], QByteArray(R"({"collections":[],"defaultPatch":null,"deleted":[)"));
+    EXPECT_EQ(lines[1], QByteArray(R"({"id":9,"time":30.5},)"));
+    EXPECT_EQ(lines[2], QByteArray(R"({"id":5,"time":31.0})"));
+    EXPECT_EQ(lines[3], QByteArray(R"(],"later":1,"patches":[)"));
+    EXPECT_TRUE(lines[4].endsWith("},"));
+    EXPECT_EQ(lines[5],
+              QByteArray(R"({"a\"b":{"k":2},"bass":false,"clean":false,"comment":"","crunch":false,)"
+                         R"("date":0.0,"drive":false,"empty":false,"guitar":false,"hasUserIR":false,)"
+                         R"("higain":false,"id":3,"loop":true,"modified":40.25,"name":"","rythm":false,)"
+                         R"("solo":false,"version":"!NONE","zz":[1]})"));
+    EXPECT_EQ(lines[6], QByteArray(R"(],"zebra":"z"})"));
+    EXPECT_EQ(lines[7], QByteArray());
+    expectSameValues(document);
 }
 
 TEST(LibraryJsonWriterTest, DatesReadBackExactlyAndStayFloatingPoint)

@@ -58,7 +58,10 @@ TEST_F(RavloLibraryWithStorage, DeletingTheLastPatchSavesAnEmptyListThenAddsTheP
     EXPECT_EQ(last.kind, Kind::save);
     EXPECT_TRUE(last.document.patches.isEmpty());
     EXPECT_FALSE(last.document.defaultPatch.has_value());
-    EXPECT_EQ(last.document.toJsonText(), QByteArrayLiteral(R"({"defaultPatch":null,"patches":[]})"));
+    const QByteArray text = last.document.toJsonText();
+    EXPECT_TRUE(text.startsWith(R"({"defaultPatch":null,"deleted":[)")) << text.constData();
+    EXPECT_TRUE(text.endsWith("\n],\"patches\":[]}\n")) << text.constData();
+    EXPECT_EQ(last.document.deleted.size(), 2);
 
     ASSERT_EQ(library.patches().size(), 1);
     EXPECT_TRUE(library.patches().front().empty);

@@ -256,7 +256,8 @@ TEST(RavloPatchJson, KeepsIdsAndDatesExactInTheText)
     const std::string written = p.toJson().dump();
     EXPECT_NE(written.find("\"id\":18446744073709551615"), std::string::npos) << written;
     EXPECT_NE(written.find("\"date\":694224000.1234567"), std::string::npos) << written;
-    EXPECT_EQ(written.find("unknown"), std::string::npos);
+    // A member this program does not read is carried on as it was.
+    EXPECT_NE(written.find(R"("unknown":[1,2,{"x":null}])"), std::string::npos) << written;
 
     const RavloPatch justAbove(RavloPatch::fromJson(
         json::parse(std::string(text).replace(text.find("18446744073709551615"), 20, "9007199254740993"))));

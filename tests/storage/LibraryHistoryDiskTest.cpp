@@ -36,6 +36,17 @@ QMap<QString, QByteArray> diskOf(const QString& directory)
                         QByteArray::number(ir.size) + ir.data + file->headerDesc.pm0;
             }
         }
+        if (name == QStringLiteral("ravlolibrary.json")) {
+            // The times of change and the deletes remembered for merging move on with every change,
+            // undo and redo included: what a step gives back is the records.
+            if (std::optional<LibraryDocument> document = LibraryDocument::read(bytes)) {
+                for (RavloPatch& patch : document->patches) {
+                    patch.modified = SyncMembers::kNever;
+                }
+                document->deleted = DeletedPatches();
+                bytes = document->toJsonText();
+            }
+        }
         files.insert(name, bytes);
     }
     return files;
@@ -121,7 +132,8 @@ protected:
     {
         const State now = state();
         EXPECT_EQ(now.ids, expected.ids) << when;
-        EXPECT_TRUE(now.document == expected.document) << when;
+        EXPECT_TRUE(now.document.patches == expected.document.patches) << when;
+        EXPECT_EQ(now.document.defaultPatch, expected.document.defaultPatch) << when;
         EXPECT_EQ(now.order, expected.order) << when;
         EXPECT_EQ(now.disk.keys(), expected.disk.keys()) << when;
         for (auto it = expected.disk.cbegin(); it != expected.disk.cend(); ++it) {

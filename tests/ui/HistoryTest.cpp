@@ -174,12 +174,13 @@ TEST_F(HistoryTest, EntriesAreTitledAfterTheChangeAndOffWhenThereIsNone)
         EXPECT_FALSE(edit->redoAction()->isEnabled()) << c.title;
         const LibraryDocument after = library.document();
         undo();
-        EXPECT_TRUE(library.document() == before) << c.title;
+        // The records; the deletes remembered for merging follow their own rule.
+        EXPECT_TRUE(library.document().patches == before.patches) << c.title;
         EXPECT_EQ(historyIdsOf(library.patches()), idsBefore) << c.title;
         EXPECT_EQ(library.defaultPatch(), before.defaultPatch) << c.title;
         EXPECT_EQ(redoText(), QStringLiteral("Redo ") + QLatin1String(c.title));
         redo();
-        EXPECT_TRUE(library.document() == after) << c.title;
+        EXPECT_TRUE(library.document().patches == after.patches) << c.title;
     }
     EXPECT_EQ(libraryHistory().count(), 5);
 }

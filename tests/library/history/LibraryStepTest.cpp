@@ -51,7 +51,10 @@ LibraryValues valuesOf(const RavloLibrary& library)
 void expectValues(const LibraryValues& now, const LibraryValues& expected, const std::string& when)
 {
     EXPECT_EQ(now.ids, expected.ids) << when;
-    EXPECT_TRUE(now.document == expected.document) << when;
+    // The records and the default patch; the deletes remembered for merging follow their own rule
+    // (a patch taken out by undo is remembered as deleted).
+    EXPECT_TRUE(now.document.patches == expected.document.patches) << when;
+    EXPECT_EQ(now.document.defaultPatch, expected.document.defaultPatch) << when;
     EXPECT_EQ(now.order, expected.order) << when;
     EXPECT_EQ(now.defaultPatch, expected.defaultPatch) << when;
     EXPECT_EQ(now.inverseSort, expected.inverseSort) << when;
