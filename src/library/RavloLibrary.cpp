@@ -120,6 +120,7 @@ void RavloLibrary::replaceWith(RavloLibrary&& loaded)
     m_deleteConfirm = loaded.m_deleteConfirm;
     m_inverseSort = loaded.m_inverseSort;
     m_defaultPatch = loaded.m_defaultPatch;
+    m_collections = std::move(loaded.m_collections);
     m_index = std::move(loaded.m_index);
     m_indexValid = loaded.m_indexValid;
     m_search = std::move(loaded.m_search);
@@ -162,6 +163,7 @@ void RavloLibrary::emitAll()
     emit deleteConfirmChanged();
     emit inverseSortChanged();
     emit defaultPatchChanged();
+    emit collectionsChanged();
 }
 
 // ---- properties
@@ -664,6 +666,9 @@ void RavloLibrary::deletePatch(PatchId id, LibraryStorage& storage)
     if (wasDefault) {
         m_defaultPatch.reset();
     }
+    // Before the save, so the document never names a deleted patch in a collection.
+    const bool collectionsChanged =
+        !indexOf(id) && m_collections.removePatchesEverywhere({id}, RavloPatch::nowSeconds());
     storage.remove(id);
     storage.save(*this);
     setMultiSelection(id, false);
@@ -674,6 +679,9 @@ void RavloLibrary::deletePatch(PatchId id, LibraryStorage& storage)
     }
     if (wasDefault) {
         emit defaultPatchChanged();
+    }
+    if (collectionsChanged) {
+        emit this->collectionsChanged();
     }
     saveOrder();
 }
@@ -836,6 +844,15 @@ void RavloLibrary::setInverseSort(TripleBool inverseSort)
         m_inverseSort = inverseSort;
         emit inverseSortChanged();
     }
+}
+
+void RavloLibrary::setCollections(const PatchCollections& collections)
+{
+    if (m_collections == collections) {
+        return;
+    }
+    m_collections = collections;
+    emit collectionsChanged();
 }
 
 void RavloLibrary::restoreDefaultPatch(std::optional<PatchId> id)

@@ -11,6 +11,7 @@
 #include "library/PatchLookup.h"
 #include "library/RavloPatch.h"
 #include "library/TripleBool.h"
+#include "library/collections/PatchCollections.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -88,6 +89,9 @@ public:
     std::optional<PatchId> defaultPatch() const { return m_defaultPatch; }
     std::optional<PatchId> getDefaultPatch() const { return m_defaultPatch; }
     bool isDefaultPatch(PatchId id) const { return m_defaultPatch && *m_defaultPatch == id; }
+    // The player's own groups of patches. Patches that leave the library leave them too.
+    const PatchCollections& collections() const { return m_collections; }
+    void setCollections(const PatchCollections& collections);
 
     // Queries.
     PatchLookup getPatchFromId(std::optional<PatchId> id) const;
@@ -178,6 +182,7 @@ signals:
     void deleteConfirmChanged();
     void inverseSortChanged();
     void defaultPatchChanged();
+    void collectionsChanged();
     void libraryReset();
 
 private:
@@ -205,6 +210,7 @@ private:
     bool m_deleteConfirm = false;
     TripleBool m_inverseSort = TripleBool::tripleFalse;
     std::optional<PatchId> m_defaultPatch;
+    PatchCollections m_collections;
 
     // First position of each id; rebuilt lazily after a change that shifts positions.
     mutable QHash<PatchId, qsizetype> m_index;

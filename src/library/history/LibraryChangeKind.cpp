@@ -27,6 +27,8 @@ QString LibraryChangeTitle::of(LibraryChangeKind kind, qsizetype count)
         return QStringLiteral("Sort");
     case LibraryChangeKind::replaceBlocks:
         return QStringLiteral("Replace Blocks");
+    case LibraryChangeKind::collection:
+        return QStringLiteral("Change Collection");
     case LibraryChangeKind::other:
         break;
     }

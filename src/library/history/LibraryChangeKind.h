@@ -20,6 +20,7 @@ enum class LibraryChangeKind
     setDefaultPatch,
     sort,
     replaceBlocks,
+    collection,
     other,
 };
 

@@ -6,5 +6,6 @@
 
 LibrarySnapshot LibrarySnapshot::of(const RavloLibrary& library)
 {
-    return LibrarySnapshot{library.patches(), library.order(), library.defaultPatch(), library.inverseSort()};
+    return LibrarySnapshot{library.patches(), library.order(), library.defaultPatch(), library.inverseSort(),
+                           library.collections()};
 }

@@ -5,6 +5,7 @@
 #include "library/PatchId.h"
 #include "library/RavloPatch.h"
 #include "library/TripleBool.h"
+#include "library/collections/PatchCollections.h"
 
 #include <QList>
 #include <optional>
@@ -19,6 +20,7 @@ struct LibrarySnapshot
     QList<PatchId> order;
     std::optional<PatchId> defaultPatch;
     TripleBool inverseSort = TripleBool::tripleFalse;
+    PatchCollections collections;
 
     static LibrarySnapshot of(const RavloLibrary& library);
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/history/RecordedLibraryStep.h"
 
+#include "library/RavloLibrary.h"
 #include "library/history/LibrarySnapshot.h"
 
 std::unique_ptr<RecordedLibraryStep> RecordedLibraryStep::make(LibraryChangeKind kind,
@@ -9,7 +10,8 @@ std::unique_ptr<RecordedLibraryStep> RecordedLibraryStep::make(LibraryChangeKind
                                                                const RavloLibrary& after, const QString& text)
 {
     LibraryListEdit edit = LibraryListEdit::between(before, after);
-    if (edit.isEmpty()) {
+    const bool collectionsChanged = before.collections != after.collections();
+    if (edit.isEmpty() && !collectionsChanged) {
         return nullptr;
     }
     QString title = text;
@@ -17,7 +19,19 @@ std::unique_ptr<RecordedLibraryStep> RecordedLibraryStep::make(LibraryChangeKind
         title =
             LibraryChangeTitle::of(kind, kind == LibraryChangeKind::deletePatches ? edit.removedCount() : 1);
     }
-    return std::unique_ptr<RecordedLibraryStep>(new RecordedLibraryStep(kind, title, std::move(edit)));
+    std::unique_ptr<RecordedLibraryStep> step(new RecordedLibraryStep(kind, title, std::move(edit)));
+    if (collectionsChanged) {
+        step->m_collections.emplace(before.collections, after.collections());
+        step->m_keptBytes += 64 * (before.collections.size() + after.collections().size());
+    }
+    return step;
+}
+
+void RecordedLibraryStep::applyCollections(RavloLibrary& library, bool forward) const
+{
+    if (m_collections) {
+        library.setCollections(forward ? m_collections->second : m_collections->first);
+    }
 }
 
 RecordedLibraryStep::RecordedLibraryStep(LibraryChangeKind kind, QString text, LibraryListEdit edit)
@@ -27,10 +41,12 @@ RecordedLibraryStep::RecordedLibraryStep(LibraryChangeKind kind, QString text, L
 
 void RecordedLibraryStep::redo(RavloLibrary& library, LibraryStorage& storage)
 {
+    applyCollections(library, true);
     m_edit.redo(library, storage, m_immediate);
 }
 
 void RecordedLibraryStep::undo(RavloLibrary& library, LibraryStorage& storage)
 {
+    applyCollections(library, false);
     m_edit.undo(library, storage, m_immediate);
 }

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "library/collections/PatchCollections.h"
 #include "library/history/LibraryListEdit.h"
 #include "library/history/LibraryStep.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 struct LibrarySnapshot;
 
@@ -31,6 +34,8 @@ public:
 
 private:
     RecordedLibraryStep(LibraryChangeKind kind, QString text, LibraryListEdit edit);
+    // Sets the collections of one side before the list edit saves, so one save holds both.
+    void applyCollections(RavloLibrary& library, bool forward) const;
 
     LibraryChangeKind m_kind;
     QString m_text;
@@ -38,4 +43,7 @@ private:
     qint64 m_keptBytes = 0;
     // A delete is saved at once, whichever way it goes.
     bool m_immediate = false;
+    // The collections before and after, when the change took patches out of them or put merged
+    // ones in their place.
+    std::optional<std::pair<PatchCollections, PatchCollections>> m_collections;
 };
