@@ -62,6 +62,8 @@ void Ravlo_Library_ManagerApp::init(Platform platform)
     SystemIcons::setUp();
     m_desktop = std::make_unique<DesktopServices>();
     m_storage->setFolderRevealer(platform.revealer ? platform.revealer : m_desktop.get());
+    // A document that cannot be read keeps its bytes beside it from the moment the window sees it.
+    m_storage->setKeepsUnreadableCopies(true);
     WebPageOpener* openURL = platform.openURL ? platform.openURL : m_desktop.get();
     m_sharedDialogs = platform.dialogs != nullptr;
     if (platform.dialogs) {

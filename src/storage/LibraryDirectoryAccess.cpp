@@ -10,12 +10,15 @@
 #include "storage/FileBatch.h"
 #include "storage/FileSystem.h"
 #include "storage/LibraryStorageManager.h"
+#include "storage/guard/UnreadableDocumentCopy.h"
 
+#include <QFile>
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +85,9 @@ void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& f
 void LibraryDirectoryAccess::renameIfNeeded(PatchId patchID, const QString& patchName,
                                             StorageOutcome& outcome)
 {
+    if (!mayWrite(outcome)) {
+        return;
+    }
     auto* files = m_index.files();
     if (!files) {
         outcome.writeError = true;
@@ -95,6 +101,9 @@ void LibraryDirectoryAccess::renameIfNeeded(PatchId patchID, const QString& patc
 
 void LibraryDirectoryAccess::remove(PatchId patchID, StorageOutcome& outcome)
 {
+    if (!mayWrite(outcome)) {
+        return;
+    }
     for (const QString& name : pathsForPatch(patchID, outcome)) {
         if (!m_fileSystem.removeFile(pathOf(name))) {
             Diagnostics::line(Diagnostics::Topic::storage, QStringLiteral("Could not remove file ") + name);
@@ -124,61 +133,133 @@ bool LibraryDirectoryAccess::keepUnreadableDocument()
         return true;
     }
     const QString document = pathOf(LibraryStorageManager::kDocumentName);
-    if (m_fileSystem.existence(document) == FileExistence::none) {
+    if (m_fileSystem.existence(document) == FileExistence::none ||
+        UnreadableDocumentCopy::moveAside(m_fileSystem, m_directory, document)) {
         m_keepDocument = false;
         return true;
     }
-    // Never over an earlier copy: each unreadable document is kept under a name of its own.
-    QString target = pathOf(kUnreadableDocumentName);
-    for (int k = 2; m_fileSystem.existence(target) != FileExistence::none; ++k) {
-        if (k > 10000) {
-            return false;
-        }
-        target = pathOf(QStringLiteral("ravlolibrary.unreadable-%1.json").arg(k));
-    }
-    const auto bytes = m_fileSystem.readFile(document);
-    // A document that cannot even be read is moved aside instead of copied.
-    const bool kept =
-        bytes ? m_fileSystem.writeFile(target, *bytes) : m_fileSystem.moveFile(document, target);
-    if (kept) {
-        m_keepDocument = false;
-    }
-    return kept;
+    return false;
 }
 
-void LibraryDirectoryAccess::writeDocument(const QByteArray& text, StorageOutcome& outcome)
+bool LibraryDirectoryAccess::mayWrite(StorageOutcome& outcome)
+{
+    if (!m_hold) {
+        return true;
+    }
+    Diagnostics::line(Diagnostics::Topic::storage, "Library document unreadable: nothing written");
+    outcome.writeError = true;
+    outcome.held = true;
+    if (outcome.reason.isEmpty()) {
+        outcome.reason = heldReason();
+    }
+    return false;
+}
+
+QString LibraryDirectoryAccess::heldReason() const
+{
+    return QStringLiteral("the library document of %1 cannot be read").arg(m_directory);
+}
+
+void LibraryDirectoryAccess::holdDocument(const QString& problem, const QByteArray* bytes)
+{
+    DocumentHold hold{problem, {}};
+    if (bytes && m_keepsCopies) {
+        // At once, not at the next save: whatever fails from here on, the bytes are kept.
+        if (const auto kept = UnreadableDocumentCopy::keep(m_fileSystem, m_directory, *bytes)) {
+            hold.keptAs = *kept;
+        } else {
+            Diagnostics::line(Diagnostics::Topic::storage, "Cannot keep a copy of the library document");
+        }
+    }
+    m_hold = hold;
+}
+
+bool LibraryDirectoryAccess::release()
+{
+    if (!m_hold) {
+        return true;
+    }
+    const QString document = pathOf(LibraryStorageManager::kDocumentName);
+    // The document as it is now: it may have changed since it was read.
+    if (m_fileSystem.existence(document) != FileExistence::none) {
+        const auto bytes = m_fileSystem.readFile(document);
+        const auto kept = bytes ? UnreadableDocumentCopy::keep(m_fileSystem, m_directory, *bytes)
+                                : UnreadableDocumentCopy::moveAside(m_fileSystem, m_directory, document);
+        if (!kept) {
+            return false;
+        }
+        m_hold->keptAs = *kept;
+    }
+    m_hold.reset();
+    m_keepDocument = false;
+    return true;
+}
+
+bool LibraryDirectoryAccess::writeDocument(const QByteArray& text, StorageOutcome& outcome)
 {
     if (!attempt(outcome, [&] { return keepUnreadableDocument(); }) || !attempt(outcome, [&] {
             return m_fileSystem.writeFile(pathOf(LibraryStorageManager::kDocumentName), text);
         })) {
         Diagnostics::line(Diagnostics::Topic::storage, "cannot encode library");
         outcome.writeError = true;
+        return false;
     }
+    return true;
+}
+
+bool LibraryDirectoryAccess::writeDocumentOf(const LibraryDocument& library, StorageOutcome& outcome)
+{
+    const QByteArray* text = encode(library, outcome);
+    return text && writeDocument(*text, outcome);
 }
 
 void LibraryDirectoryAccess::encodeLibrary(const LibraryDocument& library, StorageOutcome& outcome)
 {
-    if (const QByteArray* text = encode(library, outcome)) {
-        writeDocument(*text, outcome);
+    if (mayWrite(outcome)) {
+        writeDocumentOf(library, outcome);
     }
 }
 
-void LibraryDirectoryAccess::save(const LibraryDocument& library, StorageOutcome& outcome)
+void LibraryDirectoryAccess::withdraw(const QList<std::pair<qsizetype, QString>>& placed)
+{
+    for (const auto& [i, name] : placed) {
+        // A file that cannot be removed stays; it carries its id, so a later save of the patch
+        // finds it instead of writing another.
+        if (m_fileSystem.removeFile(pathOf(name))) {
+            m_index.removed(name);
+            if (i < m_filed.size()) {
+                m_filed[i].valid = false;
+            }
+        }
+    }
+}
+
+void LibraryDirectoryAccess::save(const LibraryDocument& library, StorageOutcome& outcome, bool whole)
 {
     Diagnostics::line(Diagnostics::Topic::storage, "Saving in progress...");
+    if (!mayWrite(outcome)) {
+        return;
+    }
     // The patch files go first and the document last, and the document names only patches whose
     // file is there: whenever a save stops or fails, every patch of the document on disk loads (a
     // file whose rename did not happen is found by its id).
     QList<qsizetype> unstored;
-    const auto [ok, n] = storePatches(library, outcome, unstored);
+    QList<std::pair<qsizetype, QString>> placed;
+    auto [ok, n] = storePatches(library, outcome, unstored, &placed);
+    bool named = false;
     if (unstored.isEmpty()) {
-        encodeLibrary(library, outcome);
-    } else {
+        named = writeDocumentOf(library, outcome);
+    } else if (!whole) {
         LibraryDocument stored = library;
         for (auto it = unstored.crbegin(); it != unstored.crend(); ++it) {
             stored.patches.removeAt(*it);
         }
-        encodeLibrary(stored, outcome);
+        named = writeDocumentOf(stored, outcome);
+    }
+    if (!named && !placed.isEmpty()) {
+        // No document names them: they would be files of patches no record knows.
+        withdraw(placed);
+        n = 0;
     }
     if (ok) {
         Diagnostics::line(Diagnostics::Topic::storage, "Saving done " + std::to_string(n) + " patches");
@@ -198,8 +279,12 @@ std::pair<bool, int> LibraryDirectoryAccess::savePatches(const LibraryDocument& 
 }
 
 std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument& library,
-                                                          StorageOutcome& outcome, QList<qsizetype>& unstored)
+                                                          StorageOutcome& outcome, QList<qsizetype>& unstored,
+                                                          QList<std::pair<qsizetype, QString>>* placedFiles)
 {
+    if (!mayWrite(outcome)) {
+        return {false, 0};
+    }
     if (library.count() == 0) {
         Diagnostics::line(Diagnostics::Topic::storage, "Nothing to save in library");
         return {true, 0};
@@ -290,6 +375,11 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
                 unstored.append(i);
             }
         }
+        if (!durable) {
+            withdraw(placed);
+        } else if (placedFiles) {
+            *placedFiles = placed;
+        }
         std::sort(unstored.begin(), unstored.end());
     }
     m_filedGeneration = m_index.generation();
@@ -300,21 +390,42 @@ std::optional<LibraryDocument> LibraryDirectoryAccess::readDocument(StorageOutco
 {
     Diagnostics::line(Diagnostics::Topic::storage, "Loading library from directory");
     const QString document = pathOf(LibraryStorageManager::kDocumentName);
+    errno = 0;
     const auto text = m_fileSystem.readFile(document);
     if (!text) {
+        const int error = errno != 0 ? errno : EIO;
         Diagnostics::line(Diagnostics::Topic::storage, "New library");
-        // A document that is there but cannot be read is kept before a save replaces it.
+        struct stat status;
+        if (::stat(QFile::encodeName(document).constData(), &status) == 0 && S_ISREG(status.st_mode)) {
+            // A file whose bytes cannot be had (its permissions, a failing disk) may still hold the
+            // whole library: it is no new library to write over.
+            outcome.readError = true;
+            holdDocument(
+                QStringLiteral("%1 cannot be read: %2")
+                    .arg(LibraryStorageManager::kDocumentName, QString::fromLocal8Bit(std::strerror(error))),
+                nullptr);
+            return std::nullopt;
+        }
+        // Something that holds no document (a FIFO, a device, a folder) is moved aside by the next
+        // save.
         m_keepDocument = m_fileSystem.existence(document) != FileExistence::none;
+        m_hold.reset();
         return std::nullopt;
     }
-    auto decoded = LibraryDocument::read(*text);
+    std::string error;
+    auto decoded = LibraryDocument::read(*text, &error);
     if (!decoded) {
         Diagnostics::line(Diagnostics::Topic::storage, "Cannot decode library");
         outcome.readError = true;
-        m_keepDocument = true;
+        holdDocument(QStringLiteral("%1 cannot be decoded (%2 bytes): %3")
+                         .arg(LibraryStorageManager::kDocumentName)
+                         .arg(text->size())
+                         .arg(QString::fromStdString(error)),
+                     &*text);
         return std::nullopt;
     }
     m_keepDocument = false;
+    m_hold.reset();
     return decoded;
 }
 

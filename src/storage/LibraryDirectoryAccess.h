@@ -28,6 +28,18 @@ struct StorageOutcome
     bool readError = false;
     // The system's reason for the first write that failed ("No space left on device"), when known.
     QString reason;
+    // Nothing was written: the document on disk could not be read and is kept as it is.
+    bool held = false;
+};
+
+// A library document that is there but could not be read or decoded. Nothing is written over it,
+// nor any patch file touched, until it is released: its records may be the whole library.
+struct DocumentHold
+{
+    // What is wrong, for the user ("ravlolibrary.json cannot be decoded: ...").
+    QString problem;
+    // The name of the copy of its bytes kept beside it, if one could be made.
+    QString keptAs;
 };
 
 // The disk work of the library storage, without any state of the run beyond the directory: used
@@ -47,12 +59,17 @@ public:
     void renameIfNeeded(PatchId patchID, const QString& patchName, StorageOutcome& outcome);
     void remove(PatchId patchID, StorageOutcome& outcome);
 
-    void save(const LibraryDocument& library, StorageOutcome& outcome);
+    // With `whole`, a save that cannot write every new patch file writes no document and keeps
+    // none of its new files (an import is all or nothing); otherwise the document names the
+    // patches whose file is there. Either way, new files that no written document names are
+    // removed again.
+    void save(const LibraryDocument& library, StorageOutcome& outcome, bool whole = false);
     void encodeLibrary(const LibraryDocument& library, StorageOutcome& outcome);
     std::pair<bool, int> savePatches(const LibraryDocument& library, StorageOutcome& outcome);
     // As savePatches, also giving the positions of the patches whose file could not be written.
     std::pair<bool, int> storePatches(const LibraryDocument& library, StorageOutcome& outcome,
-                                      QList<qsizetype>& unstored);
+                                      QList<qsizetype>& unstored,
+                                      QList<std::pair<qsizetype, QString>>* placed = nullptr);
 
     // The library document alone; nothing when there is none ("New library") or it cannot be
     // decoded (readError).
@@ -64,6 +81,17 @@ public:
     std::pair<bool, int> loadPatches(RavloLibrary& library, QList<PatchFileProblem>* problems = nullptr);
     static QList<PatchFilesLoad::Record> recordsOf(const QList<RavloPatch>& patches);
     QString directory() const { return m_directory; }
+    // Set by a read that found a document it could not read or decode; cleared by one that reads
+    // it, or by release().
+    const std::optional<DocumentHold>& hold() const { return m_hold; }
+    // Lets saves write a new document: a copy of the held one's bytes is kept first (or, when it
+    // cannot be read, the file itself moved aside). False, still held, when neither can be done.
+    bool release();
+    // Whether a read that finds an undecodable document keeps a copy of its bytes at once (the
+    // application does; a command that only refuses leaves the folder as it is).
+    void setKeepsCopies(bool keep) { m_keepsCopies = keep; }
+    // Why a write was refused while the document is held.
+    QString heldReason() const;
     FileSystem& fileSystem() const { return m_fileSystem; }
 
     // Times the directory has been listed.
@@ -74,15 +102,23 @@ private:
     void renameFiles(const QString& expected, QStringList& files, StorageOutcome& outcome);
     // The document text (valid until the next encoding), or nothing after "cannot encode library".
     const QByteArray* encode(const LibraryDocument& library, StorageOutcome& outcome);
-    void writeDocument(const QByteArray& text, StorageOutcome& outcome);
-    // Keeps a copy of a document that could not be read or decoded before it is replaced.
+    bool writeDocument(const QByteArray& text, StorageOutcome& outcome);
+    bool writeDocumentOf(const LibraryDocument& library, StorageOutcome& outcome);
+    // Moves aside a document that is no regular file (a FIFO, a device) before it is replaced.
     bool keepUnreadableDocument();
+    // Refuses a write while the document is held; true when it may go on.
+    bool mayWrite(StorageOutcome& outcome);
+    void holdDocument(const QString& problem, const QByteArray* bytes);
+    // Removes the new files a save placed once it turns out it cannot name them.
+    void withdraw(const QList<std::pair<qsizetype, QString>>& placed);
 
     FileSystem& m_fileSystem;
     QString m_directory;
     PatchFileIndex m_index;
-    // Set when the document on disk could not be read or decoded: the next save keeps it first.
+    // Set when the document on disk is no regular file: the next save moves it aside first.
     bool m_keepDocument = false;
+    std::optional<DocumentHold> m_hold;
+    bool m_keepsCopies = false;
     // The patches the last save found or wrote under their name, by position, and the generation
     // of the index they were found at.
     struct FiledPatch

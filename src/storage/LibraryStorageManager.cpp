@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QTextBoundaryFinder>
 #include <QThread>
 #include <algorithm>
@@ -63,6 +64,8 @@ LibraryStorageManager::LibraryStorageManager(LibraryManagerPreferences& prefs, F
     // Often enough for a moving figure, seldom enough to cost the load nothing.
     m_loadTick.setInterval(100);
     connect(&m_loadTick, &QTimer::timeout, this, &LibraryStorageManager::loadProgressChanged);
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &LibraryStorageManager::retryUnsavedNow);
     createDirectoryLibrary();
 }
 
@@ -203,7 +206,7 @@ QStringList LibraryStorageManager::getPathsForPatchID(PatchId patchID)
     waitForWorker();
     StorageOutcome outcome;
     QStringList paths = m_access->pathsForPatch(patchID, outcome);
-    if (outcome.writeError) {
+    if (outcome.writeError && !outcome.held) {
         setWriteError(true);
     }
     return paths;
@@ -215,7 +218,7 @@ void LibraryStorageManager::renameIfNeeded(PatchId patchID, const QString& patch
     backupBeforeFirstWrite();
     StorageOutcome outcome;
     m_access->renameIfNeeded(patchID, patchName, outcome);
-    if (outcome.writeError) {
+    if (outcome.writeError && !outcome.held) {
         setWriteError(true);
     }
 }
@@ -226,17 +229,22 @@ void LibraryStorageManager::remove(PatchId patchID)
     backupBeforeFirstWrite();
     StorageOutcome outcome;
     m_access->remove(patchID, outcome);
-    if (outcome.writeError) {
+    if (outcome.writeError && !outcome.held) {
         setWriteError(true);
     }
 }
 
 void LibraryStorageManager::save(const RavloLibrary& library)
 {
-    save(library.document());
+    saveDocument(library.document(), const_cast<RavloLibrary*>(&library));
 }
 
 void LibraryStorageManager::save(const LibraryDocument& library)
+{
+    saveDocument(library, nullptr);
+}
+
+void LibraryStorageManager::saveDocument(const LibraryDocument& library, RavloLibrary* live)
 {
     // A save may rename files the load has still to read.
     finishLoading();
@@ -247,10 +255,12 @@ void LibraryStorageManager::save(const LibraryDocument& library)
     }
     backupBeforeFirstWrite();
     StorageOutcome outcome;
-    m_access->save(library, outcome);
-    if (outcome.writeError) {
+    m_access->save(library, outcome, m_wholeSaves);
+    if (outcome.writeError && !outcome.held) {
         noteWriteFailure(outcome.reason);
     }
+    noteSaveOutcome({outcome.writeError, outcome.held, outcome.reason},
+                    outcome.writeError ? std::make_shared<const LibraryDocument>(library) : nullptr, live);
 }
 
 void LibraryStorageManager::delayedSave(const RavloLibrary& library)
@@ -312,9 +322,11 @@ void LibraryStorageManager::onTick()
     }
     m_tick.stop();
     Diagnostics::line(Diagnostics::Topic::storage, "Saving library...");
+    m_inFlightLibrary.clear();
     if (m_liveLibraryToSave) {
         disconnect(m_liveLibraryToSave, &RavloLibrary::aboutToBeDestroyed, this, nullptr);
         m_libraryToSave = m_liveLibraryToSave->document();
+        m_inFlightLibrary = m_liveLibraryToSave;
         m_liveLibraryToSave.clear();
     }
     if (!m_libraryToSave) {
@@ -325,13 +337,16 @@ void LibraryStorageManager::onTick()
     // The snapshot moves into the job: the worker reads nothing the main thread may change.
     auto snapshot = std::make_shared<const LibraryDocument>(std::move(*m_libraryToSave));
     m_libraryToSave.reset();
-    m_worker->post([this, snapshot] {
+    m_inFlight = snapshot;
+    const bool whole = m_wholeSaves;
+    m_worker->post([this, snapshot, whole] {
         backupBeforeFirstWrite();
         StorageOutcome outcome;
-        m_access->save(*snapshot, outcome);
+        m_access->save(*snapshot, outcome, whole);
         {
             std::lock_guard lock(m_resultMutex);
             m_workerSaveFailed = outcome.writeError;
+            m_workerSaveHeld = outcome.held;
             m_workerSaveReason = outcome.reason;
         }
         // Named, so that the call carries no data of this thread: the outcome goes through the
@@ -355,17 +370,197 @@ void LibraryStorageManager::onWorkerSaveDone()
 {
     QString reason;
     bool failed = false;
+    bool held = false;
     {
         std::lock_guard lock(m_resultMutex);
         failed = m_workerSaveFailed;
+        held = m_workerSaveHeld;
         if (failed) {
             reason = m_workerSaveReason;
         }
     }
-    if (failed) {
+    if (failed && !held) {
         noteWriteFailure(reason);
     }
-    finishDelayedSave(failed);
+    const std::shared_ptr<const LibraryDocument> written = std::exchange(m_inFlight, nullptr);
+    const QPointer<RavloLibrary> live = std::exchange(m_inFlightLibrary, nullptr);
+    noteSaveOutcome({failed, held, reason}, failed ? written : nullptr, live.data());
+    finishDelayedSave(failed && !held);
+}
+
+void LibraryStorageManager::noteSaveOutcome(const StorageOutcomeSummary& outcome,
+                                            std::shared_ptr<const LibraryDocument> failed, RavloLibrary* live)
+{
+    m_lastSaveEnd = std::chrono::steady_clock::now();
+    if (!outcome.failed) {
+        forgetUnsaved();
+        return;
+    }
+    const QString reason =
+        outcome.held ? m_access->heldReason()
+        : outcome.reason.isEmpty()
+            ? QStringLiteral("the library files in %1 could not be written").arg(m_libDirectory)
+            : outcome.reason;
+    const bool changed = !m_unsaved || reason != m_unsavedReason;
+    m_unsaved = true;
+    m_unsavedReason = reason;
+    m_unsavedHeld = outcome.held;
+    m_unsavedDocument = std::move(failed);
+    m_unsavedLibrary = live;
+    if (outcome.held) {
+        // Trying again cannot help: the document reads again, or is let go, first.
+        m_retry.stop();
+    } else {
+        scheduleRetry();
+    }
+    if (changed) {
+        emit unsavedChanged();
+    }
+}
+
+void LibraryStorageManager::forgetUnsaved()
+{
+    if (!m_unsaved) {
+        return;
+    }
+    m_unsaved = false;
+    m_unsavedHeld = false;
+    m_unsavedReason.clear();
+    m_unsavedDocument.reset();
+    m_unsavedLibrary.clear();
+    m_retry.stop();
+    m_nextRetry = m_firstRetry;
+    delete std::exchange(m_folderWatch, nullptr);
+    emit unsavedChanged();
+}
+
+void LibraryStorageManager::scheduleRetry()
+{
+    m_retry.start(m_nextRetry);
+    m_nextRetry = std::min(m_nextRetry * 2, kLongestRetry);
+    if (!m_folderWatch) {
+        m_folderWatch = new QFileSystemWatcher(this);
+        // Space made in the folder, a medium writable again: worth a try before the timer says so.
+        m_folderWatch->addPath(m_libDirectory);
+        connect(m_folderWatch, &QFileSystemWatcher::directoryChanged, this,
+                &LibraryStorageManager::onFolderChanged);
+    }
+}
+
+void LibraryStorageManager::onFolderChanged()
+{
+    if (!m_unsaved || m_saving || m_waitingToSave ||
+        std::chrono::steady_clock::now() - m_lastSaveEnd < kDefaultSavePeriod) {
+        return;
+    }
+    retryUnsavedNow();
+}
+
+void LibraryStorageManager::setRetryWait(std::chrono::milliseconds first)
+{
+    m_firstRetry = first;
+    m_nextRetry = first;
+}
+
+void LibraryStorageManager::retryUnsavedNow()
+{
+    if (!m_unsaved || documentHeld()) {
+        return;
+    }
+    Diagnostics::line(Diagnostics::Topic::storage, "Trying again to save library...");
+    if (m_unsavedLibrary) {
+        delayedSave(*m_unsavedLibrary);
+    } else if (m_unsavedDocument) {
+        delayedSave(*m_unsavedDocument);
+    }
+}
+
+bool LibraryStorageManager::saveUnsavedNow()
+{
+    waitForPendingSaves();
+    if (!m_unsaved) {
+        return true;
+    }
+    if (documentHeld()) {
+        return false;
+    }
+    if (m_unsavedLibrary) {
+        save(*m_unsavedLibrary);
+    } else if (const std::shared_ptr<const LibraryDocument> document = m_unsavedDocument) {
+        save(*document);
+    }
+    return !m_unsaved;
+}
+
+std::optional<LibraryDocument> LibraryStorageManager::unsavedDocument() const
+{
+    if (!m_unsaved) {
+        return std::nullopt;
+    }
+    if (m_unsavedLibrary) {
+        return m_unsavedLibrary->document();
+    }
+    if (m_unsavedDocument) {
+        return *m_unsavedDocument;
+    }
+    return std::nullopt;
+}
+
+bool LibraryStorageManager::documentHeld() const
+{
+    return m_access->hold().has_value();
+}
+
+QString LibraryStorageManager::documentHeldReason() const
+{
+    return m_access->heldReason();
+}
+
+QString LibraryStorageManager::documentProblem() const
+{
+    const auto& hold = m_access->hold();
+    if (!hold) {
+        return {};
+    }
+    QStringList lines{hold->problem};
+    lines << (hold->keptAs.isEmpty()
+                  ? QStringLiteral("No copy of it could be made: it is left exactly as it is.")
+                  : QStringLiteral("A copy of its bytes is kept as %1.").arg(hold->keptAs));
+    lines << QStringLiteral("Nothing is saved over it until the library is restored from a backup or "
+                            "taken up again from its patch files.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+void LibraryStorageManager::setKeepsUnreadableCopies(bool keep)
+{
+    m_keepsUnreadableCopies = keep;
+    m_access->setKeepsCopies(keep);
+}
+
+bool LibraryStorageManager::releaseDocument()
+{
+    waitForWorker();
+    if (!documentHeld()) {
+        return true;
+    }
+    if (!m_access->release()) {
+        return false;
+    }
+    emit documentHeldChanged();
+    retryUnsavedNow();
+    return true;
+}
+
+void LibraryStorageManager::followHold(bool heldBefore)
+{
+    const bool held = documentHeld();
+    if (held == heldBefore) {
+        return;
+    }
+    emit documentHeldChanged();
+    if (!held && m_unsavedHeld) {
+        forgetUnsaved();
+    }
 }
 
 void LibraryStorageManager::finishDelayedSave(bool writeFailed)
@@ -416,7 +611,7 @@ void LibraryStorageManager::encodeLibrary(const LibraryDocument& library)
     waitForWorker();
     StorageOutcome outcome;
     m_access->encodeLibrary(library, outcome);
-    if (outcome.writeError) {
+    if (outcome.writeError && !outcome.held) {
         setWriteError(true);
     }
 }
@@ -426,7 +621,7 @@ std::pair<bool, int> LibraryStorageManager::savePatches(const LibraryDocument& l
     waitForWorker();
     StorageOutcome outcome;
     const auto result = m_access->savePatches(library, outcome);
-    if (outcome.writeError) {
+    if (outcome.writeError && !outcome.held) {
         setWriteError(true);
     }
     return result;
@@ -440,10 +635,12 @@ std::unique_ptr<RavloLibrary> LibraryStorageManager::decodeLibrary()
     waitForPendingSaves();
     StorageOutcome outcome;
     QList<PatchFileProblem> problems;
+    const bool heldBefore = documentHeld();
     auto library = m_access->decodeLibrary(outcome, &problems);
     if (outcome.readError) {
         setReadError(true);
     }
+    followHold(heldBefore);
     setUnreadablePatches(std::move(problems));
     return library;
 }
@@ -461,10 +658,12 @@ std::optional<LibraryDocument> LibraryStorageManager::readDocument()
 {
     waitForPendingSaves();
     StorageOutcome outcome;
+    const bool heldBefore = documentHeld();
     auto document = m_access->readDocument(outcome);
     if (outcome.readError) {
         setReadError(true);
     }
+    followHold(heldBefore);
     return document;
 }
 
@@ -473,10 +672,12 @@ bool LibraryStorageManager::startLoading(RavloLibrary& library)
     stopLoading();
     waitForPendingSaves();
     StorageOutcome outcome;
+    const bool heldBefore = documentHeld();
     const std::optional<LibraryDocument> document = m_access->readDocument(outcome);
     if (outcome.readError) {
         setReadError(true);
     }
+    followHold(heldBefore);
     if (!document) {
         return false;
     }
@@ -662,7 +863,13 @@ RestoreResult LibraryStorageManager::restoreBackup(const QString& name)
     waitForPendingSaves();
     m_backedUp = true;
     RestoreResult result = m_backups->restore(name);
-    // What the directory access learnt of the files no longer holds.
-    m_access = std::make_unique<LibraryDirectoryAccess>(m_fileManager, m_libDirectory);
+    if (result.ok) {
+        // What the directory access learnt of the files no longer holds, nor does the hold of a
+        // document the restore replaced.
+        const bool heldBefore = documentHeld();
+        m_access = std::make_unique<LibraryDirectoryAccess>(m_fileManager, m_libDirectory);
+        m_access->setKeepsCopies(m_keepsUnreadableCopies);
+        followHold(heldBefore);
+    }
     return result;
 }

@@ -24,6 +24,7 @@
 #include <utility>
 
 class FileSystem;
+class QFileSystemWatcher;
 class FolderRevealer;
 class LibraryBackups;
 class LibraryDirectoryAccess;
@@ -39,6 +40,14 @@ class SerialWorker;
 // on one background worker; every other disk operation (an immediate save, a removal, a load)
 // first waits for the write in flight. Failures raise writeError / readError, which stay set until
 // the library pane clears them.
+// What a save gave, as the storage's main thread keeps it.
+struct StorageOutcomeSummary
+{
+    bool failed = false;
+    bool held = false;
+    QString reason;
+};
+
 class LibraryStorageManager : public QObject, public LibraryStorage
 {
     Q_OBJECT
@@ -85,6 +94,41 @@ public:
     // it is not known.
     QString writeFailureReason() const { return m_writeFailureReason; }
     void setReadError(bool readError);
+
+    // The document on disk is there but could not be read or decoded: every write is refused,
+    // so that nothing replaces the records it may hold, until it reads again (repaired or
+    // restored) or releaseDocument().
+    bool documentHeld() const;
+    // What is wrong with it, and where its bytes are kept, for the read alert's details.
+    QString documentProblem() const;
+    // The words every refusal gives: "the library document of DIR cannot be read".
+    QString documentHeldReason() const;
+    // Goes on without the held document (its bytes are kept beside it first); false when they
+    // cannot be kept, and the document stays held.
+    bool releaseDocument();
+    // The application keeps a copy of an undecodable document's bytes as soon as it reads it.
+    void setKeepsUnreadableCopies(bool keep);
+
+    // Changes that a save could not write (a full disk, a read-only medium, a held document):
+    // they stay in memory, and the storage tries again every few seconds (waiting longer after
+    // each failure) and whenever the folder changes, until a save works.
+    bool unsaved() const { return m_unsaved; }
+    // The system's reason for the last failed save ("No space left on device").
+    QString unsavedReason() const { return m_unsavedReason; }
+    // Tries the unsaved changes again now (after the usual short wait); the folder watch calls it.
+    void retryUnsavedNow();
+    // One more immediate save of the unsaved changes; true when nothing is left unsaved.
+    bool saveUnsavedNow();
+    // The changes not on disk, as the document they belong to (nothing when all is saved).
+    std::optional<LibraryDocument> unsavedDocument() const;
+    // The first wait before a retry; doubles after each failure up to kLongestRetry. Tests shorten it.
+    void setRetryWait(std::chrono::milliseconds first);
+    static constexpr std::chrono::milliseconds kFirstRetry{2000};
+    static constexpr std::chrono::milliseconds kLongestRetry{60000};
+
+    // Imports save all or nothing: a save that cannot write every new patch file writes no
+    // document and keeps none of its new files.
+    void setWholeSaves(bool whole) { m_wholeSaves = whole; }
 
     // existence(atUrl:)
     FileExistence existence(const QString& path) const;
@@ -191,6 +235,8 @@ signals:
     void unreadablePatchesChanged();
     // An automatic or asked-for backup could not be made; the reason as the system gave it.
     void backupFailed(const QString& reason);
+    void documentHeldChanged();
+    void unsavedChanged();
 
 private:
     // The main thread's end of a delayed save the worker has written.
@@ -200,6 +246,16 @@ private:
     // The main thread's end of a backup failure reported by the worker.
     Q_INVOKABLE void onBackupFailed();
     void noteWriteFailure(const QString& reason);
+    // After every save: marks the changes saved, or keeps what failed for the retries.
+    void noteSaveOutcome(const StorageOutcomeSummary& outcome, std::shared_ptr<const LibraryDocument> failed,
+                         RavloLibrary* live);
+    void scheduleRetry();
+    void saveDocument(const LibraryDocument& library, RavloLibrary* live);
+    void onFolderChanged();
+    // Tells whether a read changed the hold. A document that reads again (repaired, restored)
+    // replaces what was made without it: the refused changes are not written over it.
+    void followHold(bool heldBefore);
+    void forgetUnsaved();
     void onTick();
     void startWaiting();
     void scheduleDelayedSave();
@@ -241,4 +297,23 @@ private:
     bool m_workerSaveFailed = false; // guarded by m_resultMutex
     QString m_workerSaveReason;      // guarded by m_resultMutex
     QString m_writeFailureReason;
+    bool m_workerSaveHeld = false; // guarded by m_resultMutex
+    // The snapshot the worker is writing, and the live library it was taken of.
+    std::shared_ptr<const LibraryDocument> m_inFlight;
+    QPointer<RavloLibrary> m_inFlightLibrary;
+    bool m_wholeSaves = false;
+    bool m_keepsUnreadableCopies = false;
+    bool m_unsaved = false;
+    QString m_unsavedReason;
+    // The unsaved changes were refused for a held document, not failed on the disk.
+    bool m_unsavedHeld = false;
+    std::shared_ptr<const LibraryDocument> m_unsavedDocument;
+    QPointer<RavloLibrary> m_unsavedLibrary;
+    QTimer m_retry;
+    std::chrono::milliseconds m_firstRetry = kFirstRetry;
+    std::chrono::milliseconds m_nextRetry = kFirstRetry;
+    QFileSystemWatcher* m_folderWatch = nullptr;
+    // When the last save ended: the folder changes a failing save makes itself are no reason to
+    // try again at once.
+    std::chrono::steady_clock::time_point m_lastSaveEnd;
 };

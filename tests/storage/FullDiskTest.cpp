@@ -18,16 +18,6 @@
 
 namespace {
 
-// Every entry of the directory with its bytes (a subdirectory as an empty value).
-QMap<QString, QByteArray> contentsOf(const QString& directory)
-{
-    QMap<QString, QByteArray> contents;
-    for (const QString& name : entriesOf(directory)) {
-        contents.insert(name, fileBytes(directory + QLatin1Char('/') + name));
-    }
-    return contents;
-}
-
 LibraryStorageManager& startOn(StorageHarness& h, std::unique_ptr<LibraryStorageManager>& storage,
                                const QString& directory)
 {

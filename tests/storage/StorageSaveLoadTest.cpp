@@ -252,48 +252,6 @@ TEST_F(StorageSaveLoad, APatchWhoseFileIsMissingOrNotAPresetFileKeepsItsRecordWi
     }
 }
 
-TEST_F(StorageSaveLoad, AnUndecodableDocumentIsKeptBesideTheNewOne)
-{
-    const QString documentPath = h.pathOf(QStringLiteral("ravlolibrary.json"));
-    const QByteArray first("{\"patches\": [ broken");
-    const QByteArray second("also broken");
-    ASSERT_TRUE(writeBytes(documentPath, first));
-    h.restart();
-    EXPECT_EQ(storage().decodeLibrary(), nullptr);
-    const LibraryDocument document = makeDocument(1);
-    storage().save(document);
-    EXPECT_EQ(fileBytes(h.pathOf(QStringLiteral("ravlolibrary.unreadable.json"))), first);
-    EXPECT_EQ(fileBytes(documentPath), document.toJsonText());
-    storage().save(document);
-    EXPECT_EQ(fileBytes(h.pathOf(QStringLiteral("ravlolibrary.unreadable.json"))), first) << "kept once";
-    EXPECT_FALSE(QFileInfo::exists(h.pathOf(QStringLiteral("ravlolibrary.unreadable-2.json"))));
-
-    // A later unreadable document never replaces the first copy.
-    ASSERT_TRUE(writeBytes(documentPath, second));
-    h.restart();
-    EXPECT_EQ(storage().decodeLibrary(), nullptr);
-    storage().save(document);
-    EXPECT_EQ(fileBytes(h.pathOf(QStringLiteral("ravlolibrary.unreadable.json"))), first);
-    EXPECT_EQ(fileBytes(h.pathOf(QStringLiteral("ravlolibrary.unreadable-2.json"))), second);
-}
-
-TEST_F(StorageSaveLoad, WhenNoCopyCanBeMadeTheUndecodableDocumentStays)
-{
-    const QString documentPath = h.pathOf(QStringLiteral("ravlolibrary.json"));
-    ASSERT_TRUE(writeBytes(documentPath, "broken"));
-    h.restart();
-    EXPECT_EQ(storage().decodeLibrary(), nullptr);
-    h.fileSystem.failNthChange(1, false); // the copy
-    DiagnosticCapture capture;
-    storage().save(RavloLibrary());
-    EXPECT_EQ(capture.lines(), (Lines{"Saving in progress...", "Nothing to save in library",
-                                      "cannot encode library", "Saving done 0 patches"}));
-    EXPECT_TRUE(storage().writeError());
-    EXPECT_EQ(fileBytes(documentPath), QByteArray("broken"));
-}
-
-// A patch's files are the entries whose name ends with ".<id>.prst": a name that holds another
-// patch's id between dots never makes a delete or a rename touch that other patch's file.
 TEST_F(StorageSaveLoad, ANameHoldingAnotherIdNeverTouchesThatPatchsFile)
 {
     RavloLibrary library;

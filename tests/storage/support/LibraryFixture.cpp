@@ -54,6 +54,15 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+QMap<QString, QByteArray> contentsOf(const QString& directory)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString& name : entriesOf(directory)) {
+        contents.insert(name, fileBytes(directory + QLatin1Char('/') + name));
+    }
+    return contents;
+}
+
 QStringList entriesOf(const QString& directory)
 {
     QStringList names =

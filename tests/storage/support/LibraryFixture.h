@@ -10,6 +10,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/MemoryPreferencesStore.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ QByteArray fileBytes(const QString& path);
 bool writeBytes(const QString& path, const QByteArray& bytes);
 // The names of the entries of a directory, sorted.
 QStringList entriesOf(const QString& directory);
+// Every entry of a directory with its bytes (a subdirectory as an empty value).
+QMap<QString, QByteArray> contentsOf(const QString& directory);
 
 // A library directory in a temporary folder, preferences in memory, the faulty file system and the
 // storage over them (made by start()).

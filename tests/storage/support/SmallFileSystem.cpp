@@ -21,16 +21,20 @@ QByteArray fillerPath(const QString& root)
 
 } // namespace
 
-SmallFileSystem::SmallFileSystem(int kilobytes)
+SmallFileSystem::SmallFileSystem(int kilobytes, int inodes)
 {
     m_root = m_temporary.path() + QStringLiteral("/small");
     QDir().mkpath(m_root);
 #ifdef __linux__
-    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+    QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+    if (inodes > 0) {
+        options += ",nr_inodes=" + QByteArray::number(inodes);
+    }
     m_mounted = ::mount("tmpfs", QFile::encodeName(m_root).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                         options.constData()) == 0;
 #else
     Q_UNUSED(kilobytes);
+    Q_UNUSED(inodes);
 #endif
 }
 
@@ -61,6 +65,19 @@ bool SmallFileSystem::fill()
     }
     ::close(fd);
     return refused;
+}
+
+bool SmallFileSystem::leaveFree(qint64 bytes)
+{
+    const QByteArray path = fillerPath(m_root);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const bool ok = size >= bytes && ::ftruncate(fd, size - off_t(bytes)) == 0;
+    ::close(fd);
+    return ok;
 }
 
 void SmallFileSystem::makeRoom()

@@ -11,7 +11,8 @@
 class SmallFileSystem
 {
 public:
-    explicit SmallFileSystem(int kilobytes);
+    // With `inodes`, the file system also holds no more than that many files and folders.
+    explicit SmallFileSystem(int kilobytes, int inodes = 0);
     ~SmallFileSystem();
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
@@ -20,6 +21,8 @@ public:
     QString root() const { return m_root; }
     // Writes a filler file until the file system refuses another byte; false if it never did.
     bool fill();
+    // After fill(): gives back `bytes` of the filler, so that exactly that much room is free.
+    bool leaveFree(qint64 bytes);
     // Removes the filler again.
     void makeRoom();
 
