@@ -103,9 +103,9 @@ TEST_F(FeedbackTest, DuplicateAndExportOnePatchConfirmInTheStatusBarAndTheCopyCo
     QCoreApplication::processEvents();
     ASSERT_EQ(library.count(), 120);
     library.setSelection(library.patches()[0].id);
-    const QString original = library.patches()[0].name;
 
     for (int round = 0; round < 2; ++round) {
+        const QString original = library.getPatchFromId(library.selection()).patch->name;
         // Once through the pane's button, once through the menu entry.
         if (round == 0) {
             window->findChild<QPushButton*>(QStringLiteral("duplicateButton"))->click();
@@ -122,12 +122,14 @@ TEST_F(FeedbackTest, DuplicateAndExportOnePatchConfirmInTheStatusBarAndTheCopyCo
         ASSERT_TRUE(row.has_value());
         EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(model->index(*row))))
             << "the new copy is in view, at the end of a long library";
+        EXPECT_EQ(library.selection(), std::optional<PatchId>(copy.id)) << "and selected";
     }
+    const QString copyName = library.patches().constLast().name;
 
     dialogs.saveAnswer = dir.filePath(QStringLiteral("one.prst"));
     app->menu().action(RavloLibraryManagerMenu::Command::exportOnePatch)->trigger();
     EXPECT_EQ(window->statusBar()->currentMessage(),
-              QStringLiteral("Exported \u201c%1\u201d to one.prst").arg(original));
+              QStringLiteral("Exported \u201c%1\u201d to one.prst").arg(copyName));
     EXPECT_FALSE(storage->writeError());
 }
 

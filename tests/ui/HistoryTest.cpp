@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -564,4 +565,39 @@ TEST_F(HistoryTest, TheEditMenuOpenedFromTheKeyboardNamesTheStepOfThePaneThatHad
     EXPECT_EQ(window->ravloContent().ravloContentPatchList().at(4).patch.id, library.patches().at(1).id);
     EXPECT_EQ(library.defaultPatch(), std::optional<PatchId>(library.patches().at(2).id))
         << "the library's step stays";
+}
+
+// A delete, its Undo and its Redo each say in the status bar what happened; a duplicate is selected
+// and named there.
+TEST_F(HistoryTest, DeleteUndoRedoAndDuplicateSayWhatTheyDid)
+{
+    const auto status = [this] { return window->statusBar()->currentMessage(); };
+    library.setIsMultiSel(true);
+    for (qsizetype i : {1, 3}) {
+        library.setMultiSelection(library.patches().at(i).id, true);
+    }
+    library.setDeleteConfirm(true);
+    pane()->deleteConfirmation()->press(QStringLiteral("Yes"));
+    ASSERT_EQ(library.count(), 3);
+    EXPECT_EQ(status(), QStringLiteral("Deleted 2 patches. Undo brings them back."));
+    undo();
+    EXPECT_EQ(status(), QStringLiteral("Undone: Delete 2 Patches. Redo makes it again."));
+    redo();
+    EXPECT_EQ(status(), QStringLiteral("Redone: Delete 2 Patches. Undo takes it back."));
+    undo();
+
+    library.setIsMultiSel(false);
+    select(0);
+    library.setDeleteConfirm(true);
+    pane()->deleteConfirmation()->press(QStringLiteral("Yes"));
+    EXPECT_EQ(status(), QStringLiteral("Deleted 1 patch. Undo brings it back."));
+    undo();
+
+    select(1);
+    const QString original = library.patches().at(1).name;
+    pane()->duplicateSelected();
+    ASSERT_EQ(library.count(), 6);
+    EXPECT_EQ(library.selection(), std::optional<PatchId>(library.patches().constLast().id))
+        << "the copy is selected";
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Duplicated \u201c%1\u201d as").arg(original)));
 }

@@ -8,6 +8,7 @@
 #include "ui/content/ContentListModel.h"
 #include "ui/content/RavloContentView.h"
 #include "ui/filter/LibraryViewFilterView.h"
+#include "ui/history/LibraryUndoStack.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/menu/Mnemonics.h"
 #include "ui/platform/MimeTypes.h"
@@ -22,7 +23,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 // One real main window over a library of eight patches and a bank of nine slots, active, so keys
@@ -297,6 +300,44 @@ TEST_F(KeyboardTest, CutSlotsLandOnTheSlotChosenInEitherDirection)
         ASSERT_EQ(after.size(), 9);
         for (int i = 0; i < 9; ++i) {
             EXPECT_EQ(after[i].id, before[c.order[i]].id) << "position " << i;
+        }
+    }
+}
+
+// F2, a new name, Return: the name is taken and the keyboard is back in the list for the next row.
+// A name typed blank goes back, on leaving the field, to the one it had, in the typing's own step.
+TEST_F(KeyboardTest, ReturnAfterF2GoesBackToTheListAndABlankNameIsNotKept)
+{
+    library.setSelection(library.patches()[2].id);
+    QCoreApplication::processEvents();
+    keyOn(libraryList(), Qt::Key_F2, Qt::NoModifier);
+    auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("Lead"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(library.patches()[2].name, QStringLiteral("Lead"));
+    EXPECT_EQ(QApplication::focusWidget(), libraryList());
+
+    const QString names[] = {QString(), QStringLiteral("   ")};
+    for (const QString& blank : names) {
+        SCOPED_TRACE(blank.size());
+        QUndoStack& history = LibraryUndoStack::of(library, *storage);
+        const int steps = history.count();
+        keyOn(libraryList(), Qt::Key_F2, Qt::NoModifier);
+        QTest::keyClick(name, Qt::Key_Backspace); // the selected name goes
+        QTest::keyClicks(name, blank);
+        EXPECT_EQ(library.patches()[2].name, blank) << "typing shows in the row at once";
+        libraryList()->setFocus(); // leaving the field
+        QCoreApplication::processEvents();
+        EXPECT_EQ(library.patches()[2].name, QStringLiteral("Lead"));
+        EXPECT_EQ(name->text(), QStringLiteral("Lead"));
+        EXPECT_EQ(window->statusBar()->currentMessage(),
+                  QStringLiteral("A patch needs a name: \u201cLead\u201d is kept."));
+        EXPECT_LE(history.count(), steps + 1) << "the typing and its taking back are one step";
+        if (history.count() == steps + 1) {
+            history.undo();
+            EXPECT_EQ(library.patches()[2].name, QStringLiteral("Lead"));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/filter/LibraryViewFilterView.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/LibraryRowDelegate.h"
+#include "ui/library/NoMatchNotice.h"
 #include "ui/platform/FlagAlert.h"
 #include "ui/platform/MimeTypes.h"
 #include "ui/platform/NamedColors.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -701,6 +703,38 @@ TEST_F(LibraryFileDropTest, NonLocalDataIsRefused)
     QMimeData remote;
     remote.setUrls({QUrl(QStringLiteral("https://example.invalid/x.prst"))});
     EXPECT_FALSE(model().canDropMimeData(&remote, Qt::CopyAction, 0, 0, QModelIndex()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LibraryViewTest, AFilterThatMatchesNothingSaysSoAndOffersToClearIt)
+{
+    open(syntheticPatches(5));
+    auto* notice = view->findChild<NoMatchNotice*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isHidden());
+    setNameFilter(QStringLiteral("no such patch"));
+    ASSERT_EQ(model().rowCount(), 0);
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("noMatchText"))->text(),
+              QStringLiteral("No patch matches the filter"));
+    EXPECT_EQ(view->countLine(), QStringLiteral("Showing: 0 element out of 5")) << "the count line stays";
+    view->filterView()->findChild<QPushButton*>(QStringLiteral("filterFlagGuitar"))->click();
+    notice->clearButton()->click();
+    EXPECT_EQ(model().rowCount(), 5);
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_TRUE(view->filter().filterPatch.name.isEmpty());
+    EXPECT_FALSE(view->filter().filterPatch.guitar) << "the whole filter is cleared";
+    EXPECT_TRUE(view->filterView()->findChild<QLineEdit*>(QStringLiteral("filterName"))->text().isEmpty());
+}
+
+TEST_F(LibraryViewTest, AnEmptyLibraryIsNoFilterThatMatchesNothing)
+{
+    open();
+    setNameFilter(QStringLiteral("x"));
+    EXPECT_TRUE(view->findChild<NoMatchNotice*>()->isHidden());
 }
 
 } // namespace

@@ -14,11 +14,13 @@
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/PVersionView.h"
 #include "ui/platform/ProminentButton.h"
+#include "ui/window/WindowFeedback.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -126,9 +128,18 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     title.setBold(true);
     m_name->setFont(title);
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const std::optional<qsizetype> at = index();
+        const QString before = at ? m_library.patches().at(*at).name : QString();
         edit(LibraryChangeKind::rename, [&text](RavloPatch& p) { p.name = text; });
+        if (m_nameSession != m_typingSession) {
+            m_nameSession = m_typingSession;
+            m_nameBefore = before;
+        }
     });
-    connect(m_name, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
+    connect(m_name, &QLineEdit::editingFinished, this, [this] {
+        keepNameIfBlank();
+        ++m_typingSession;
+    });
     m_name->installEventFilter(this);
     column->addWidget(m_name);
 
@@ -352,6 +363,9 @@ void RavloPatchDetailView::edit(LibraryChangeKind kind, const std::function<void
 bool RavloPatchDetailView::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == m_name || watched == m_comment) && event->type() == QEvent::FocusOut) {
+        if (watched == m_name) {
+            keepNameIfBlank();
+        }
         ++m_typingSession;
     }
     // The fields would take Undo and Redo for their own text; left alone, the keys reach the Edit
@@ -382,4 +396,19 @@ void RavloPatchDetailView::styleDefaultButton(bool isDefault)
                        " border-radius: 6px; padding: 5px 12px; }"
                        " QPushButton:pressed { background-color: %4; }")
             .arg(tint.name(), text.name(), tint.darker(115).name(), tint.darker(110).name()));
+}
+
+void RavloPatchDetailView::keepNameIfBlank()
+{
+    const std::optional<qsizetype> at = index();
+    if (!at || !m_library.patches().at(*at).name.trimmed().isEmpty() || m_nameSession != m_typingSession ||
+        m_nameBefore.trimmed().isEmpty()) {
+        return;
+    }
+    const QString kept = m_nameBefore;
+    // Same kind, same run of typing: the step of the typing takes this in.
+    m_lastEditKind = LibraryChangeKind::rename;
+    edit(LibraryChangeKind::rename, [&kept](RavloPatch& p) { p.name = kept; });
+    WindowFeedback::showStatus(qobject_cast<QMainWindow*>(window()),
+                               QStringLiteral("A patch needs a name: \u201c%1\u201d is kept.").arg(kept));
 }

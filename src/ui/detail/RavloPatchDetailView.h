@@ -69,6 +69,9 @@ private:
     // Lets Undo and Redo reach the window's history instead of the field's own.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void styleDefaultButton(bool isDefault);
+    // On leaving the name field: a name typed blank goes back to the one it had before the typing,
+    // in the same step, and the status bar says why.
+    void keepNameIfBlank();
 
     RavloLibrary& m_library;
     PatchId m_id;
@@ -77,6 +80,9 @@ private:
     // Runs of typing: a new one starts with another patch, another field or the field left.
     quint64 m_typingSession = 1;
     LibraryChangeKind m_lastEditKind = LibraryChangeKind::other;
+    // The name as it was when the run of typing in the name field began.
+    QString m_nameBefore;
+    quint64 m_nameSession = 0;
     bool m_refreshQueued = false;
     std::optional<bool> m_styledAsDefault;
     QList<std::pair<qint64, qint64>> m_shownPositions;

@@ -5,6 +5,7 @@
 #include "ui/content/RavloContentView.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/window/WindowFeedback.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,14 +27,21 @@ EditMenu::EditMenu(RavloLibrary& library, LibraryStorage& storage, QObject* pare
     for (QAction* a : {m_undo, m_redo}) {
         a->setShortcutContext(Qt::WindowShortcut);
     }
+    // The status bar says what was taken back or made again: a step can change rows out of sight.
     connect(m_undo, &QAction::triggered, this, [this] {
         if (QUndoStack* stack = activeStack(); stack && stack->canUndo()) {
+            const QString text = stack->undoText();
             stack->undo();
+            WindowFeedback::showStatus(qobject_cast<QMainWindow*>(QApplication::activeWindow()),
+                                       undoneText(text));
         }
     });
     connect(m_redo, &QAction::triggered, this, [this] {
         if (QUndoStack* stack = activeStack(); stack && stack->canRedo()) {
+            const QString text = stack->redoText();
             stack->redo();
+            WindowFeedback::showStatus(qobject_cast<QMainWindow*>(QApplication::activeWindow()),
+                                       redoneText(text));
         }
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
@@ -46,6 +54,16 @@ EditMenu::~EditMenu() = default;
 QString EditMenu::undoTitle(const QString& text)
 {
     return text.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + text;
+}
+
+QString EditMenu::undoneText(const QString& text)
+{
+    return QStringLiteral("Undone: %1. Redo makes it again.").arg(text);
+}
+
+QString EditMenu::redoneText(const QString& text)
+{
+    return QStringLiteral("Redone: %1. Undo takes it back.").arg(text);
 }
 
 QString EditMenu::redoTitle(const QString& text)

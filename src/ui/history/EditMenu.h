@@ -38,6 +38,9 @@ public:
 
     static QString undoTitle(const QString& text);
     static QString redoTitle(const QString& text);
+    // What the status bar says after the entries ran.
+    static QString undoneText(const QString& text);
+    static QString redoneText(const QString& text);
 
 private:
     void setActive(QUndoStack* stack);

@@ -62,4 +62,14 @@ QString hiddenText(const QStringList& hiddenNames)
     return count + QStringLiteral(": ") + names + QLatin1Char('.');
 }
 
+QString deletedText(qsizetype deleted)
+{
+    if (deleted <= 0) {
+        return {};
+    }
+    return deleted == 1 ? QStringLiteral("Deleted 1 patch. Undo brings it back.")
+                        : QStringLiteral("Deleted %1 patches. Undo brings them back.")
+                              .arg(QLocale().toString(deleted));
+}
+
 } // namespace DeleteQuestion

@@ -21,4 +21,7 @@ QStringList hiddenCheckedNames(const RavloLibrary& library, const LibraryListMod
 // "and N more"; empty when none is hidden.
 QString hiddenText(const QStringList& hiddenNames);
 
+// The status bar after the delete: "Deleted 20 patches. Undo brings them back."; empty for none.
+QString deletedText(qsizetype deleted);
+
 } // namespace DeleteQuestion

@@ -21,6 +21,7 @@
 #include "ui/library/LibraryFileImport.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/LibraryRowDelegate.h"
+#include "ui/library/NoMatchNotice.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/FlagAlert.h"
@@ -156,6 +157,8 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
         return checked;
     });
     new ClipboardKeys(*p.list, {[this] { copyToClipboard(); }, {}, [this] { pasteFromClipboard(); }});
+    new NoMatchNotice(
+        *p.list, [this] { return m_parts->library.count() > 0; }, [this] { m_parts->filterView->clear(); });
     p.split->addWidget(p.list);
 
     p.detailColumn = new QStackedWidget;
@@ -379,6 +382,15 @@ void RavloLibraryView::renameSelected()
             name && name->isVisible()) {
             name->setFocus(Qt::ShortcutFocusReason);
             name->selectAll();
+            // Return ends the rename where it began: in the list, ready for the next row.
+            connect(
+                name, &QLineEdit::editingFinished, m_parts->list,
+                [name, list = m_parts->list] {
+                    if (name->hasFocus()) {
+                        list->setFocus(Qt::OtherFocusReason);
+                    }
+                },
+                Qt::SingleShotConnection);
         }
     }
 }
@@ -551,8 +563,9 @@ void RavloLibraryView::duplicateSelected()
     if (library.patches().size() <= before) {
         return;
     }
-    // The copy is appended at the end: bring it into view and say what it is called.
-    const RavloPatch& copy = library.patches().constLast();
+    // The copy is appended at the end: select it, bring it into view and say what it is called.
+    const RavloPatch copy = library.patches().constLast();
+    library.setSelection(copy.id);
     if (const std::optional<int> row = m_parts->model->rowOf(copy.id)) {
         m_parts->list->doItemsLayout();
         m_parts->list->scrollTo(m_parts->model->index(*row), QAbstractItemView::EnsureVisible);
@@ -785,7 +798,11 @@ void RavloLibraryView::syncDeleteConfirmation()
             this, title, [&library] { return library.deleteConfirm(); },
             [&library] { library.setDeleteConfirm(false); },
             {FlagAlert::Button{QStringLiteral("Yes"), QMessageBox::DestructiveRole,
-                               [this] { deleteConfirmed(); }},
+                               [this] {
+                                   const qsizetype before = m_parts->library.count();
+                                   deleteConfirmed();
+                                   showStatus(DeleteQuestion::deletedText(before - m_parts->library.count()));
+                               }},
              FlagAlert::Button{QStringLiteral("No"), QMessageBox::RejectRole, {}}});
         p.deleteAlert->setDetails([this] {
             return DeleteQuestion::hiddenText(
