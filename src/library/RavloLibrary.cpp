@@ -6,6 +6,8 @@
 #include "format/Diagnostics.h"
 #include "library/LibraryStorage.h"
 #include "library/LibraryText.h"
+#include "library/collections/CollectionsJson.h"
+#include "library/collections/DocumentCollections.h"
 #include "library/duplicates/PatchSound.h"
 #include "library/identity/IncomingPatch.h"
 
@@ -81,6 +83,11 @@ RavloLibrary::RavloLibrary(const LibraryDocument& document, QObject* parent)
 {
     m_deleted = document.deleted;
     m_extra = document.extra;
+    // A member that does not read as collections stays among the kept members, untouched.
+    if (auto collections = DocumentCollections::of(m_extra)) {
+        m_collections = std::move(*collections);
+        m_extra.set(QByteArray(CollectionsJson::kMember), {});
+    }
 }
 
 RavloLibrary::~RavloLibrary()
@@ -105,7 +112,7 @@ void RavloLibrary::replaceWith(RavloLibrary&& loaded)
         return;
     }
     m_lastReplaceKeptRecords =
-        m_defaultPatch == loaded.m_defaultPatch &&
+        m_defaultPatch == loaded.m_defaultPatch && m_collections == loaded.m_collections &&
         std::equal(m_patches.cbegin(), m_patches.cend(), loaded.m_patches.cbegin(), loaded.m_patches.cend(),
                    [](const RavloPatch& a, const RavloPatch& b) {
                        return a.id == b.id && a.empty == b.empty && a == b;
@@ -149,7 +156,11 @@ void RavloLibrary::replaceWith(const LibraryDocument& document)
 
 LibraryDocument RavloLibrary::document() const
 {
-    return LibraryDocument{m_patches, m_defaultPatch, m_deleted, m_extra};
+    LibraryDocument document{m_patches, m_defaultPatch, m_deleted, m_extra};
+    if (!m_collections.isEmpty() || !m_extra.find(QByteArray(CollectionsJson::kMember))) {
+        DocumentCollections::put(document.extra, m_collections);
+    }
+    return document;
 }
 
 void RavloLibrary::emitAll()

@@ -113,14 +113,14 @@ TEST(SyncMembers, UnusableValuesOfTheNewMembersNeverMakeTheDocumentUnreadable)
 
 TEST(SyncMembers, MembersOfANewerProgramSurviveEveryRewrite)
 {
-    const QByteArray text = R"({"collections":[{"id":1,"name":"Gig","patches":[1,1]}],"defaultPatch":1,)"
+    const QByteArray text = R"({"playlists":[{"id":1,"name":"Gig","patches":[1,1]}],"defaultPatch":1,)"
                             R"("patches":[)" +
                             patchObject(1, R"(,"colour":"red","tags":["a","é"],"big":18446744073709551615)") +
                             "],\"zz\":{}}";
     const std::optional<LibraryDocument> document = LibraryDocument::read(text);
     ASSERT_TRUE(document.has_value());
-    ASSERT_NE(document->extra.find("collections"), nullptr);
-    EXPECT_EQ(*document->extra.find("collections"), QByteArray(R"([{"id":1,"name":"Gig","patches":[1,1]}])"));
+    ASSERT_NE(document->extra.find("playlists"), nullptr);
+    EXPECT_EQ(*document->extra.find("playlists"), QByteArray(R"([{"id":1,"name":"Gig","patches":[1,1]}])"));
     EXPECT_EQ(*document->patches[0].extra.find("big"), QByteArray("18446744073709551615"));
 
     // Through the library model, an edit and a save, and read again.
