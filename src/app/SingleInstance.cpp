@@ -38,7 +38,10 @@ SingleInstance::Start SingleInstance::claim(const QStringList& files, std::chron
     const LibraryOwnership::Claim claim = LibraryOwnership::claim(m_lock, request, wait);
     switch (claim.outcome) {
     case LibraryOwnership::Outcome::HandedOver:
+        m_handOverReply = claim.reply;
         return Start::HandedOver;
+    case LibraryOwnership::Outcome::HandedOverUnknown:
+        return Start::HandedOverUnknown;
     case LibraryOwnership::Outcome::InUse:
         return Start::InUse;
     case LibraryOwnership::Outcome::Failed: {
@@ -49,7 +52,11 @@ SingleInstance::Start SingleInstance::claim(const QStringList& files, std::chron
             OwnerClient::send(OwnerChannel::socketPath(m_app.storage().libDirectory()), request, 1000,
                               int(LibraryOwnership::kReplyTimeout.count()));
         if (sent.outcome == OwnerClient::Outcome::Answered) {
+            m_handOverReply = sent.reply;
             return Start::HandedOver;
+        }
+        if (sent.outcome == OwnerClient::Outcome::Silent) {
+            return Start::HandedOverUnknown;
         }
         break;
     }
@@ -82,14 +89,23 @@ void SingleInstance::handle(const HandOverRequest& request, const OwnerServer::A
     case HandOverRequest::Kind::OpenWindow:
     case HandOverRequest::Kind::OpenFiles: {
         // As the second start would have done on its own: one window, or a window per file. The
-        // last one it opened comes to the front, not the window that was active before.
-        m_app.start(request.paths);
+        // last one it opened comes to the front, not the window that was active before. A
+        // request naming a thousand files would open a thousand windows: the first few only.
+        m_app.start(request.paths.mid(0, kMaxWindowsPerHandOver));
         const QList<ContentView*> windows = m_app.windows();
         if (!windows.isEmpty()) {
             windows.constLast()->raise();
             windows.constLast()->activateWindow();
         }
-        answer(HandOverReply{});
+        HandOverReply reply;
+        if (request.paths.size() > kMaxWindowsPerHandOver) {
+            reply.exitCode = 1;
+            reply.error = QStringLiteral("%1 files were not opened: the running application opens at most %2 "
+                                         "windows for one start (it opened the first %2)")
+                              .arg(request.paths.size() - kMaxWindowsPerHandOver)
+                              .arg(kMaxWindowsPerHandOver);
+        }
+        answer(reply);
         return;
     }
     case HandOverRequest::Kind::Import:

@@ -25,11 +25,15 @@ class SingleInstance : public QObject
 public:
     enum class Start
     {
-        Owner,      // this run holds the library: open the windows here
-        HandedOver, // the running application took the files: this run ends
-        InUse,      // another program holds the library and cannot be reached
-        Unlocked,   // the lock file cannot be used: run without it (errorString() says why)
+        Owner,             // this run holds the library: open the windows here
+        HandedOver,        // the running application took the files: this run ends (handOverReply())
+        InUse,             // another program holds the library and cannot be reached
+        Unlocked,          // the lock file cannot be used: run without it (errorString() says why)
+        HandedOverUnknown, // the running application took the files but did not answer in time
     };
+
+    // A hand-over opens at most this many windows; the files beyond are refused with a message.
+    static constexpr int kMaxWindowsPerHandOver = 16;
 
     explicit SingleInstance(Ravlo_Library_ManagerApp& app, QObject* parent = nullptr);
     // Pending saves are written before the lock is let go.
@@ -39,6 +43,8 @@ public:
     // running application, for up to `wait`.
     Start claim(const QStringList& files, std::chrono::milliseconds wait);
     QString errorString() const { return m_error; }
+    // The running application's answer to a start that handed over.
+    HandOverReply handOverReply() const { return m_handOverReply; }
     bool isListening() const { return m_server.isListening(); }
 
     // What another program asked, answered through `answer` once done.
@@ -53,6 +59,7 @@ private:
     LibraryLock m_lock;
     OwnerServer m_server;
     QString m_error;
+    HandOverReply m_handOverReply;
     // Imports run one at a time: a progress dialog's event loop may deliver the next request.
     QList<std::pair<QStringList, OwnerServer::Answer>> m_imports;
     bool m_importing = false;

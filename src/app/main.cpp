@@ -78,7 +78,19 @@ int main(int argc, char* argv[])
     SingleInstance instance(app);
     switch (instance.claim(files, std::chrono::seconds(5))) {
     case SingleInstance::Start::HandedOver:
-        return 0;
+        if (instance.handOverReply().exitCode != 0) {
+            std::fputs(QStringLiteral("ravlo-library-manager: %1\n")
+                           .arg(instance.handOverReply().error)
+                           .toUtf8()
+                           .constData(),
+                       stderr);
+        }
+        return instance.handOverReply().exitCode;
+    case SingleInstance::Start::HandedOverUnknown:
+        std::fputs("ravlo-library-manager: handed over, result unknown: the running application took the "
+                   "files but did not answer in time\n",
+                   stderr);
+        return 3;
     case SingleInstance::Start::InUse: {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
                         QStringLiteral("The library is in use by another program"), QMessageBox::Ok);

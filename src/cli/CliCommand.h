@@ -14,6 +14,9 @@ enum ExitCode : int
     ExitSuccess = 0,
     ExitRefused = 1, // the input was refused (the reader says why on standard output) or the output failed
     ExitUsage = 2,   // the command line is wrong; the message is on standard error
+    // `library import` gave its files to the running application, which did not answer in time:
+    // the patches may be in the library or not
+    ExitResultUnknown = 3,
 };
 
 // One entry of the command table in main.cpp. `run` receives the arguments after the command name

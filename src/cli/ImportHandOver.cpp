@@ -14,11 +14,11 @@ namespace {
 
 // Runs the import here or hands it over; `answered` prints a successful answer of the application.
 int claimImport(const QString& directory, const std::function<HandOverRequest()>& makeRequest,
-                std::chrono::milliseconds wait, const std::function<int()>& importHere,
+                LibraryOwnership::Waits waits, const std::function<int()>& importHere,
                 const std::function<int(const HandOverReply&)>& answered)
 {
     LibraryLock lock(directory);
-    const LibraryOwnership::Claim claim = LibraryOwnership::claim(lock, makeRequest, wait);
+    const LibraryOwnership::Claim claim = LibraryOwnership::claim(lock, makeRequest, waits);
     switch (claim.outcome) {
     case LibraryOwnership::Outcome::Owner:
         return importHere();
@@ -28,6 +28,16 @@ int claimImport(const QString& directory, const std::function<HandOverRequest()>
             return claim.reply.exitCode == ExitUsage ? ExitRefused : claim.reply.exitCode;
         }
         return answered(claim.reply);
+    case LibraryOwnership::Outcome::HandedOverUnknown:
+        Console::err(QStringLiteral("ravlo-prst library: handed over, result unknown: the program that holds "
+                                    "the library took the files but did not answer in time%1; 'ravlo-prst "
+                                    "library list' shows what the library holds\n")
+                         .arg(claim.reply.added + claim.reply.alreadyThere > 0
+                                  ? QStringLiteral(" (before: ") +
+                                        importSummaryLine(claim.reply.added, claim.reply.alreadyThere) +
+                                        QLatin1Char(')')
+                                  : QString()));
+        return ExitResultUnknown;
     case LibraryOwnership::Outcome::InUse:
         Console::err(QStringLiteral("ravlo-prst library: The library is in use by another program\n"));
         return ExitRefused;
@@ -41,13 +51,13 @@ int claimImport(const QString& directory, const std::function<HandOverRequest()>
 } // namespace
 
 int importAsOneWriter(const QString& directory, const QStringList& absolutePaths,
-                      std::chrono::milliseconds wait, const std::function<int()>& importHere)
+                      LibraryOwnership::Waits waits, const std::function<int()>& importHere)
 {
     HandOverRequest request;
     request.kind = HandOverRequest::Kind::Import;
     request.paths = absolutePaths;
     return claimImport(
-        directory, [&request] { return request; }, wait, importHere,
+        directory, [&request] { return request; }, waits, importHere,
         [](const HandOverReply& reply) {
             Console::out(importSummaryLine(reply.added, reply.alreadyThere) + QLatin1Char('\n'));
             return ExitSuccess;
@@ -55,7 +65,7 @@ int importAsOneWriter(const QString& directory, const QStringList& absolutePaths
 }
 
 int importFoldersAsOneWriter(const QString& directory, const QStringList& folders,
-                             std::chrono::milliseconds wait, const std::function<int()>& importHere)
+                             LibraryOwnership::Waits waits, const std::function<int()>& importHere)
 {
     FolderImport::Summary summary;
     const auto checkFiles = [&] {
@@ -83,7 +93,7 @@ int importFoldersAsOneWriter(const QString& directory, const QStringList& folder
         }
         return request;
     };
-    return claimImport(directory, checkFiles, wait, importHere, [&summary](const HandOverReply& reply) {
+    return claimImport(directory, checkFiles, waits, importHere, [&summary](const HandOverReply& reply) {
         summary.added = reply.added;
         summary.alreadyThere = reply.alreadyThere;
         for (const PresetFolderWalk::Problem& problem : std::as_const(summary.refused)) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/owner/LibraryOwnership.h"
+
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -10,15 +12,16 @@
 // `library import` as the one writer of its library: with the library's lock held, `importHere`
 // does the work and the lock is released when it returns; while the application holds the
 // library, the files are handed to it and its answer is printed as if the work had been done
-// here. Returns the exit code.
+// here. Returns the exit code; when the application took the files but did not answer within
+// `waits`, "handed over, result unknown" and ExitResultUnknown.
 int importAsOneWriter(const QString& directory, const QStringList& absolutePaths,
-                      std::chrono::milliseconds wait, const std::function<int()>& importHere);
+                      LibraryOwnership::Waits waits, const std::function<int()>& importHere);
 
 // `library import FOLDER...` the same way. Handed over, the files below the folders are read and
 // checked here first, only those that hold patches go to the application, and the answer is
 // printed with the summary and the refused files a run here prints.
 int importFoldersAsOneWriter(const QString& directory, const QStringList& folders,
-                             std::chrono::milliseconds wait, const std::function<int()>& importHere);
+                             LibraryOwnership::Waits waits, const std::function<int()>& importHere);
 
 // "3 added, 1 already in the library"
 QString importSummaryLine(int added, int alreadyThere);

@@ -185,7 +185,8 @@ int runLibraryCommand(CommandArguments& arguments)
         QStringLiteral("json"), QStringLiteral("list: print the library document's top-level object."));
     const QCommandLineOption waitOption(
         QStringLiteral("wait"),
-        QStringLiteral("import: how long to wait for a library another program is using (default: 5)."),
+        QStringLiteral("import: how long to wait for a library another program is using, its answer "
+                       "included (default: 5 to reach it, 120 for its answer)."),
         QStringLiteral("SECONDS"));
     parser.addOption(libraryOption);
     const QCommandLineOption checkOption(
@@ -237,7 +238,7 @@ int runLibraryCommand(CommandArguments& arguments)
     if (!isList && parser.isSet(checkOption)) {
         return arguments.usageError(QStringLiteral("--check goes with list"));
     }
-    std::chrono::milliseconds wait = LibraryOwnership::kDefaultWait;
+    LibraryOwnership::Waits waits;
     if (parser.isSet(waitOption)) {
         bool ok = false;
         const double seconds = parser.value(waitOption).toDouble(&ok);
@@ -245,7 +246,8 @@ int runLibraryCommand(CommandArguments& arguments)
             return arguments.usageError(!isImport ? QStringLiteral("--wait goes with import")
                                                   : QStringLiteral("--wait takes a number of seconds"));
         }
-        wait = std::chrono::milliseconds(qRound64(seconds * 1000));
+        // One bound for everything, the running application's answer included.
+        waits = {std::chrono::milliseconds(qRound64(seconds * 1000)), std::nullopt};
     }
 
     const QString directory = parser.isSet(libraryOption)
@@ -290,7 +292,7 @@ int runLibraryCommand(CommandArguments& arguments)
         } else if (isBackups) {
             exit = LibraryBackupActions::list(storage, parser.isSet(jsonOption));
         } else if (folders != 0) {
-            exit = importFoldersAsOneWriter(directory, positional.mid(1), wait, [&] {
+            exit = importFoldersAsOneWriter(directory, positional.mid(1), waits, [&] {
                 return LibraryBackupActions::importFolders(storage, positional.mid(1));
             });
         } else {
@@ -298,7 +300,7 @@ int runLibraryCommand(CommandArguments& arguments)
             for (const QString& file : positional.mid(1)) {
                 paths << QFileInfo(file).absoluteFilePath();
             }
-            exit = importAsOneWriter(directory, paths, wait, [&] { return import(storage, *presets); });
+            exit = importAsOneWriter(directory, paths, waits, [&] { return import(storage, *presets); });
         }
     }
     return exit;

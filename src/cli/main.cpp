@@ -54,7 +54,8 @@ QString usage()
         text += QStringLiteral("  %1 %2\n      %3\n").arg(command.name, command.synopsis, command.summary);
     }
     text += QStringLiteral("\n'ravlo-prst COMMAND --help' describes a command's options.\n"
-                           "Exit status: 0 success, 1 input refused or output not written, 2 usage error.\n");
+                           "Exit status: 0 success, 1 input refused or output not written, 2 usage error,\n"
+                           "3 handed over to the program holding the library, result unknown (import).\n");
     return text;
 }
 

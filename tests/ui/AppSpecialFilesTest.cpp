@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AppProcessEnvironment.h"
 #include "ContentTestSupport.h"
 #include "support/SpecialFiles.h"
 
@@ -30,13 +31,7 @@ TEST(AppSpecialFiles, FilesThatAreNotRegularNeverStopTheStart)
     const QString good = writeBank(home.filePath(QStringLiteral("good.prst")), 2);
 
     const QString report = home.filePath(QStringLiteral("report.txt"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = appProcessEnvironment(home);
     env.insert(QStringLiteral("RAVLO_TEST_REPORT"), report);
     QProcess app;
     app.setProcessEnvironment(env);

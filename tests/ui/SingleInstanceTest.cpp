@@ -3,6 +3,7 @@
 
 #include "app/SingleInstance.h"
 
+#include "AppProcessEnvironment.h"
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "app/Ravlo_Library_ManagerApp.h"
@@ -20,6 +21,7 @@
 #include "ui/window/LibraryContentMainView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QSet>
@@ -146,6 +148,17 @@ protected:
     QString libraryDirectory() const { return dir.filePath(QStringLiteral("lib")); }
     // The application started again as a process with a bank file: it opens in a new window here.
     void secondStartHandsOver();
+
+    // The second start finds the same library through the same preferences file.
+    QProcessEnvironment secondStartEnvironment() const
+    {
+        const QString config = dir.filePath(QStringLiteral(".config/ravlo"));
+        QDir().mkpath(config);
+        QFile ini(config + QStringLiteral("/ravlo-library-manager.conf"));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[General]\nlibraryDirectory=%1\n").arg(libraryDirectory()).toUtf8());
+        return env;
+    }
 
     SingleInstance::Start claim()
     {
@@ -394,15 +407,7 @@ void RunningApp::secondStartHandsOver()
     app->start({});
     ASSERT_EQ(app->windows().size(), 1);
     const QString bank = writeBank(dir.filePath(QStringLiteral("bank.prst")), 3);
-    // The second start finds the same library through the same preferences file.
-    QProcessEnvironment second = env;
-    const QString config = dir.filePath(QStringLiteral(".config/ravlo"));
-    ASSERT_TRUE(QDir().mkpath(config));
-    {
-        QFile ini(config + QStringLiteral("/ravlo-library-manager.conf"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[General]\nlibraryDirectory=%1\n").arg(libraryDirectory()).toUtf8());
-    }
+    const QProcessEnvironment second = secondStartEnvironment();
     // Named relative to where it was started: the running one has another working directory.
     const Finished started =
         runServing(QStringLiteral(RAVLO_APP_BINARY), {QFileInfo(bank).fileName()}, second, dir.path());
@@ -423,6 +428,23 @@ TEST_F(RunningApp, ASecondStartHandsItsFilesToTheRunningOne)
     secondStartHandsOver();
 }
 
+// Before, one start naming a thousand files opened a thousand windows (2.8 GB, 31 s).
+TEST_F(RunningApp, AStartWithManyFilesOpensAFewWindowsAndSaysWhatItLeft)
+{
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    app->start({});
+    const QString bank = writeBank(dir.filePath(QStringLiteral("bank.prst")), 1);
+    constexpr int kFiles = SingleInstance::kMaxWindowsPerHandOver + 9;
+    const QStringList files(kFiles, bank);
+    const Finished started = runServing(QStringLiteral(RAVLO_APP_BINARY), files, secondStartEnvironment());
+    ASSERT_TRUE(started.ok) << started.err.toStdString();
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_EQ(started.err,
+              QByteArray("ravlo-library-manager: 9 files were not opened: the running application "
+                         "opens at most 16 windows for one start (it opened the first 16)\n"));
+    EXPECT_EQ(app->windows().size(), 1 + SingleInstance::kMaxWindowsPerHandOver);
+}
+
 // A lock file that cannot be used (here a directory in its place) leaves both starts without the
 // lock: the second still finds the first rather than taking its socket's name.
 TEST_F(RunningApp, WithoutAUsableLockFileASecondStartStillHandsOver)
@@ -439,13 +461,7 @@ TEST_F(RunningApp, WithoutAUsableLockFileASecondStartStillHandsOver)
 TEST(SingleInstanceProcess, ToolImportIntoARunningApplicationThenAKill)
 {
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = appProcessEnvironment(home);
     const QString directory = home.filePath(QStringLiteral("Documents/RavloLibrary"));
     QSet<PatchId> ids;
     const QString bank = writeDistinctBank(home.filePath(QStringLiteral("bank.prst")), 500, 4, ids);
@@ -483,6 +499,64 @@ TEST(SingleInstanceProcess, ToolImportIntoARunningApplicationThenAKill)
     EXPECT_EQ(alone.out, QByteArray("0 added, 4 already in the library\n"))
         << "the patches stayed after the kill";
     EXPECT_EQ(idsOf(documentOnDisk(directory)->patches), ids);
+}
+
+// Before, `--wait 5` waited 120 s for a window that was stopped (SIGSTOP). Now every wait ends
+// within --wait, and one that ends after the files went out says so with an exit status of its own.
+TEST(SingleInstanceProcess, AStoppedApplicationDoesNotHoldTheToolBeyondItsWait)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = appProcessEnvironment(home);
+    const QString directory = home.filePath(QStringLiteral("Documents/RavloLibrary"));
+    QSet<PatchId> ids;
+    const QString first = writeDistinctBank(home.filePath(QStringLiteral("first.prst")), 900, 2, ids);
+    QSet<PatchId> stoppedIds;
+    const QString stopped =
+        writeDistinctBank(home.filePath(QStringLiteral("stopped.prst")), 950, 3, stoppedIds);
+    const auto tool = [&](const QString& bank, const QString& wait) {
+        QProcess run;
+        run.setProcessEnvironment(env);
+        QElapsedTimer took;
+        took.start();
+        run.start(QStringLiteral(RAVLO_PRST_PATH), {QStringLiteral("library"), QStringLiteral("import"),
+                                                    QStringLiteral("--wait"), wait, bank});
+        Finished finished;
+        finished.ok = run.waitForFinished(60000);
+        finished.exitCode = run.exitCode();
+        finished.out = run.readAllStandardOutput();
+        finished.err = run.readAllStandardError();
+        return std::make_pair(finished, took.elapsed());
+    };
+
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(QStringLiteral(RAVLO_APP_BINARY), QStringList{});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    // Once it answers, it has its library and its socket.
+    const auto [handed, handedTook] = tool(first, QStringLiteral("60"));
+    ASSERT_EQ(handed.exitCode, 0) << handed.err.toStdString();
+    const auto pid = static_cast<pid_t>(app.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+
+    const auto [unknown, took] = tool(stopped, QStringLiteral("1.5"));
+    ::kill(pid, SIGCONT);
+    ASSERT_TRUE(unknown.ok);
+    EXPECT_EQ(unknown.exitCode, 3) << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.err.startsWith("ravlo-prst library: handed over, result unknown"))
+        << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.out.isEmpty());
+    EXPECT_LT(took, 1500 + 1500) << "the wait was not bounded by --wait";
+
+    // Running again, the application serves the next import; the request the stopped one never
+    // read was given up by its sender, and is not carried out behind its back.
+    const auto [after, afterTook] = tool(first, QStringLiteral("60"));
+    EXPECT_EQ(after.exitCode, 0) << after.err.toStdString();
+    EXPECT_EQ(after.out, QByteArray("0 added, 2 already in the library\n"));
+    const auto onDisk = documentOnDisk(directory);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(idsOf(onDisk->patches), ids);
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished(20000));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/TerminationSignals.h"
 
+#include "AppProcessEnvironment.h"
 #include "format/SPresetFile.h"
 #include "library/RavloPatch.h"
 #include "storage/LibraryStorageManager.h"
@@ -111,15 +112,7 @@ TEST(TerminationSignals, OnlyOneObjectWatchesAtATime)
 class EndingApp : public ::testing::Test
 {
 protected:
-    EndingApp()
-    {
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    }
+    EndingApp() : env(appProcessEnvironment(home)) {}
     ~EndingApp() override
     {
         if (app.state() != QProcess::NotRunning) {
@@ -206,7 +199,7 @@ protected:
     }
 
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     QProcess app;
 };
 

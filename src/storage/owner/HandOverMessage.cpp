@@ -89,6 +89,32 @@ QByteArray frame(const HandOverReply& reply)
     return withHeader(payload);
 }
 
+QList<HandOverRequest> split(const HandOverRequest& request)
+{
+    if (request.kind != HandOverRequest::Kind::Import ||
+        frame(request).size() <= kHeaderSize + qsizetype(kMaxPayload)) {
+        return {request};
+    }
+    // What a request's frame holds besides its paths: magic, version, type, kind and count.
+    constexpr qsizetype kFixed = 4 + 1 + 1 + 1 + 4;
+    QList<HandOverRequest> parts;
+    HandOverRequest part{request.kind, {}};
+    qsizetype size = kFixed;
+    for (const QString& path : request.paths) {
+        // A string travels as its length and its UTF-16 code units.
+        const qsizetype cost = 4 + 2 * path.size();
+        if (!part.paths.isEmpty() && size + cost > qsizetype(kMaxPayload)) {
+            parts.append(std::move(part));
+            part = HandOverRequest{request.kind, {}};
+            size = kFixed;
+        }
+        part.paths.append(path);
+        size += cost;
+    }
+    parts.append(std::move(part));
+    return parts;
+}
+
 std::optional<quint32> payloadLength(const QByteArray& header)
 {
     if (header.size() < kHeaderSize) {

@@ -37,13 +37,18 @@ struct HandOverReply
 
 namespace HandOverMessage {
 
-// The largest payload either side accepts: paths of many thousand files, far less than what
-// would exhaust memory.
-constexpr quint32 kMaxPayload = 64u * 1024u * 1024u;
+// The largest payload either side accepts: the paths of a few thousand files (a larger import
+// travels in several requests, see split()), and all the connections an owner serves at once
+// hold no more than a few dozen megabytes.
+constexpr quint32 kMaxPayload = 1024u * 1024u;
 constexpr int kHeaderSize = 4;
 
 QByteArray frame(const HandOverRequest& request);
 QByteArray frame(const HandOverReply& reply);
+
+// The request as requests whose frames each fit kMaxPayload: an import's files in several parts,
+// in their order; any other request as it is (an owner refuses what does not fit).
+QList<HandOverRequest> split(const HandOverRequest& request);
 
 // The payload length a frame header announces; nothing when it is larger than kMaxPayload.
 std::optional<quint32> payloadLength(const QByteArray& header);

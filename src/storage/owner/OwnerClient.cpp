@@ -23,7 +23,10 @@ Result send(const QString& socketPath, const HandOverRequest& request, int conne
     const QDeadlineTimer deadline(replyTimeoutMs);
     socket.write(HandOverMessage::frame(request));
     while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime())))) {
+        // An owner that does not read (stopped, or busy for good) fills the socket's buffer: the
+        // request did not reach it whole, and closing here lets it go unread.
+        if (deadline.hasExpired() ||
+            !socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime())))) {
             return result;
         }
     }
@@ -43,10 +46,17 @@ Result send(const QString& socketPath, const HandOverRequest& request, int conne
             }
             return result;
         }
-        if (deadline.hasExpired() || socket.state() != QLocalSocket::ConnectedState) {
+        if (socket.state() != QLocalSocket::ConnectedState) {
             if (socket.bytesAvailable() > 0) {
                 continue;
             }
+            return result;
+        }
+        if (deadline.hasExpired()) {
+            if (socket.bytesAvailable() > 0) {
+                continue;
+            }
+            result.outcome = Outcome::Silent;
             return result;
         }
         socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));

@@ -13,7 +13,8 @@ enum class Outcome
 {
     Answered,    // `reply` holds the owner's answer
     Unreachable, // nobody listens at the socket
-    NoAnswer,    // connected, but the owner closed or did not answer in time
+    NoAnswer,    // connected, but the owner hung up without an answer, or never took the whole request
+    Silent,      // the whole request went out, but no answer came in time: the owner may do the work
 };
 
 struct Result
@@ -22,6 +23,8 @@ struct Result
     HandOverReply reply;
 };
 
+// Every wait is bounded: `connectTimeoutMs` for the connection, `replyTimeoutMs` for sending the
+// request and reading its answer.
 Result send(const QString& socketPath, const HandOverRequest& request, int connectTimeoutMs,
             int replyTimeoutMs);
 

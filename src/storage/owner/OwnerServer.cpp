@@ -2,17 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/owner/OwnerServer.h"
 
-#include <QLocalServer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QVariant>
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr const char* kBufferProperty = "ravloHandOverBuffer";
 constexpr const char* kTakenProperty = "ravloHandOverTaken";
+constexpr int kBacklog = 64;
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // Whether the other end has closed, even when the socket has not noticed yet: the end of the
 // stream waits in the kernel behind the bytes already read.
@@ -27,13 +39,36 @@ bool peerHasGone(const QLocalSocket& socket)
     return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
+// The socket folder is private already; the check is for a program of another user that reached
+// the socket all the same (a folder opened by mistake, a descriptor passed on).
+bool isOwnUser(int fd)
+{
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
+// Errors that say the process or the system is short of something for now: accepting again a
+// moment later may work.
+bool isShortage(int error)
+{
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
 } // namespace
 
 OwnerServer::OwnerServer(Handler handler, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)), m_server(new QLocalServer(this))
+    : QObject(parent), m_handler(std::move(handler)), m_retry(new QTimer(this))
 {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &OwnerServer::onNewConnection);
+    m_retry->setSingleShot(true);
+    m_retry->setInterval(kAcceptRetryDelay);
+    connect(m_retry, &QTimer::timeout, this, [this] {
+        if (m_notifier) {
+            m_notifier->setEnabled(true);
+            acceptPending();
+        }
+    });
 }
 
 OwnerServer::~OwnerServer()
@@ -43,39 +78,110 @@ OwnerServer::~OwnerServer()
 
 bool OwnerServer::listen(const QString& socketPath)
 {
+    close();
+    m_error.clear();
     if (socketPath.isEmpty()) {
+        m_error = QStringLiteral("no private folder for the socket");
         return false;
     }
-    QLocalServer::removeServer(socketPath);
-    return m_server->listen(socketPath);
+    const QByteArray native = QFile::encodeName(socketPath);
+    sockaddr_un address{};
+    if (size_t(native.size()) >= sizeof address.sun_path) {
+        m_error = QStringLiteral("the socket path %1 is too long").arg(socketPath);
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    struct stat status
+    {};
+    // Only a socket is taken away: anything else at the name is not ours to remove.
+    if (::lstat(native.constData(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+        ::unlink(native.constData());
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        m_error = errnoText(errno);
+        return false;
+    }
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::chmod(native.constData(), 0600) != 0 || ::listen(fd, kBacklog) != 0) {
+        m_error = QStringLiteral("cannot listen at %1: %2").arg(socketPath, errnoText(errno));
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_path = socketPath;
+    m_notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &OwnerServer::acceptPending);
+    return true;
 }
 
 void OwnerServer::close()
 {
-    if (m_server->isListening()) {
-        // Removes the socket file too: the next owner finds the name free.
-        m_server->close();
+    if (m_fd < 0) {
+        return;
+    }
+    delete m_notifier;
+    m_notifier = nullptr;
+    m_retry->stop();
+    ::close(m_fd);
+    m_fd = -1;
+    // The next owner finds the name free.
+    ::unlink(QFile::encodeName(m_path).constData());
+    m_path.clear();
+}
+
+void OwnerServer::acceptPending()
+{
+    while (m_fd >= 0) {
+        const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            serve(fd);
+            continue;
+        }
+        const int error = errno;
+        if (error == EINTR || error == ECONNABORTED || error == EPROTO) {
+            continue;
+        }
+        if (isShortage(error)) {
+            // The connection waits in the backlog; the notifier would fire again at once, so it
+            // rests until the retry.
+            m_notifier->setEnabled(false);
+            m_retry->start();
+        }
+        return; // EAGAIN: nothing more waits
     }
 }
 
-bool OwnerServer::isListening() const
+void OwnerServer::serve(int fd)
 {
-    return m_server->isListening();
-}
-
-QString OwnerServer::errorString() const
-{
-    return m_server->errorString();
-}
-
-void OwnerServer::onNewConnection()
-{
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        if (socket->bytesAvailable() > 0) {
-            onReadyRead(socket);
-        }
+    if (!isOwnUser(fd) || m_connections >= kMaxConnections) {
+        ::close(fd);
+        return;
+    }
+    auto* socket = new QLocalSocket(this);
+    if (!socket->setSocketDescriptor(qintptr(fd), QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+        ::close(fd);
+        delete socket;
+        return;
+    }
+    // Qt's own buffer holds no more than one whole frame and the byte that shows it is too long.
+    socket->setReadBufferSize(HandOverMessage::kHeaderSize + qint64(HandOverMessage::kMaxPayload) + 1);
+    ++m_connections;
+    connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+    // A request that does not arrive whole in time holds its place no longer.
+    auto* deadline = new QTimer(socket);
+    deadline->setObjectName(QStringLiteral("messageDeadline"));
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    deadline->start(kMessageTimeout);
+    if (socket->bytesAvailable() > 0) {
+        onReadyRead(socket);
     }
 }
 
@@ -86,32 +192,49 @@ void OwnerServer::onReadyRead(QLocalSocket* socket)
         socket->readAll();
         return;
     }
-    QByteArray buffer = socket->property(kBufferProperty).toByteArray() + socket->readAll();
+    const auto drop = [socket] {
+        socket->abort();
+        socket->deleteLater();
+    };
+    QByteArray buffer = socket->property(kBufferProperty).toByteArray();
+    const std::optional<quint32> announced = HandOverMessage::payloadLength(buffer);
+    // Never more than the frame announces, so a connection holds at most one frame's bytes.
+    const qint64 wanted = announced ? HandOverMessage::kHeaderSize + qint64(*announced) + 1 - buffer.size()
+                                    : HandOverMessage::kHeaderSize - buffer.size();
+    buffer += socket->read(qMax<qint64>(1, wanted));
     const std::optional<quint32> length = HandOverMessage::payloadLength(buffer);
     if (buffer.size() >= HandOverMessage::kHeaderSize && !length) {
-        socket->abort();
+        drop();
         return;
     }
     if (!length || buffer.size() < HandOverMessage::kHeaderSize + qsizetype(*length)) {
         socket->setProperty(kBufferProperty, buffer);
+        if (socket->bytesAvailable() > 0) {
+            onReadyRead(socket);
+        }
         return;
     }
-    if (buffer.size() > HandOverMessage::kHeaderSize + qsizetype(*length)) {
-        socket->abort();
+    if (buffer.size() > HandOverMessage::kHeaderSize + qsizetype(*length) || socket->bytesAvailable() > 0) {
+        drop();
         return;
     }
     socket->setProperty(kBufferProperty, QVariant());
     const auto request = HandOverMessage::requestFromPayload(buffer.mid(HandOverMessage::kHeaderSize));
     if (!request) {
-        socket->abort();
+        drop();
         return;
     }
     if (socket->state() != QLocalSocket::ConnectedState || peerHasGone(*socket)) {
         // The asking program gave up before its request was read: it has reported a failure, so
         // the work is not done behind its back.
+        drop();
         return;
     }
     socket->setProperty(kTakenProperty, true);
+    if (auto* deadline = socket->findChild<QTimer*>(QStringLiteral("messageDeadline"))) {
+        // The work may take long; the asking program bounds its own wait.
+        deadline->stop();
+    }
     const QPointer<QLocalSocket> guarded(socket);
     m_handler(*request, [guarded](const HandOverReply& reply) {
         if (!guarded || guarded->state() != QLocalSocket::ConnectedState) {
