@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -532,7 +533,18 @@ TEST(SingleInstanceProcess, AStoppedApplicationDoesNotHoldTheToolBeyondItsWait)
     app.setProcessEnvironment(env);
     app.start(QStringLiteral(RAVLO_APP_BINARY), QStringList{});
     ASSERT_TRUE(app.waitForStarted(10000));
-    // Once it answers, it has its library and its socket.
+    // Once it holds the library and listens, an import is handed to it.
+    QElapsedTimer starting;
+    starting.start();
+    const auto listening = [&] {
+        LibraryLock probe(directory);
+        return probe.tryLock() == LibraryLock::State::Busy &&
+               !QDir(home.path()).entryList({QStringLiteral("ravlo-library-*")}, QDir::System).isEmpty();
+    };
+    while (!listening() && starting.elapsed() < 30000) {
+        QThread::msleep(20);
+    }
+    ASSERT_TRUE(listening());
     const auto [handed, handedTook] = tool(first, QStringLiteral("60"));
     ASSERT_EQ(handed.exitCode, 0) << handed.err.toStdString();
     const auto pid = static_cast<pid_t>(app.processId());
