@@ -89,6 +89,42 @@ def select_first_row(app, list_name):
     return False
 
 
+# The flag buttons of the filter bar and of the detail pane are on or off: a screen reader must hear
+# which. Qt 6.4's bridge reports the "checked" state of a checkable button but never "checkable",
+# so what tells a flag button from a plain one is its role (a toggle button) beside that state.
+FLAG_TITLES = {"Guitar", "Bass", "Rythm", "Solo", "User IR", "Clean", "Crunch", "Drive", "Higain"}
+FLAG_ROLES = {pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX}
+
+
+def flag_buttons(node, out, depth=0):
+    if node is None or depth > 40:
+        return
+    try:
+        role = node.getRole()
+        name = node.name or ""
+        states = node.getState()
+        n = node.childCount
+    except Exception:
+        return
+    if name in FLAG_TITLES and states.contains(pyatspi.STATE_SHOWING) and role in (
+            FLAG_ROLES | {pyatspi.ROLE_PUSH_BUTTON}):
+        out.append((name, role, node.getRoleName()))
+    if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE):
+        n = min(n, 5)
+    for i in range(n):
+        try:
+            flag_buttons(node.getChildAtIndex(i), out, depth + 1)
+        except Exception:
+            continue
+
+
+def flags_without_state(app):
+    """The flag buttons that do not say whether they are on, as "Title (role)"."""
+    found = []
+    flag_buttons(app, found)
+    return sorted({f"{name} ({role_name})" for name, role, role_name in found if role not in FLAG_ROLES}), found
+
+
 def main():
     name = sys.argv[1]
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 30
@@ -118,6 +154,10 @@ def main():
             count(node.getChildAtIndex(i), depth + 1)
 
     count(app)
+    stateless, flags = flags_without_state(app)
+    print(f"accessibility-check: {len(flags)} flag buttons, {len(stateless)} without an on/off state")
+    for flag in stateless:
+        print(f"  no on/off state: {flag}")
     unnamed = sorted(set(unnamed))
     print(f"accessibility-check: {len(controls)} shown controls, a patch {'selected' if selected else 'NOT selected'}, "
           f"{len(unnamed)} without a name")
@@ -126,7 +166,7 @@ def main():
             print(f"  named: {control}")
     for path in unnamed:
         print(f"  unnamed: {path}")
-    return 1 if unnamed else 0
+    return 1 if unnamed or stateless or not flags else 0
 
 
 if __name__ == "__main__":

@@ -216,3 +216,46 @@ TEST_F(AccessibilityTest, EveryButtonAndBadgeExplainsItselfInATooltip)
     const QString nameTip = tipAt(QPoint(rect.left() + 60, rect.center().y()));
     EXPECT_EQ(nameTip, tip);
 }
+
+// A screen reader must hear whether a flag is on: every flag button of the filter bar and of the
+// detail pane is checkable, and its checked state follows the flag it shows.
+TEST_F(AccessibilityTest, FlagButtonsSayWhetherTheyAreOn)
+{
+    startApp();
+    ContentView* window = app->windows().constFirst();
+    library.setSelection(library.patches()[1].id);
+    QCoreApplication::processEvents();
+    QList<QAbstractButton*> flags;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->objectName().startsWith(QStringLiteral("filterFlag")) ||
+            (b->objectName().startsWith(QStringLiteral("flag")) && b->isVisibleTo(window))) {
+            flags << b;
+        }
+    }
+    ASSERT_EQ(flags.size(), 17) << "nine in the filter bar, eight in the detail pane";
+    for (QAbstractButton* b : std::as_const(flags)) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        library.setSelection(library.patches()[1].id); // a filter change clears it
+        QCoreApplication::processEvents();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->state().checkable);
+        const bool before = face->state().checked;
+        b->click();
+        QCoreApplication::processEvents();
+        EXPECT_NE(face->state().checked, before);
+        b->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(face->state().checked, before);
+    }
+    library.setSelection(library.patches()[1].id);
+    QCoreApplication::processEvents();
+    auto* guitar = window->findChild<QAbstractButton*>(QStringLiteral("flagGuitar"));
+    ASSERT_NE(guitar, nullptr);
+    guitar->click();
+    EXPECT_TRUE(library.patches()[1].guitar);
+    EXPECT_TRUE(guitar->isChecked());
+    library.setSelection(library.patches()[2].id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(guitar->isChecked(), library.patches()[2].guitar) << "another patch shows its own flag";
+}

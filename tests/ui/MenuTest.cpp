@@ -11,6 +11,8 @@
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -463,4 +465,39 @@ TEST_F(MenuTest, FindDuplicatesOpensOneWindowForTheApplication)
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(menu->duplicatesWindow(), nullptr);
+}
+
+// "Send Mon€y to $upport Development" is spelt out letter by letter: a screen reader gets words,
+// the menu keeps the title, and the entry still does what it does when pressed through the bus.
+TEST_F(MenuTest, TheDonationEntryHasASpokenNameBesideItsTitle)
+{
+    QMenu* help = topMenu(QStringLiteral("Help"));
+    ASSERT_NE(help, nullptr);
+    help->popup(QPoint(0, 0));
+    QAccessibleInterface* menuFace = QAccessible::queryAccessibleInterface(help);
+    ASSERT_NE(menuFace, nullptr);
+    QAccessibleInterface* donate = nullptr;
+    QStringList spoken;
+    for (int i = 0; i < menuFace->childCount(); ++i) {
+        QAccessibleInterface* child = menuFace->child(i);
+        spoken << child->text(QAccessible::Name);
+        if (child->object() == action(Command::donate)) {
+            donate = child;
+        }
+    }
+    ASSERT_NE(donate, nullptr);
+    EXPECT_EQ(donate->text(QAccessible::Name), QStringLiteral("Send money to support development"));
+    EXPECT_EQ(donate->role(), QAccessible::MenuItem);
+    EXPECT_EQ(donate->parent()->object(), help);
+    EXPECT_FALSE(donate->state().disabled);
+    EXPECT_TRUE(donate->rect().isValid());
+    EXPECT_EQ(QString(action(Command::donate)->text()).remove(QLatin1Char('&')),
+              QStringLiteral("Send Mon€y to $upport Development"))
+        << "the title stays";
+    EXPECT_TRUE(spoken.contains(QStringLiteral("Online help"))) << "the other entries keep their own";
+    QAccessibleActionInterface* press = donate->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(web.opened.size(), 1);
+    EXPECT_FALSE(help->isVisible());
 }

@@ -168,6 +168,8 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
         button->setToolTip(QStringLiteral("Mark this patch %1, or clear the mark").arg(all[i].title));
         // Never narrower than its title: "Crunch" must not read "runcl".
         button->setMinimumWidth(button->sizeHint().width());
+        // On or off, as a screen reader must be able to tell.
+        button->setCheckable(true);
         const auto field = all[i].field;
         const QString stepText = QStringLiteral("Change ") + all[i].title;
         connect(button, &QPushButton::clicked, this, [this, field, stepText] {
@@ -309,6 +311,7 @@ void RavloPatchDetailView::refresh()
     const QList<Flag>& all = flags();
     for (qsizetype i = 0; i < all.size(); ++i) {
         m_flagButtons[i]->setTintName(patch.*(all[i].field) ? all[i].setTint : NamedColors::button);
+        m_flagButtons[i]->setChecked(patch.*(all[i].field));
     }
     if (m_comment->toPlainText() != patch.comment) {
         m_comment->setPlainText(patch.comment);

@@ -148,6 +148,8 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
                                   QString(all[next].title).remove(QLatin1Char(' ')));
             button->setToolTip(QStringLiteral("Show only the patches marked %1; press again to show them all")
                                    .arg(all[next].title));
+            // On or off, as a screen reader must be able to tell.
+            button->setCheckable(true);
             const auto field = all[next].field;
             connect(button, &QPushButton::clicked, this, [this, field] { flip(field); });
             m_buttons << button;
@@ -228,5 +230,6 @@ void LibraryViewFilterView::refresh()
     const QList<Flag>& all = flags();
     for (qsizetype i = 0; i < all.size(); ++i) {
         m_buttons[i]->setTintName(criteria.*(all[i].field) ? NamedColors::accent : NamedColors::button);
+        m_buttons[i]->setChecked(criteria.*(all[i].field));
     }
 }

@@ -21,6 +21,7 @@
 #include "ui/library/RavloLibraryView.h"
 #include "ui/menu/DesktopFallback.h"
 #include "ui/platform/Shortcuts.h"
+#include "ui/platform/SpokenMenuEntry.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
 #include "ui/window/WindowFeedback.h"
@@ -87,6 +88,7 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     make(Command::restoreBackup, QStringLiteral("Restore from Backup..."));
     // Help
     make(Command::donate, QStringLiteral("Send Mon€y to $upport Development"));
+    SpokenMenuEntry::name(action(Command::donate), QStringLiteral("Send money to support development"));
     make(Command::onlineHelp, QStringLiteral("Online help"));
 
     connect(action(Command::newWindow), &QAction::triggered, this, [this] {
