@@ -49,6 +49,34 @@ QString LibraryLock::lockFilePath() const
     return m_directory + QLatin1Char('/') + kFileName;
 }
 
+bool LibraryLock::stillAtPath() const
+{
+    if (m_fd < 0) {
+        return false;
+    }
+    struct stat held
+    {};
+    struct stat there
+    {};
+    if (::fstat(m_fd, &held) != 0 || ::lstat(QFile::encodeName(lockFilePath()).constData(), &there) != 0) {
+        return false;
+    }
+    return held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
+LibraryLock::State LibraryLock::follow()
+{
+    if (m_state != State::Held || stillAtPath()) {
+        return m_state;
+    }
+    // The old descriptor goes first: keeping it would protect nothing, and tryLock() opens the
+    // file now at the path.
+    ::close(m_fd);
+    m_fd = -1;
+    m_state = State::Unlocked;
+    return tryLock();
+}
+
 LibraryLock::State LibraryLock::tryLock()
 {
     if (m_state == State::Held) {

@@ -35,6 +35,17 @@ public:
     State tryLock();
     void unlock();
 
+    // Whether the file this object locked is still the one at the lock file's path. A sync tool
+    // may delete the file and make it again, or put its own copy in place: the kernel lock then
+    // sits on a file no other program opens, and the next program would lock the new one and
+    // write beside this holder.
+    bool stillAtPath() const;
+    // Held: the locked file is still at its path, or the file now there (made again when it is
+    // missing) has been locked instead. Busy: another program holds the file now there, so this
+    // object holds nothing and its owner must stop writing. Failed: the new file cannot be locked.
+    // A holder that held nothing stays as it was.
+    State follow();
+
     State state() const { return m_state; }
     bool isHeld() const { return m_state == State::Held; }
     QString errorString() const { return m_error; }
