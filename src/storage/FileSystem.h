@@ -7,10 +7,12 @@
 #include "storage/DirectoryWatch.h"
 #include "storage/FileBatch.h"
 #include "storage/FileExistence.h"
+#include "storage/sync/DocumentStamp.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +31,23 @@ public:
     // Creates the directory and its missing parents.
     virtual bool createDirectory(const QString& path) = 0;
     virtual bool writeFile(const QString& path, const QByteArray& data) = 0;
+    // As writeFile, swapping the new file in with the old in one step so that what another program
+    // put there until that moment is seen, never lost: `keepOld` gets the old bytes and, when it
+    // says so, the old file stays under `keptName` in the same directory. `written` gets the new
+    // file's stamp, taken before it had its name. Where the file system cannot swap, a plain
+    // writeFile (nothing kept).
+    virtual bool exchangeFile(const QString& path, const QByteArray& data,
+                              const std::function<bool(const QByteArray& old)>& keepOld,
+                              const QString& keptName, std::optional<DocumentStamp>* written)
+    {
+        Q_UNUSED(keepOld);
+        Q_UNUSED(keptName);
+        const bool ok = writeFile(path, data);
+        if (ok && written) {
+            *written = DocumentStamp::of(path);
+        }
+        return ok;
+    }
     // Writes a patch as a one-patch preset file with its own header.
     virtual bool writePatchFile(const RavloPatch& patch, const QString& path) = 0;
     virtual std::optional<QByteArray> readFile(const QString& path) = 0;

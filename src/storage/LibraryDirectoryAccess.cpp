@@ -11,7 +11,9 @@
 #include "storage/FileSystem.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/guard/UnreadableDocumentCopy.h"
+#include "storage/sync/ConflictCopyName.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QUrl>
 #include <algorithm>
@@ -188,6 +190,8 @@ bool LibraryDirectoryAccess::release()
         if (!kept) {
             return false;
         }
+        // Kept once: the save that replaces it need not keep it again.
+        m_keptUnreadable = bytes ? DocumentBase::fingerprintOf(*bytes) : QByteArray();
         m_hold->keptAs = *kept;
     }
     m_hold.reset();
@@ -195,22 +199,42 @@ bool LibraryDirectoryAccess::release()
     return true;
 }
 
-bool LibraryDirectoryAccess::writeDocument(const QByteArray& text, StorageOutcome& outcome)
+bool LibraryDirectoryAccess::writeDocument(const QByteArray& text, const LibraryDocument& library,
+                                           StorageOutcome& outcome)
 {
+    // The new document is swapped in with whatever stands there: a document another program put
+    // in place after this one last read or wrote it is kept under a name of its own and merged,
+    // never overwritten unseen.
+    bool kept = false;
+    const auto someoneElses = [this, &kept](const QByteArray& old) {
+        const QByteArray fingerprint = DocumentBase::fingerprintOf(old);
+        kept = fingerprint != m_base.fingerprint && fingerprint != m_keptUnreadable;
+        return kept;
+    };
+    const QString keptName = ConflictCopyName::unmergedDocumentName(QDateTime::currentMSecsSinceEpoch());
+    std::optional<DocumentStamp> stamp;
     if (!attempt(outcome, [&] { return keepUnreadableDocument(); }) || !attempt(outcome, [&] {
-            return m_fileSystem.writeFile(pathOf(LibraryStorageManager::kDocumentName), text);
+            return m_fileSystem.exchangeFile(pathOf(LibraryStorageManager::kDocumentName), text, someoneElses,
+                                             keptName, &stamp);
         })) {
         Diagnostics::line(Diagnostics::Topic::storage, "cannot encode library");
         outcome.writeError = true;
         return false;
     }
+    if (kept) {
+        Diagnostics::line(Diagnostics::Topic::storage,
+                          QStringLiteral("Kept a library document changed elsewhere as ") + keptName);
+        m_unmergedCopy = keptName;
+    }
+    m_keptUnreadable.clear();
+    m_base = DocumentBase{stamp, DocumentBase::fingerprintOf(text), library};
     return true;
 }
 
 bool LibraryDirectoryAccess::writeDocumentOf(const LibraryDocument& library, StorageOutcome& outcome)
 {
     const QByteArray* text = encode(library, outcome);
-    return text && writeDocument(*text, outcome);
+    return text && writeDocument(*text, library, outcome);
 }
 
 void LibraryDirectoryAccess::encodeLibrary(const LibraryDocument& library, StorageOutcome& outcome)
@@ -390,10 +414,13 @@ std::optional<LibraryDocument> LibraryDirectoryAccess::readDocument(StorageOutco
 {
     Diagnostics::line(Diagnostics::Topic::storage, "Loading library from directory");
     const QString document = pathOf(LibraryStorageManager::kDocumentName);
+    // Before the read: a document replaced in between shows as changed at the next look.
+    const std::optional<DocumentStamp> stamp = DocumentStamp::of(document);
     errno = 0;
     const auto text = m_fileSystem.readFile(document);
     if (!text) {
         const int error = errno != 0 ? errno : EIO;
+        m_base = DocumentBase{};
         Diagnostics::line(Diagnostics::Topic::storage, "New library");
         struct stat status;
         if (::stat(QFile::encodeName(document).constData(), &status) == 0 && S_ISREG(status.st_mode)) {
@@ -426,6 +453,7 @@ std::optional<LibraryDocument> LibraryDirectoryAccess::readDocument(StorageOutco
     }
     m_keepDocument = false;
     m_hold.reset();
+    m_base = DocumentBase{stamp, DocumentBase::fingerprintOf(*text), *decoded};
     return decoded;
 }
 

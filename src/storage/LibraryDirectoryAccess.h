@@ -9,6 +9,7 @@
 #include "storage/PatchFileIndex.h"
 #include "storage/loading/PatchFileProblem.h"
 #include "storage/loading/PatchFilesLoad.h"
+#include "storage/sync/DocumentBase.h"
 
 #include <QHash>
 #include <QString>
@@ -94,6 +95,15 @@ public:
     QString heldReason() const;
     FileSystem& fileSystem() const { return m_fileSystem; }
 
+    // The document as this program last read or wrote it here (see DocumentBase). A merge of a
+    // document changed elsewhere sets the one it merged, since that is what the next write
+    // replaces.
+    const DocumentBase& documentBase() const { return m_base; }
+    void setDocumentBase(DocumentBase base) { m_base = std::move(base); }
+    // The name of a document the last save found in its place and kept (someone else's write
+    // since the base), once: the caller merges it.
+    QString takeUnmergedCopy() { return std::exchange(m_unmergedCopy, QString()); }
+
     // Times the directory has been listed.
     int listings() const { return m_index.listings(); }
 
@@ -102,7 +112,7 @@ private:
     void renameFiles(const QString& expected, QStringList& files, StorageOutcome& outcome);
     // The document text (valid until the next encoding), or nothing after "cannot encode library".
     const QByteArray* encode(const LibraryDocument& library, StorageOutcome& outcome);
-    bool writeDocument(const QByteArray& text, StorageOutcome& outcome);
+    bool writeDocument(const QByteArray& text, const LibraryDocument& library, StorageOutcome& outcome);
     bool writeDocumentOf(const LibraryDocument& library, StorageOutcome& outcome);
     // Moves aside a document that is no regular file (a FIFO, a device) before it is replaced.
     bool keepUnreadableDocument();
@@ -131,4 +141,8 @@ private:
     quint64 m_filedGeneration = ~quint64(0);
     // Keeps the text of every patch written, for the next save to reuse.
     LibraryDocumentEncoder m_encoder;
+    DocumentBase m_base;
+    QString m_unmergedCopy;
+    // The fingerprint of an unreadable document whose bytes were kept already: not kept twice.
+    QByteArray m_keptUnreadable;
 };

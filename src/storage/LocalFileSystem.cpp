@@ -17,6 +17,7 @@
 #include <QSet>
 #include <cerrno>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef Q_OS_UNIX
@@ -96,6 +97,21 @@ bool LocalFileSystem::createDirectory(const QString& path)
 bool LocalFileSystem::writeFile(const QString& path, const QByteArray& data)
 {
     return CheckedWrites::replaceFile(path, data);
+}
+
+bool LocalFileSystem::exchangeFile(const QString& path, const QByteArray& data,
+                                   const std::function<bool(const QByteArray& old)>& keepOld,
+                                   const QString& keptName, std::optional<DocumentStamp>* written)
+{
+    struct stat status
+    {};
+    if (!CheckedWrites::exchangeFile(path, data, keepOld, keptName, &status)) {
+        return false;
+    }
+    if (written) {
+        *written = DocumentStamp::fromStatus(status);
+    }
+    return true;
 }
 
 bool LocalFileSystem::writePatchFile(const RavloPatch& patch, const QString& path)

@@ -17,6 +17,9 @@ public:
     FileExistence existence(const QString& path) override;
     bool createDirectory(const QString& path) override;
     bool writeFile(const QString& path, const QByteArray& data) override;
+    bool exchangeFile(const QString& path, const QByteArray& data,
+                      const std::function<bool(const QByteArray& old)>& keepOld, const QString& keptName,
+                      std::optional<DocumentStamp>* written) override;
     bool writePatchFile(const RavloPatch& patch, const QString& path) override;
     std::optional<QByteArray> readFile(const QString& path) override;
     bool removeFile(const QString& path) override;

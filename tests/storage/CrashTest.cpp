@@ -186,8 +186,12 @@ TEST(StorageCrash, WritersCompetingForTheLockAndKilledLoseNothingEitherSaved)
             waited.start();
             while (!outputs[who].contains("\nsaved ") && waited.elapsed() < 20000 &&
                    children[who].state() == QProcess::Running) {
-                children[who].waitForReadyRead(100);
-                outputs[who] += children[who].readAllStandardOutput();
+                // Both pipes are drained: a writer blocked on a full pipe would hold the lock and
+                // keep the other from ever saving.
+                for (int each = 0; each < 2; ++each) {
+                    children[each].waitForReadyRead(each == who ? 100 : 0);
+                    outputs[each] += children[each].readAllStandardOutput();
+                }
             }
             ASSERT_TRUE(outputs[who].contains("\nsaved "))
                 << children[who].readAllStandardError().toStdString();

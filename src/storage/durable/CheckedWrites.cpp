@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,51 +138,191 @@ bool CheckedWrites::syncFileSystem(int directoryFd)
 #endif
 }
 
-bool CheckedWrites::replaceFile(const QString& path, const QByteArray& bytes)
+namespace {
+
+// Where a replacing write goes: the resolved target (a link's destination), whether a regular file
+// stands there now (with its status), and its directory opened.
+struct ReplaceTarget
 {
-    QByteArray target = QFile::encodeName(path);
-    struct stat status;
+    QByteArray name;
     bool existing = false;
-    if (::lstat(target.constData(), &status) == 0) {
-        if (S_ISLNK(status.st_mode)) {
+    struct stat status
+    {};
+    std::unique_ptr<DirectoryHandle> directory;
+};
+
+// Nothing (errno set) when the path names something other than a regular file or its directory
+// cannot be opened.
+std::optional<ReplaceTarget> replaceTarget(const QString& path)
+{
+    ReplaceTarget result;
+    QByteArray target = QFile::encodeName(path);
+    if (::lstat(target.constData(), &result.status) == 0) {
+        if (S_ISLNK(result.status.st_mode)) {
             // The link stays; what it points to is replaced.
             char resolved[PATH_MAX];
-            if (!::realpath(target.constData(), resolved) || ::stat(resolved, &status) != 0) {
-                return false;
+            if (!::realpath(target.constData(), resolved) || ::stat(resolved, &result.status) != 0) {
+                return std::nullopt;
             }
             target = resolved;
         }
-        if (!S_ISREG(status.st_mode)) {
-            errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-            return false;
+        if (!S_ISREG(result.status.st_mode)) {
+            errno = S_ISDIR(result.status.st_mode) ? EISDIR : EINVAL;
+            return std::nullopt;
         }
-        existing = true;
+        result.existing = true;
     } else if (errno != ENOENT) {
-        return false;
+        return std::nullopt;
     }
-
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray directory = slash < 0    ? QByteArray(".")
                                  : slash == 0 ? QByteArray("/")
                                               : target.left(slash);
-    const QByteArray name = slash < 0 ? target : target.mid(slash + 1);
-    const DirectoryHandle handle(QFile::decodeName(directory));
-    if (!handle.isOpen()) {
-        errno = handle.openError();
-        return false;
+    result.name = slash < 0 ? target : target.mid(slash + 1);
+    result.directory = std::make_unique<DirectoryHandle>(QFile::decodeName(directory));
+    if (!result.directory->isOpen()) {
+        errno = result.directory->openError();
+        return std::nullopt;
     }
+    return result;
+}
+
+// The new bytes in a synced temporary file beside the target, with the old file's permissions,
+// closed (and its status in `written`, when given): only its rename is left to do.
+struct PreparedReplacement
+{
+    ReplaceTarget target;
+    QByteArray temporary;
+
+    int directoryFd() const { return target.directory->fd(); }
+};
+
+std::optional<PreparedReplacement> prepareReplacement(const QString& path, const QByteArray& bytes,
+                                                      struct stat* written)
+{
+    std::optional<ReplaceTarget> target = replaceTarget(path);
+    if (!target) {
+        return std::nullopt;
+    }
+    const int directoryFd = target->directory->fd();
     int fd = -1;
-    const QByteArray temporary = writeTemporary(handle.fd(), bytes, true, &fd);
+    const QByteArray temporary = CheckedWrites::writeTemporary(directoryFd, bytes, true, &fd);
     if (temporary.isEmpty()) {
+        return std::nullopt;
+    }
+    if ((target->existing && ::fchmod(fd, target->status.st_mode & 07777) != 0) ||
+        (written && ::fstat(fd, written) != 0)) {
+        discard(directoryFd, temporary, fd);
+        return std::nullopt;
+    }
+    if (!closeChecked(fd)) {
+        discard(directoryFd, temporary, -1);
+        return std::nullopt;
+    }
+    return PreparedReplacement{std::move(*target), temporary};
+}
+
+std::optional<QByteArray> readAllAt(int directoryFd, const QByteArray& name)
+{
+    const int fd = ::openat(directoryFd, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const ErrnoKeeper keep;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Renames `from` to `name`, or to "stem-2.ext", "stem-3.ext"... when taken: never over anything.
+bool keepUnderNewName(int directoryFd, const QByteArray& from, const QByteArray& name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    const QByteArray stem = dot > 0 ? name.left(dot) : name;
+    const QByteArray extension = dot > 0 ? name.mid(dot) : QByteArray();
+    for (int k = 1; k <= 1000; ++k) {
+        const QByteArray candidate = k == 1 ? name : stem + '-' + QByteArray::number(k) + extension;
+        if (CheckedWrites::placeWithoutReplacing(directoryFd, from, candidate)) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool CheckedWrites::replaceFile(const QString& path, const QByteArray& bytes)
+{
+    const std::optional<PreparedReplacement> prepared = prepareReplacement(path, bytes, nullptr);
+    if (!prepared) {
         return false;
     }
-    if ((existing && ::fchmod(fd, status.st_mode & 07777) != 0) || !closeChecked(fd)) {
-        discard(handle.fd(), temporary, -1);
+    const int directoryFd = prepared->directoryFd();
+    if (::renameat(directoryFd, prepared->temporary.constData(), directoryFd,
+                   prepared->target.name.constData()) != 0) {
+        discard(directoryFd, prepared->temporary, -1);
         return false;
     }
-    if (::renameat(handle.fd(), temporary.constData(), handle.fd(), name.constData()) != 0) {
-        discard(handle.fd(), temporary, -1);
+    return syncDirectory(directoryFd);
+}
+
+bool CheckedWrites::exchangeFile(const QString& path, const QByteArray& bytes,
+                                 const std::function<bool(const QByteArray& old)>& keepOld,
+                                 const QString& keptName, struct stat* written)
+{
+    const std::optional<PreparedReplacement> prepared = prepareReplacement(path, bytes, written);
+    if (!prepared) {
         return false;
     }
-    return syncDirectory(handle.fd());
+    const int directoryFd = prepared->directoryFd();
+    const QByteArray& temporary = prepared->temporary;
+    const ReplaceTarget& target = prepared->target;
+    bool exchanged = false;
+#ifdef RENAME_EXCHANGE
+    if (target.existing) {
+        exchanged = ::renameat2(directoryFd, temporary.constData(), directoryFd, target.name.constData(),
+                                RENAME_EXCHANGE) == 0;
+        if (!exchanged && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOENT) {
+            discard(directoryFd, temporary, -1);
+            return false;
+        }
+    }
+#endif
+    if (!exchanged) {
+        // Nothing to swap out, or a file system without the exchange: a plain replacing rename.
+        if (::renameat(directoryFd, temporary.constData(), directoryFd, target.name.constData()) != 0) {
+            discard(directoryFd, temporary, -1);
+            return false;
+        }
+        return syncDirectory(directoryFd);
+    }
+    // The temporary name now holds what stood at the path until this moment, whoever wrote it.
+    const std::optional<QByteArray> old = readAllAt(directoryFd, temporary);
+    // An old file that cannot be read is kept too: it is never thrown away unseen.
+    if (!old || keepOld(*old)) {
+        if (!keepUnderNewName(directoryFd, temporary, QFile::encodeName(keptName))) {
+            return false;
+        }
+    } else if (::unlinkat(directoryFd, temporary.constData(), 0) != 0) {
+        return false;
+    }
+    return syncDirectory(directoryFd);
 }

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+
+struct stat;
 
 // Writes whose every step is checked: each write's count (a short write is continued, a failed
 // one reported), the sync, the close. A failed step leaves errno set and returns false. Names are
@@ -37,5 +40,15 @@ bool syncFileSystem(int directoryFd);
 // anything that is not a regular file is never replaced (ENOTSUP style failure, EISDIR/EINVAL).
 // The old file's permissions are kept.
 bool replaceFile(const QString& path, const QByteArray& bytes);
+
+// As replaceFile, but the new file takes the old one's place in one step with it
+// (renameat2 RENAME_EXCHANGE), so whatever another program put at the path until that very moment
+// is seen instead of overwritten: its bytes go to `keepOld`, and when that says so (or they cannot
+// be read) the old file stays under `keptName` in the same directory (or that name with "-2",
+// "-3"... before its extension: never over anything), else it is removed. Without an old file or where the
+// system cannot exchange, a plain replacing rename. `written`, when given, gets the status of the new file.
+bool exchangeFile(const QString& path, const QByteArray& bytes,
+                  const std::function<bool(const QByteArray& old)>& keepOld, const QString& keptName,
+                  struct stat* written = nullptr);
 
 } // namespace CheckedWrites

@@ -12,9 +12,13 @@ std::optional<DocumentStamp> DocumentStamp::of(const QString& path)
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
         return std::nullopt;
     }
+    return fromStatus(status);
+}
+
+DocumentStamp DocumentStamp::fromStatus(const struct stat& status)
+{
     constexpr qint64 kNs = 1000000000;
     return DocumentStamp{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino),
                          static_cast<qint64>(status.st_size),
-                         static_cast<qint64>(status.st_mtim.tv_sec) * kNs + status.st_mtim.tv_nsec,
-                         static_cast<qint64>(status.st_ctim.tv_sec) * kNs + status.st_ctim.tv_nsec};
+                         static_cast<qint64>(status.st_mtim.tv_sec) * kNs + status.st_mtim.tv_nsec};
 }

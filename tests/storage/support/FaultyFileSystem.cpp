@@ -202,6 +202,21 @@ bool FaultyFileSystem::createDirectory(const QString& path)
 
 bool FaultyFileSystem::writeFile(const QString& path, const QByteArray& data)
 {
+    gateDocumentWrite(path);
+    return admit(Kind::writeFile) && m_real.writeFile(path, data);
+}
+
+// Document writes, however they are made, are counted as writes of a file and can be held.
+bool FaultyFileSystem::exchangeFile(const QString& path, const QByteArray& data,
+                                    const std::function<bool(const QByteArray& old)>& keepOld,
+                                    const QString& keptName, std::optional<DocumentStamp>* written)
+{
+    gateDocumentWrite(path);
+    return admit(Kind::writeFile) && m_real.exchangeFile(path, data, keepOld, keptName, written);
+}
+
+void FaultyFileSystem::gateDocumentWrite(const QString& path)
+{
     if (path.endsWith(QLatin1Char('/') + LibraryStorageManager::kDocumentName)) {
         std::chrono::milliseconds delay{0};
         {
@@ -214,7 +229,6 @@ bool FaultyFileSystem::writeFile(const QString& path, const QByteArray& data)
         }
         std::this_thread::sleep_for(delay);
     }
-    return admit(Kind::writeFile) && m_real.writeFile(path, data);
 }
 
 bool FaultyFileSystem::writePatchFile(const RavloPatch& patch, const QString& path)

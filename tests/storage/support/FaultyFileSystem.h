@@ -65,6 +65,9 @@ public:
     FileExistence existence(const QString& path) override;
     bool createDirectory(const QString& path) override;
     bool writeFile(const QString& path, const QByteArray& data) override;
+    bool exchangeFile(const QString& path, const QByteArray& data,
+                      const std::function<bool(const QByteArray& old)>& keepOld, const QString& keptName,
+                      std::optional<DocumentStamp>* written) override;
     bool writePatchFile(const RavloPatch& patch, const QString& path) override;
     std::optional<QByteArray> readFile(const QString& path) override;
     bool removeFile(const QString& path) override;
@@ -78,6 +81,8 @@ public:
     bool admit(Kind kind);
 
 private:
+    // Counts a write of the library document and holds or slows it as the test asked.
+    void gateDocumentWrite(const QString& path);
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     LocalFileSystem m_real;
