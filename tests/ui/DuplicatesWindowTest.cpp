@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -308,3 +309,105 @@ TEST(DuplicatesWindowInWindow, PositionsAndDoubleClickFollowTheFocusedWindow)
 }
 
 } // namespace
+
+namespace {
+
+// Two groups of identical sounds: "Lead" with "Lead copy", "Clean" with "Clean copy".
+QList<RavloPatch> twoGroups()
+{
+    PresetFileBuilder builder;
+    for (const auto& [name, seed] :
+         {std::pair{QStringLiteral("Lead"), 31u}, {QStringLiteral("Clean"), 32u}}) {
+        const PatchSpec spec = PatchSpec::make(name, 100, 0, seed);
+        PatchSpec copy = spec;
+        copy.nameField = (name + QStringLiteral(" copy")).toLatin1();
+        builder.add(spec).add(copy);
+    }
+    const auto file = SPresetFile::fromData(builder.build());
+    QList<RavloPatch> patches;
+    for (qsizetype i = 0; file && i < file->patches.size(); ++i) {
+        patches.append(RavloPatch(file->patches[i], file->userIRs[i], file->headerDesc));
+    }
+    return patches;
+}
+
+QStringList namesOf(const RavloLibrary& library)
+{
+    QStringList names;
+    for (const RavloPatch& p : library.patches()) {
+        names << p.name;
+    }
+    return names;
+}
+
+} // namespace
+
+// 26 groups are not merged one by one: Merge All keeps each group's chosen member (the one last
+// selected in it, else its first) as one step, which the window's own Undo button takes back.
+TEST_F(DuplicatesWindowTest, MergeAllIsOneStepThatTheVisibleUndoTakesBack)
+{
+    const QList<RavloPatch> old = library.patches();
+    for (const RavloPatch& p : old) {
+        library.deletePatch(p.id, *storage);
+    }
+    appendToLibrary(twoGroups());
+    ASSERT_EQ(library.count(), 4);
+    DuplicatesWindow& w = openWindow();
+    ASSERT_EQ(w.tree()->topLevelItemCount(), 2);
+    w.tree()->setCurrentItem(member(1, 1)); // "Clean copy" chosen in the second group
+    ASSERT_TRUE(w.mergeAllButton()->isEnabled());
+    auto* undo = w.findChild<QToolButton*>(QStringLiteral("duplicatesUndo"));
+    auto* redo = w.findChild<QToolButton*>(QStringLiteral("duplicatesRedo"));
+    ASSERT_TRUE(undo && redo);
+    const int savesBefore = storage->immediateSaves;
+    QTest::mouseClick(w.mergeAllButton(), Qt::LeftButton);
+
+    EXPECT_EQ(namesOf(library), (QStringList{QStringLiteral("Lead"), QStringLiteral("Clean copy")}));
+    EXPECT_EQ(
+        w.statusLabel()->text(),
+        QStringLiteral("Merged 2 groups into their chosen patches: 2 patches went. Undo brings them back."));
+    EXPECT_GE(storage->immediateSaves, savesBefore + 1);
+    EXPECT_FALSE(w.mergeAllButton()->isEnabled());
+    EXPECT_TRUE(undo->isVisibleTo(&w));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Merge All Duplicates"));
+
+    undo->click();
+    EXPECT_EQ(library.count(), 4) << "one step brings every group back";
+    EXPECT_TRUE(redo->isEnabled());
+    redo->click();
+    EXPECT_EQ(library.count(), 2);
+}
+
+TEST_F(DuplicatesWindowTest, EscapeAndCtrlWCloseTheWindowAndCtrlQQuits)
+{
+    DuplicatesWindow& w = openWindow();
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.tree()->setFocus();
+        QTest::keySequence(&w, keys);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.isVisible());
+    }
+    // Ctrl+Q quits from here as from a main window: every window goes.
+    host.show();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keySequence(&w, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(host.isVisible());
+}
+
+TEST_F(DuplicatesWindowTest, MergingOneGroupSaysWhatWentWhere)
+{
+    DuplicatesWindow& w = openWindow();
+    w.tree()->setCurrentItem(member(0, 0)); // "Lead"
+    w.mergeIntoCurrent();
+    EXPECT_EQ(w.statusLabel()->text(),
+              QStringLiteral("Merged 1 patch into \u201cLead\u201d. Undo brings it back."));
+}

@@ -7,24 +7,30 @@
 #include "library/duplicates/DuplicateMerge.h"
 #include "ui/duplicates/DuplicateFlagsDelegate.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/history/UnsavedBanks.h"
 #include "ui/layout/ScreenFit.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/FocusedContent.h"
 #include "ui/window/LibraryContentMainView.h"
+#include "ui/window/WindowFeedback.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -74,6 +80,33 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undo);
     addAction(redo);
+    // In sight too: a merge deletes patches, and the way back should not be a secret.
+    auto* undoButton = new QToolButton(this);
+    undoButton->setObjectName(QStringLiteral("duplicatesUndo"));
+    undoButton->setDefaultAction(undo);
+    undoButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* redoButton = new QToolButton(this);
+    redoButton->setObjectName(QStringLiteral("duplicatesRedo"));
+    redoButton->setDefaultAction(redo);
+    redoButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The keys every window of the application answers: Escape and Ctrl+W close this one, Ctrl+Q
+    // quits as the menu's Quit does.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        if (!closeKeys.contains(keys)) {
+            closeKeys << keys;
+        }
+    }
+    for (const QKeySequence& keys : std::as_const(closeKeys)) {
+        auto* closing = new QShortcut(keys, this, this, &QWidget::close);
+        closing->setContext(Qt::WindowShortcut);
+    }
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, [] {
+        if (UnsavedBanks::confirmQuit()) {
+            QApplication::closeAllWindows();
+        }
+    });
+    quit->setContext(Qt::WindowShortcut);
 
     m_status = new QLabel(this);
     m_progress = new QProgressBar(this);
@@ -100,6 +133,10 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     m_merge->setToolTip(
         QStringLiteral("Keep the selected patch with its name, give it the flags and comments "
                        "of its group, and delete the others"));
+    m_mergeAll = new QPushButton(QStringLiteral("Merge All"), this);
+    m_mergeAll->setToolTip(
+        QStringLiteral("Merge every group into its chosen patch (the one last selected in the group, "
+                       "else its first), as one step that Undo takes back"));
     m_check = new QPushButton(QStringLiteral("Check Others"), this);
     m_check->setToolTip(
         QStringLiteral("Check every member of the group but the first in the library's multi-selection"));
@@ -116,8 +153,11 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     statusRow->addWidget(m_progress, 1);
     statusRow->addWidget(m_stop);
     auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(undoButton);
+    buttonRow->addWidget(redoButton);
     buttonRow->addStretch(1);
     buttonRow->addWidget(m_check);
+    buttonRow->addWidget(m_mergeAll);
     buttonRow->addWidget(m_merge);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choiceRow);
@@ -142,13 +182,21 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     });
     connect(m_stop, &QPushButton::clicked, this, &DuplicatesWindow::stopSearch);
     connect(m_merge, &QPushButton::clicked, this, &DuplicatesWindow::mergeIntoCurrent);
+    connect(m_mergeAll, &QPushButton::clicked, this, &DuplicatesWindow::mergeAll);
     connect(m_check, &QPushButton::clicked, this, &DuplicatesWindow::checkOthers);
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item && item->data(nameColumn, kPatchIdRole).isValid()) {
             revealCurrent();
         }
     });
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, &DuplicatesWindow::updateButtons);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+        // The member last selected in a group is the one Merge All keeps.
+        const DuplicatesSearch::Group* group = currentGroup();
+        if (const std::optional<PatchId> id = currentPatch(); group && id && !group->ids.isEmpty()) {
+            m_chosen.insert(group->ids.constFirst(), *id);
+        }
+        updateButtons();
+    });
 
     m_search.useKeptHashes(KeptSoundHashes::of(library).shared());
     connect(&m_search, &DuplicatesSearch::progress, m_progress, &QProgressBar::setValue);
@@ -334,6 +382,7 @@ void DuplicatesWindow::updateButtons()
     m_progress->setVisible(searching);
     m_stop->setEnabled(searching);
     m_merge->setEnabled(currentPatch().has_value() && currentGroup() != nullptr);
+    m_mergeAll->setEnabled(!m_groups.isEmpty());
     m_check->setEnabled(currentGroup() != nullptr);
 }
 
@@ -345,6 +394,7 @@ void DuplicatesWindow::mergeIntoCurrent()
         return;
     }
     const QList<PatchId> members = group->ids;
+    const qsizetype before = m_library.count();
     LibraryUndoStack::of(m_library, m_storage)
         .record(
             LibraryChangeKind::other, [&] { DuplicateMerge::apply(m_library, m_storage, members, *keep); },
@@ -352,6 +402,54 @@ void DuplicatesWindow::mergeIntoCurrent()
     // The group is gone at once; the search that the change started tells the rest.
     m_groups.removeAt(m_tree->currentItem()->data(nameColumn, kGroupRole).toInt());
     fillTree();
+    const PatchLookup kept = m_library.getPatchFromId(*keep);
+    const qsizetype gone = before - m_library.count();
+    tell((gone == 1 ? QStringLiteral("Merged %1 into \u201c%2\u201d. Undo brings it back.")
+                    : QStringLiteral("Merged %1 into \u201c%2\u201d. Undo brings them back."))
+             .arg(patchesText(gone), kept.patch ? kept.patch->name : QString()));
+}
+
+void DuplicatesWindow::mergeAll()
+{
+    if (m_groups.isEmpty()) {
+        return;
+    }
+    const QList<DuplicatesSearch::Group> groups = m_groups;
+    const qsizetype before = m_library.count();
+    qsizetype merged = 0;
+    LibraryUndoStack::of(m_library, m_storage)
+        .record(
+            LibraryChangeKind::other,
+            [&] {
+                for (const DuplicatesSearch::Group& group : groups) {
+                    if (group.ids.isEmpty()) {
+                        continue;
+                    }
+                    const PatchId first = group.ids.constFirst();
+                    const PatchId chosen = m_chosen.value(first, first);
+                    const PatchId keep = group.ids.contains(chosen) ? chosen : first;
+                    merged += DuplicateMerge::apply(m_library, m_storage, group.ids, keep) ? 1 : 0;
+                }
+            },
+            QStringLiteral("Merge All Duplicates"));
+    m_groups.clear();
+    fillTree();
+    updateButtons();
+    tell(QStringLiteral("Merged %1 into their chosen patches: %2 went. Undo brings them back.")
+             .arg(merged == 1 ? QStringLiteral("1 group") : QStringLiteral("%1 groups").arg(merged),
+                  patchesText(before - m_library.count())));
+}
+
+QString DuplicatesWindow::patchesText(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(count);
+}
+
+void DuplicatesWindow::tell(const QString& text)
+{
+    m_status->setText(text);
+    // The main window the merge was asked from hears it too.
+    WindowFeedback::showStatus(qobject_cast<QMainWindow*>(m_focused.window()), text);
 }
 
 void DuplicatesWindow::checkOthers()

@@ -5,6 +5,7 @@
 #include "library/PatchId.h"
 #include "ui/duplicates/DuplicatesSearch.h"
 
+#include <QHash>
 #include <QWidget>
 
 class FocusedContent;
@@ -55,6 +56,9 @@ public:
 
     // What the buttons and a double-click do, on the current row.
     void mergeIntoCurrent();
+    // Every group into its chosen member (the one last selected in it, else its first), as one
+    // step of the library's history.
+    void mergeAll();
     void checkOthers();
     void revealCurrent();
     void stopSearch();
@@ -66,6 +70,7 @@ public:
     QProgressBar* progressBar() const { return m_progress; }
     QPushButton* mergeButton() const { return m_merge; }
     QPushButton* checkButton() const { return m_check; }
+    QPushButton* mergeAllButton() const { return m_mergeAll; }
     QPushButton* stopButton() const { return m_stop; }
     QRadioButton* exactChoice() const { return m_exactOnly; }
     QRadioButton* nearChoice() const { return m_alsoNear; }
@@ -84,6 +89,9 @@ private:
     void updateButtons();
     const DuplicatesSearch::Group* currentGroup() const;
     std::optional<PatchId> currentPatch() const;
+    // Says what a merge did, here and in the main window's status bar.
+    void tell(const QString& text);
+    static QString patchesText(qsizetype count);
 
     RavloLibrary& m_library;
     LibraryStorage& m_storage;
@@ -100,4 +108,7 @@ private:
     QTreeWidget* m_tree = nullptr;
     QPushButton* m_merge = nullptr;
     QPushButton* m_check = nullptr;
+    QPushButton* m_mergeAll = nullptr;
+    // The member chosen in each group, by the group's first member.
+    QHash<PatchId, PatchId> m_chosen;
 };
