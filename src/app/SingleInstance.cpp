@@ -109,7 +109,8 @@ void SingleInstance::handle(const HandOverRequest& request, const OwnerServer::A
         return;
     }
     case HandOverRequest::Kind::Import:
-        m_imports.append({request.paths, answer});
+    case HandOverRequest::Kind::ImportWithoutBackup:
+        m_imports.append({request, answer});
         runNext();
         return;
     }
@@ -134,26 +135,51 @@ void SingleInstance::runNext()
         });
         return;
     }
-    const auto [paths, answer] = m_imports.takeFirst();
-    importInto(window, paths, answer);
+    const auto [request, answer] = m_imports.takeFirst();
+    importInto(window, request, answer);
 }
 
-void SingleInstance::importInto(ContentView* window, const QStringList& paths,
+std::optional<QString> SingleInstance::refusal(const HandOverRequest& request)
+{
+    LibraryStorageManager& storage = m_app.storage();
+    if (storage.documentHeld()) {
+        // As the tool says on its own: its records may be the whole library.
+        return storage.documentHeldReason() + QStringLiteral("; nothing imported");
+    }
+    if (!storage.automaticBackups() || request.kind == HandOverRequest::Kind::ImportWithoutBackup) {
+        return std::nullopt;
+    }
+    // Every `library import` is backed up first, also when the application does it.
+    const BackupResult backup = storage.backupNow();
+    if (backup.ok()) {
+        return std::nullopt;
+    }
+    storage.reportBackupFailure(backup.error);
+    return QStringLiteral("the library could not be backed up before the import: %1; nothing imported "
+                          "(--no-backup imports without a backup)")
+        .arg(backup.error);
+}
+
+void SingleInstance::importInto(ContentView* window, const HandOverRequest& request,
                                 const OwnerServer::Answer& answer)
 {
     m_importing = true;
     const QPointer<ContentView> guarded(window);
     LibraryStorageManager& storage = m_app.storage();
-    if (storage.automaticBackups()) {
-        // Every `library import` is backed up first, also when the application does it.
-        const BackupResult backup = storage.backupNow();
-        if (!backup.ok()) {
-            storage.reportBackupFailure(backup.error);
-        }
+    if (const auto refused = refusal(request)) {
+        HandOverReply reply;
+        reply.exitCode = 1;
+        reply.error = *refused;
+        answer(reply);
+        m_importing = false;
+        runNext();
+        return;
     }
-    const LibraryFileImport::Result result = window->mainView()->libraryPane()->importFiles(paths);
-    // On disk before the answer: the command returns when its patches are saved.
+    const LibraryFileImport::Result result = window->mainView()->libraryPane()->importFiles(request.paths);
+    // On disk before the answer: the command returns when its patches are saved, all or none.
+    storage.setWholeSaves(true);
     storage.save(m_app.ravloLibrary());
+    storage.setWholeSaves(false);
     HandOverReply reply;
     reply.added = result.added;
     reply.alreadyThere = result.alreadyThere;
@@ -165,10 +191,12 @@ void SingleInstance::importInto(ContentView* window, const QStringList& paths,
         reply.exitCode = 1;
         reply.error = QStringLiteral("the import was stopped in the application after %1 patches")
                           .arg(result.added + result.alreadyThere);
-    } else if (storage.writeError()) {
+    } else if (storage.unsaved()) {
+        // This save's own result, not an alert still open from an earlier one.
         reply.exitCode = 1;
-        reply.error =
-            QStringLiteral("the library could not be saved completely in %1").arg(storage.libDirectory());
+        reply.error = QStringLiteral("the library could not be saved completely in %1: %2; the application "
+                                     "keeps the imported patches and saves them as soon as it can")
+                          .arg(storage.libDirectory(), storage.unsavedReason());
     }
     answer(reply);
     if (guarded) {

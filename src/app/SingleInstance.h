@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 class ContentView;
@@ -52,7 +53,10 @@ public:
 
 private:
     void runNext();
-    void importInto(ContentView* window, const QStringList& paths, const OwnerServer::Answer& answer);
+    void importInto(ContentView* window, const HandOverRequest& request, const OwnerServer::Answer& answer);
+    // Why the import cannot start (a document that cannot be read, a backup that cannot be made);
+    // nothing when it may.
+    std::optional<QString> refusal(const HandOverRequest& request);
     ContentView* targetWindow() const;
 
     Ravlo_Library_ManagerApp& m_app;
@@ -61,6 +65,6 @@ private:
     QString m_error;
     HandOverReply m_handOverReply;
     // Imports run one at a time: a progress dialog's event loop may deliver the next request.
-    QList<std::pair<QStringList, OwnerServer::Answer>> m_imports;
+    QList<std::pair<HandOverRequest, OwnerServer::Answer>> m_imports;
     bool m_importing = false;
 };

@@ -50,11 +50,20 @@ int claimImport(const QString& directory, const std::function<HandOverRequest()>
 
 } // namespace
 
+namespace {
+
+HandOverRequest::Kind importKind(bool noBackup)
+{
+    return noBackup ? HandOverRequest::Kind::ImportWithoutBackup : HandOverRequest::Kind::Import;
+}
+
+} // namespace
+
 int importAsOneWriter(const QString& directory, const QStringList& absolutePaths,
-                      LibraryOwnership::Waits waits, const std::function<int()>& importHere)
+                      LibraryOwnership::Waits waits, const std::function<int()>& importHere, bool noBackup)
 {
     HandOverRequest request;
-    request.kind = HandOverRequest::Kind::Import;
+    request.kind = importKind(noBackup);
     request.paths = absolutePaths;
     return claimImport(
         directory, [&request] { return request; }, waits, importHere,
@@ -65,14 +74,15 @@ int importAsOneWriter(const QString& directory, const QStringList& absolutePaths
 }
 
 int importFoldersAsOneWriter(const QString& directory, const QStringList& folders,
-                             LibraryOwnership::Waits waits, const std::function<int()>& importHere)
+                             LibraryOwnership::Waits waits, const std::function<int()>& importHere,
+                             bool noBackup)
 {
     FolderImport::Summary summary;
     const auto checkFiles = [&] {
         const PresetFolderWalk::Result found = FolderImport::find(folders, directory);
         const bool terminal = ::isatty(STDOUT_FILENO) == 1;
         HandOverRequest request;
-        request.kind = HandOverRequest::Kind::Import;
+        request.kind = importKind(noBackup);
         summary.filesFound = int(found.files.size());
         summary.filesDone = summary.filesFound;
         summary.refused = found.problems;

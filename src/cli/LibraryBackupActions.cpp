@@ -152,7 +152,40 @@ int LibraryBackupActions::restore(LibraryStorageManager& storage, const QString&
     return ExitSuccess;
 }
 
-int LibraryBackupActions::importFolders(LibraryStorageManager& storage, const QStringList& folders)
+std::optional<int> LibraryBackupActions::backupBeforeImport(LibraryStorageManager& storage, bool noBackup)
+{
+    if (noBackup) {
+        return std::nullopt;
+    }
+    const BackupResult result = storage.backupNow();
+    if (result.ok()) {
+        return std::nullopt;
+    }
+    Console::err(prefix() +
+                 QStringLiteral("the library could not be backed up before the import: %1; nothing "
+                                "imported (--no-backup imports without a backup)\n")
+                     .arg(result.error));
+    return ExitRefused;
+}
+
+std::optional<int> LibraryBackupActions::saveImport(LibraryStorageManager& storage,
+                                                    const RavloLibrary& library)
+{
+    storage.setWholeSaves(true);
+    storage.save(library);
+    if (!storage.writeError()) {
+        return std::nullopt;
+    }
+    const QString reason = storage.writeFailureReason();
+    Console::err(
+        prefix() +
+        QStringLiteral("the library could not be saved completely in %1%2; nothing imported\n")
+            .arg(storage.libDirectory(), reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    return ExitRefused;
+}
+
+int LibraryBackupActions::importFolders(LibraryStorageManager& storage, const QStringList& folders,
+                                        bool noBackup)
 {
     if (storage.writeError()) {
         Console::err(prefix() + QStringLiteral("cannot use the library directory %1; nothing imported\n")
@@ -165,6 +198,9 @@ int LibraryBackupActions::importFolders(LibraryStorageManager& storage, const QS
                      QStringLiteral("the library document of %1 cannot be read; nothing imported\n")
                          .arg(storage.libDirectory()));
         return ExitRefused;
+    }
+    if (const auto stop = backupBeforeImport(storage, noBackup)) {
+        return *stop;
     }
     if (!library) {
         library = std::make_unique<RavloLibrary>();
@@ -182,14 +218,9 @@ int LibraryBackupActions::importFolders(LibraryStorageManager& storage, const QS
             return true;
         });
     if (summary.added > 0) {
-        // The automatic backup comes before this save: one backup and one save for the whole import.
-        storage.save(*library);
-        if (storage.writeError()) {
-            const QString reason = storage.writeFailureReason();
-            Console::err(prefix() + QStringLiteral("the library could not be saved completely in %1%2\n")
-                                        .arg(storage.libDirectory(),
-                                             reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
-            return ExitRefused;
+        // One backup and one save for the whole import.
+        if (const auto stop = saveImport(storage, *library)) {
+            return *stop;
         }
     }
     for (const PresetFolderWalk::Problem& problem : summary.refused) {

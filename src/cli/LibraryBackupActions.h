@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class LibraryStorageManager;
+class RavloLibrary;
 
 // The backup actions of `ravlo-prst library` and its import of folders, each returning the exit
 // code. They call the same storage functions as the window.
@@ -23,6 +25,12 @@ int list(LibraryStorageManager& storage, bool json);
 // `library restore NAME`; "latest" names the newest backup.
 int restore(LibraryStorageManager& storage, const QString& name);
 // `library import FOLDER...`: every preset file below the folders, one backup and one save.
-int importFolders(LibraryStorageManager& storage, const QStringList& folders);
+int importFolders(LibraryStorageManager& storage, const QStringList& folders, bool noBackup);
+// An import backs the library up before it changes anything and stops, changing nothing, when the
+// backup cannot be made (unless `noBackup` says to go on without one): the exit status to stop
+// with, or nothing to go on.
+std::optional<int> backupBeforeImport(LibraryStorageManager& storage, bool noBackup);
+// The import's save, all or nothing; the exit status to stop with when it failed.
+std::optional<int> saveImport(LibraryStorageManager& storage, const RavloLibrary& library);
 
 } // namespace LibraryBackupActions

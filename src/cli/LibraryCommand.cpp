@@ -120,7 +120,7 @@ std::optional<QList<SPresetFile>> readAll(const QStringList& files)
     return presets;
 }
 
-int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets)
+int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets, bool noBackup)
 {
     if (storage.writeError()) {
         Console::err(
@@ -135,6 +135,9 @@ int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets)
                                     "nothing imported\n")
                          .arg(storage.libDirectory()));
         return ExitRefused;
+    }
+    if (const auto stop = LibraryBackupActions::backupBeforeImport(storage, noBackup)) {
+        return *stop;
     }
     if (!library) {
         library = std::make_unique<RavloLibrary>();
@@ -158,13 +161,8 @@ int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets)
             ++added;
         }
     }
-    storage.save(*library);
-    if (storage.writeError()) {
-        const QString reason = storage.writeFailureReason();
-        Console::err(
-            QStringLiteral("ravlo-prst library: the library could not be saved completely in %1%2\n")
-                .arg(storage.libDirectory(), reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
-        return ExitRefused;
+    if (const auto stop = LibraryBackupActions::saveImport(storage, *library)) {
+        return *stop;
     }
     Console::out(importSummaryLine(added, present) + QLatin1Char('\n'));
     return ExitSuccess;
@@ -195,6 +193,10 @@ int runLibraryCommand(CommandArguments& arguments)
     parser.addOption(jsonOption);
     parser.addOption(checkOption);
     parser.addOption(waitOption);
+    const QCommandLineOption noBackupOption(
+        QStringLiteral("no-backup"),
+        QStringLiteral("import: go on without the backup made before an import when it cannot be made."));
+    parser.addOption(noBackupOption);
     parser.addPositionalArgument(QStringLiteral("ACTION"),
                                  QStringLiteral("list, import, backup, backups or restore."));
     parser.addPositionalArgument(
@@ -235,6 +237,10 @@ int runLibraryCommand(CommandArguments& arguments)
     if (folders != 0 && folders != positional.size() - 1) {
         return arguments.usageError(QStringLiteral("import takes either preset files or folders, not both"));
     }
+    if (!isImport && parser.isSet(noBackupOption)) {
+        return arguments.usageError(QStringLiteral("--no-backup goes with import"));
+    }
+    const bool noBackup = parser.isSet(noBackupOption);
     if (!isList && parser.isSet(checkOption)) {
         return arguments.usageError(QStringLiteral("--check goes with list"));
     }
@@ -274,14 +280,8 @@ int runLibraryCommand(CommandArguments& arguments)
         ScratchPreferencesStore store(directory);
         LibraryManagerPreferences prefs(store);
         LibraryStorageManager storage(prefs, LocalFileSystem::shared());
-        // An import backs the library up before its save. One that cannot be made does not stop
-        // the import, but is told: the storage's own line is kept back.
-        storage.setAutomaticBackups(isImport);
-        QObject::connect(&storage, &LibraryStorageManager::backupFailed, [](const QString& reason) {
-            Console::err(QStringLiteral(
-                             "ravlo-prst library: the library could not be backed up before the import: %1\n")
-                             .arg(reason));
-        });
+        // An import makes its backup itself, before it changes anything.
+        storage.setAutomaticBackups(false);
         if (isList) {
             exit = list(storage, parser.isSet(jsonOption), parser.isSet(checkOption));
         } else if (isBackup || isRestore) {
@@ -292,15 +292,17 @@ int runLibraryCommand(CommandArguments& arguments)
         } else if (isBackups) {
             exit = LibraryBackupActions::list(storage, parser.isSet(jsonOption));
         } else if (folders != 0) {
-            exit = importFoldersAsOneWriter(directory, positional.mid(1), waits, [&] {
-                return LibraryBackupActions::importFolders(storage, positional.mid(1));
-            });
+            exit = importFoldersAsOneWriter(
+                directory, positional.mid(1), waits,
+                [&] { return LibraryBackupActions::importFolders(storage, positional.mid(1), noBackup); },
+                noBackup);
         } else {
             QStringList paths;
             for (const QString& file : positional.mid(1)) {
                 paths << QFileInfo(file).absoluteFilePath();
             }
-            exit = importAsOneWriter(directory, paths, waits, [&] { return import(storage, *presets); });
+            exit = importAsOneWriter(
+                directory, paths, waits, [&] { return import(storage, *presets, noBackup); }, noBackup);
         }
     }
     return exit;

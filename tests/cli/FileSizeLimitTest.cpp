@@ -44,7 +44,7 @@ TEST_F(CliTest, AFileSizeLimitFailsTheWriteWithItsReason)
          {QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"), library, big},
          "",
          "ravlo-prst library: the library could not be saved completely in " + library.toUtf8() +
-             ": File too large\n"},
+             ": File too large; nothing imported\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

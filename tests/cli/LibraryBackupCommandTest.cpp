@@ -143,25 +143,46 @@ TEST_F(LibraryBackupCommand, RestoringTheBackupTheLibraryEqualsSaysNothingChange
     }
 }
 
-// A backup that cannot be made does not stop an import; the tool says so in one line of its own.
-TEST_F(LibraryBackupCommand, AnImportWhoseBackupFailsSaysSoAndGoesOn)
+// Before, an import whose backup could not be made went on and exited 0. It now stops with the
+// reason, the library unchanged; --no-backup goes on deliberately. A folder import alike.
+TEST_F(LibraryBackupCommand, AnImportWhoseBackupFailsStopsUnlessToldToGoOnWithout)
 {
     const QStringList import{QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
                              library()};
     ASSERT_EQ(runCli(import + QStringList{bank(QStringLiteral("a.prst"), {1, 2})}).exitCode, 0);
     // A file where the backups' folder belongs.
     ASSERT_FALSE(writeBytes(library(), QStringLiteral("Backups"), "not a folder").isEmpty());
+    const auto documentBefore = readBytes(library() + QStringLiteral("/ravlolibrary.json"));
+    const QStringList filesBefore = patchFiles();
+    const QString b = bank(QStringLiteral("b.prst"), {3});
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("folder"))));
+    ASSERT_TRUE(QFile::copy(b, path(QStringLiteral("folder/b.prst"))));
 
-    const CliResult result = runCli(import + QStringList{bank(QStringLiteral("b.prst"), {3})});
+    for (const QString& imported : {b, path(QStringLiteral("folder"))}) {
+        SCOPED_TRACE(imported.toStdString());
+        const CliResult refused = runCli(import + QStringList{imported});
+        EXPECT_EQ(refused.exitCode, 1) << refused.describe().toStdString();
+        EXPECT_EQ(refused.out, QByteArray());
+        EXPECT_EQ(refused.err.toStdString(),
+                  QStringLiteral("ravlo-prst library: the library could not be backed up before the import: "
+                                 "%1/Backups is not a folder; nothing imported (--no-backup imports without "
+                                 "a backup)\n")
+                      .arg(library())
+                      .toStdString());
+        EXPECT_EQ(patchFiles(), filesBefore);
+        EXPECT_EQ(readBytes(library() + QStringLiteral("/ravlolibrary.json")), documentBefore);
+    }
+
+    const CliResult result = runCli(import + QStringList{QStringLiteral("--no-backup"), b});
     EXPECT_EQ(result.exitCode, 0) << result.describe().toStdString();
     EXPECT_EQ(linesOf(result.out), QStringList{QStringLiteral("1 added, 0 already in the library")});
-    EXPECT_EQ(
-        result.err.toStdString(),
-        QStringLiteral("ravlo-prst library: the library could not be backed up before the import: %1/Backups "
-                       "is not a folder\n")
-            .arg(library())
-            .toStdString());
+    EXPECT_EQ(result.err, QByteArray()) << "asked to go on without a backup, it does not complain";
     EXPECT_EQ(patchFiles().size(), 3);
+    EXPECT_EQ(runCli({QStringLiteral("library"), QStringLiteral("list"), QStringLiteral("--no-backup"),
+                      QStringLiteral("--library"), library()})
+                  .exitCode,
+              2)
+        << "--no-backup goes with import only";
 }
 
 TEST_F(LibraryBackupCommand, RefusalsSayWhy)

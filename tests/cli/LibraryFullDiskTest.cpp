@@ -26,7 +26,8 @@ QMap<QString, QByteArray> libraryContents(const QString& directory)
 }
 
 // An import onto a real file system with no room left fails and says why: exit 1, the system's
-// reason on standard error, no count of patches added, and the library exactly as it was.
+// reason on standard error, no count of patches added, and the library exactly as it was. It stops
+// at the backup it cannot make; told to go on without one, at its save.
 TEST_F(CliTest, LibraryImportOntoAFullDiskExitsOneWithTheReasonAndChangesNothing)
 {
     SmallFileSystem disk(256);
@@ -45,15 +46,27 @@ TEST_F(CliTest, LibraryImportOntoAFullDiskExitsOneWithTheReasonAndChangesNothing
     const auto saved = libraryContents(library);
     ASSERT_TRUE(disk.fill());
 
-    const CliResult full = runCli(import + QStringList{bank});
-    EXPECT_EQ(full.exitCode, 1) << full.describe().toStdString();
-    EXPECT_FALSE(full.out.contains("added")) << full.describe().toStdString();
-    EXPECT_TRUE(full.err.contains("the library could not be saved completely in " + library.toUtf8() +
-                                  ": No space left on device"))
-        << full.describe().toStdString();
-    const auto after = libraryContents(library);
-    EXPECT_EQ(after.keys(), saved.keys());
-    EXPECT_EQ(after, saved);
+    const struct
+    {
+        QStringList more;
+        QByteArray told;
+    } attempts[] = {
+        {{}, "the library could not be backed up before the import: "},
+        {{QStringLiteral("--no-backup")},
+         "the library could not be saved completely in " + library.toUtf8() +
+             ": No space left on device; nothing imported\n"},
+    };
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.told.toStdString());
+        const CliResult full = runCli(import + attempt.more + QStringList{bank});
+        EXPECT_EQ(full.exitCode, 1) << full.describe().toStdString();
+        EXPECT_FALSE(full.out.contains("added")) << full.describe().toStdString();
+        EXPECT_TRUE(full.err.contains(attempt.told)) << full.describe().toStdString();
+        EXPECT_TRUE(full.err.contains("No space left on device")) << full.describe().toStdString();
+        const auto after = libraryContents(library);
+        EXPECT_EQ(after.keys(), saved.keys());
+        EXPECT_EQ(after, saved);
+    }
 
     disk.makeRoom();
     const CliResult later = runCli(import + QStringList{bank});
@@ -102,22 +115,25 @@ TEST_F(CliTest, AFullDiskIsToldInOneLineWithItsReason)
 
         const QString reasonLine =
             QStringLiteral("ravlo-prst library: the library could not be saved completely in %1: "
-                           "No space left on device")
+                           "No space left on device; nothing imported")
                 .arg(library);
         const CliResult full = runCli(import + QStringList{c.imported});
         EXPECT_EQ(full.exitCode, 1) << full.describe().toStdString();
-        // Two failures, one line each: the backup before the import, then the import's save.
+        // The backup before the import cannot be made: the import stops there, in one line.
         const QStringList fullLines = linesOf(full.err);
-        ASSERT_EQ(fullLines.size(), 2) << full.describe().toStdString();
+        ASSERT_EQ(fullLines.size(), 1) << full.describe().toStdString();
         EXPECT_TRUE(fullLines[0].startsWith(
             QStringLiteral("ravlo-prst library: the library could not be backed up before the import: ")))
             << full.describe().toStdString();
-        EXPECT_TRUE(fullLines[0].endsWith(QStringLiteral(": No space left on device")))
+        EXPECT_TRUE(fullLines[0].endsWith(QStringLiteral(": No space left on device; nothing imported "
+                                                         "(--no-backup imports without a backup)")))
             << full.describe().toStdString();
-        EXPECT_EQ(fullLines[1].toStdString(), reasonLine.toStdString());
+        const CliResult without = runCli(import + QStringList{QStringLiteral("--no-backup"), c.imported});
+        EXPECT_EQ(without.exitCode, 1) << without.describe().toStdString();
+        EXPECT_EQ(linesOf(without.err), QStringList{reasonLine}) << without.describe().toStdString();
         {
             const StorageDiagnosticsShown shown;
-            const CliResult told = runCli(import + QStringList{c.imported});
+            const CliResult told = runCli(import + QStringList{QStringLiteral("--no-backup"), c.imported});
             EXPECT_EQ(told.exitCode, 1) << told.describe().toStdString();
             const QStringList lines = linesOf(told.err);
             EXPECT_TRUE(lines.contains(QStringLiteral("File write error"))) << told.describe().toStdString();

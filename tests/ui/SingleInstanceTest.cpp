@@ -13,6 +13,7 @@
 #include "storage/backup/LibraryBackups.h"
 #include "storage/owner/LibraryLock.h"
 #include "support/LibraryFixture.h"
+#include "support/SmallFileSystem.h"
 #include "ui/history/LibraryUndoStack.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/platform/ColorSchemes.h"
@@ -25,6 +26,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QSet>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <csignal>
@@ -399,6 +401,130 @@ TEST_F(RunningApp, AFolderImportHandedOverAnswersAsARunOfTheToolAlone)
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(idsOf(onDisk->patches), ids) << "the run alone took the same patches";
     EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), ids);
+}
+
+// Before, the window started empty on a document cut short and a handed-over import then replaced
+// the 40 records with its own. The window now refuses the hand-over with the tool's own words, and
+// the folder stays as it was.
+TEST_F(RunningApp, AnImportHandedOverOntoAnUnreadableDocumentIsRefusedAsTheToolRefusesIt)
+{
+    RavloLibrary earlier;
+    earlier.setPatches(syntheticPatches(40, 3));
+    storage->save(earlier);
+    const QString document = libraryDirectory() + QStringLiteral("/ravlolibrary.json");
+    const QByteArray cut = fileBytes(document).left(4000);
+    ASSERT_TRUE(writeBytes(document, cut));
+    QSet<PatchId> ids;
+    const QString bank = writeDistinctBank(dir.filePath(QStringLiteral("bank.prst")), 600, 3, ids);
+    storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    app->start({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storage->documentHeld(); }, 10000));
+    const QStringList filesBefore = entriesOf(libraryDirectory());
+
+    const Finished handed = importWithTool({bank});
+    ASSERT_TRUE(handed.ok);
+    EXPECT_EQ(handed.exitCode, 1);
+    const QByteArray refusal = "ravlo-prst library: the library document of " + libraryDirectory().toUtf8() +
+                               " cannot be read; nothing imported";
+    EXPECT_EQ(toolLinesOf(handed.err), QList<QByteArray>{refusal}) << handed.err.toStdString();
+    EXPECT_EQ(fileBytes(document), cut);
+    EXPECT_EQ(entriesOf(libraryDirectory()), filesBefore) << "beside the kept copy, nothing was written";
+    EXPECT_TRUE(filesBefore.contains(QStringLiteral("ravlolibrary.unreadable.json")));
+    EXPECT_TRUE(library.patches().isEmpty() || idsOf(library.patches()).intersect(ids).isEmpty())
+        << "nothing was imported into the window either";
+
+    instance.reset();
+    app.reset();
+    const Finished alone = importWithTool({bank});
+    EXPECT_EQ(alone.exitCode, 1);
+    EXPECT_EQ(toolLinesOf(alone.err), QList<QByteArray>{refusal}) << "the same words as the tool alone";
+}
+
+// Before, a hand-over whose save hit a full disk said only "could not be saved completely", and
+// once the disk had room every later hand-over was still reported as failed. Now each answer is
+// the result of its own save, with the system's reason.
+TEST_F(RunningApp, AHandedOverImportAnswersWithTheResultOfItsOwnSave)
+{
+    SmallFileSystem disk(512);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no privilege to mount a small file system";
+    }
+    ASSERT_TRUE(QDir(libraryDirectory()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(disk.root() + QStringLiteral("/lib")));
+    ASSERT_TRUE(QFile::link(disk.root() + QStringLiteral("/lib"), libraryDirectory()));
+    storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
+    storage->setSavePeriod(std::chrono::milliseconds(10));
+    storage->setRetryWait(std::chrono::milliseconds(100));
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    app->start({});
+    QSet<PatchId> first;
+    const QString a = writeDistinctBank(dir.filePath(QStringLiteral("a.prst")), 100, 3, first);
+    ASSERT_EQ(importWithTool({a}).exitCode, 0);
+
+    QSet<PatchId> more = first;
+    const QString b = writeDistinctBank(dir.filePath(QStringLiteral("b.prst")), 200, 20, more);
+    ASSERT_TRUE(disk.fill());
+    const Finished full = importWithTool({b});
+    EXPECT_EQ(full.exitCode, 1);
+    const QByteArray told = "ravlo-prst library: the library could not be saved completely in " +
+                            libraryDirectory().toUtf8() +
+                            ": No space left on device; the application keeps the imported patches and "
+                            "saves them as soon as it can";
+    EXPECT_EQ(toolLinesOf(full.err), QList<QByteArray>{told}) << full.err.toStdString();
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), first);
+    QSet<PatchId> files;
+    for (const QString& name : entriesOf(libraryDirectory())) {
+        if (const auto id = LibraryStorageManager::patchIdOfFileName(name)) {
+            files.insert(*id);
+        }
+    }
+    EXPECT_EQ(files, first) << "no patch file of the failed import is left";
+    EXPECT_TRUE(storage->unsaved());
+
+    disk.makeRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !storage->unsaved(); }, 20000)) << "tried again on its own";
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), more);
+    QSet<PatchId> last = more;
+    const QString c = writeDistinctBank(dir.filePath(QStringLiteral("c.prst")), 300, 2, last);
+    const Finished later = importWithTool({c});
+    EXPECT_EQ(later.exitCode, 0) << later.err.toStdString();
+    EXPECT_EQ(later.out, QByteArray("2 added, 0 already in the library\n"));
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), last);
+}
+
+// Before, a hand-over whose backup could not be made went on. It now stops, as the tool alone does;
+// --no-backup goes on.
+TEST_F(RunningApp, AHandedOverImportWhoseBackupFailsStopsUnlessToldToGoOn)
+{
+    storage->setAutomaticBackups(true);
+    ASSERT_EQ(claim(), SingleInstance::Start::Owner);
+    app->start({});
+    QSet<PatchId> ids;
+    const QString a = writeDistinctBank(dir.filePath(QStringLiteral("a.prst")), 100, 2, ids);
+    ASSERT_EQ(importWithTool({a}).exitCode, 0);
+    ASSERT_TRUE(writeBytes(libraryDirectory() + QStringLiteral("/Backups"), "not a folder"));
+    QSet<PatchId> more = ids;
+    const QString b = writeDistinctBank(dir.filePath(QStringLiteral("b.prst")), 200, 2, more);
+
+    const Finished refused = importWithTool({b});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(toolLinesOf(refused.err),
+              QList<QByteArray>{"ravlo-prst library: the library could not be backed up before the import: " +
+                                libraryDirectory().toUtf8() +
+                                "/Backups is not a folder; nothing imported (--no-backup imports without a "
+                                "backup)"})
+        << refused.err.toStdString();
+    EXPECT_EQ(idsOf(library.patches()), ids);
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), ids);
+
+    const Finished without = runServing(
+        QStringLiteral(RAVLO_PRST_PATH),
+        {QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--no-backup"),
+         QStringLiteral("--library"), libraryDirectory(), QStringLiteral("--wait"), QStringLiteral("60"), b},
+        env);
+    EXPECT_EQ(without.exitCode, 0) << without.err.toStdString();
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), more);
 }
 
 // The application started again, as a file manager does with a bank: the running one opens it in

@@ -140,6 +140,7 @@ std::optional<HandOverRequest> requestFromPayload(const QByteArray& payload)
     case HandOverRequest::Kind::OpenWindow:
     case HandOverRequest::Kind::OpenFiles:
     case HandOverRequest::Kind::Import:
+    case HandOverRequest::Kind::ImportWithoutBackup:
         request.kind = static_cast<HandOverRequest::Kind>(kind);
         break;
     default:

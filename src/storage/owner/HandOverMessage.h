@@ -17,6 +17,8 @@ struct HandOverRequest
         OpenWindow = 1, // the application started again without files: one more window
         OpenFiles = 2,  // the application started again with files: a window per file
         Import = 3,     // `library import`: every patch of the files into the library, saved
+        // `library import --no-backup`: the same, going on when the backup before it fails
+        ImportWithoutBackup = 4,
     };
 
     Kind kind = Kind::OpenWindow;
