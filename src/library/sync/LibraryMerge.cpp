@@ -354,6 +354,14 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         const RavloPatch* a = first.find(id);
         const RavloPatch* b = second.find(id);
         const RavloPatch* was = baseCopy ? baseCopy->find(id) : nullptr;
+        // A record older than the base's is a stale copy, not a change: every change makes a
+        // record newer than the one it changed.
+        if (was && a && a->modified < was->modified) {
+            a = was;
+        }
+        if (was && b && b->modified < was->modified) {
+            b = was;
+        }
         const std::optional<double> deleted = deletedTime(first, second, id);
         RavloPatch patch;
         if (a && b) {
@@ -398,7 +406,7 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
     }
 
     // The order.
-    const QList<PatchId> order = ListOrderMerge::merge(
+    const ListOrderMerge::Result order = ListOrderMerge::merge(
         baseCopy ? &baseCopy->ids : nullptr, first.ids, second.ids,
         [&](PatchId id) { return kept.contains(id); },
         [&](PatchId id) {
@@ -406,8 +414,54 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
                                                                       : ListOrderMerge::Side::second;
         });
     LibraryDocument& merged = result.merged;
-    merged.patches.reserve(order.size());
-    for (const PatchId id : order) {
+    // The default patch, as a field of the document.
+    const std::optional<PatchId> defaultFirst = first.document.defaultPatch;
+    const std::optional<PatchId> defaultSecond = second.document.defaultPatch;
+    std::optional<PatchId> chosen = defaultFirst;
+    if (defaultFirst != defaultSecond) {
+        if (base && base->defaultPatch == defaultFirst) {
+            chosen = defaultSecond;
+        } else if (!(base && base->defaultPatch == defaultSecond)) {
+            const double timeFirst = chosenAt(first, defaultFirst);
+            const double timeSecond = chosenAt(second, defaultSecond);
+            const bool secondWins = timeSecond > timeFirst;
+            chosen = secondWins ? defaultSecond : defaultFirst;
+            const std::optional<PatchId> lost = secondWins ? defaultFirst : defaultSecond;
+            const auto idText = [](std::optional<PatchId> id) {
+                return id ? QString::number(*id) : QStringLiteral("null");
+            };
+            report.conflicts.append(
+                LibraryMergeConflict{LibraryMergeConflict::Kind::field, std::nullopt, QString(),
+                                     QStringLiteral("defaultPatch"), idText(lost), idText(chosen),
+                                     sideOf(secondWins ? Winner::first : Winner::second, firstSide)});
+            // Decided by the order of the copies alone: the chosen patch becomes newer than both.
+            if (!(timeFirst < timeSecond) && !(timeSecond < timeFirst) && chosen && kept.contains(*chosen)) {
+                RavloPatch& patch = records[*chosen];
+                if (SyncMembers::isSet(patch.modified) && !(patch.modified > timeFirst)) {
+                    patch.modified = std::nextafter(patch.modified, std::numeric_limits<double>::infinity());
+                }
+            }
+        }
+    }
+    // A default patch the merge deleted gives way to the other copy's, if that one is kept.
+    if (!(chosen && kept.contains(*chosen))) {
+        const std::optional<PatchId> other = chosen == defaultFirst ? defaultSecond : defaultFirst;
+        chosen = other && kept.contains(*other) ? other : std::nullopt;
+    }
+    result.merged.defaultPatch = chosen;
+
+    for (const PatchId id : order.contested) {
+        // Both moved it elsewhere and the order of the copies decided: as for a field.
+        const RavloPatch* a = first.find(id);
+        const RavloPatch* b = second.find(id);
+        RavloPatch& patch = records[id];
+        if (a && b && !(a->modified < b->modified) && !(b->modified < a->modified) &&
+            SyncMembers::isSet(patch.modified) && !(patch.modified > std::max(a->modified, b->modified))) {
+            patch.modified = std::nextafter(patch.modified, std::numeric_limits<double>::infinity());
+        }
+    }
+    merged.patches.reserve(order.order.size());
+    for (const PatchId id : order.order) {
         merged.patches.append(std::move(records[id]));
     }
     if (merged.patches.isEmpty()) {
@@ -420,36 +474,22 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         }
     }
 
-    // The deletes of both, but none of a patch kept.
-    for (const Copy* copy : {&first, &second}) {
-        for (const DeletedPatch& entry : copy->document.deleted.list()) {
-            if (!kept.contains(entry.id)) {
-                merged.deleted.record(entry.id, entry.time);
+    // The deletes of both, but none of a patch kept, oldest first (as they were made, mostly).
+    {
+        DeletedPatches deletes;
+        for (const Copy* copy : {&first, &second}) {
+            for (const DeletedPatch& entry : copy->document.deleted.list()) {
+                if (!kept.contains(entry.id)) {
+                    deletes.record(entry.id, entry.time);
+                }
             }
         }
+        QList<DeletedPatch> list = deletes.list();
+        std::sort(list.begin(), list.end(), [](const DeletedPatch& x, const DeletedPatch& y) {
+            return x.time < y.time || (x.time == y.time && x.id < y.id);
+        });
+        merged.deleted = DeletedPatches(list);
     }
-
-    // The default patch, as a field of the document.
-    const std::optional<PatchId> defaultFirst = first.document.defaultPatch;
-    const std::optional<PatchId> defaultSecond = second.document.defaultPatch;
-    std::optional<PatchId> chosen = defaultFirst;
-    if (defaultFirst != defaultSecond) {
-        if (base && base->defaultPatch == defaultFirst) {
-            chosen = defaultSecond;
-        } else if (!(base && base->defaultPatch == defaultSecond)) {
-            const bool secondWins = chosenAt(second, defaultSecond) > chosenAt(first, defaultFirst);
-            chosen = secondWins ? defaultSecond : defaultFirst;
-            const std::optional<PatchId> lost = secondWins ? defaultFirst : defaultSecond;
-            const auto idText = [](std::optional<PatchId> id) {
-                return id ? QString::number(*id) : QStringLiteral("null");
-            };
-            report.conflicts.append(
-                LibraryMergeConflict{LibraryMergeConflict::Kind::field, std::nullopt, QString(),
-                                     QStringLiteral("defaultPatch"), idText(lost), idText(chosen),
-                                     sideOf(secondWins ? Winner::first : Winner::second, firstSide)});
-        }
-    }
-    merged.defaultPatch = chosen && kept.contains(*chosen) ? chosen : std::nullopt;
 
     // Members of newer programs at the top level: a change of one copy is taken; of both, the
     // first copy's value wins (the document carries no time for them).

@@ -21,11 +21,18 @@ public:
         second,
     };
 
+    struct Result
+    {
+        QList<PatchId> order;
+        // The ids both lists moved or inserted after different ids: `mover` decided their place.
+        QList<PatchId> contested;
+    };
+
     // `keep(id)`: whether the id is in the merged list. `mover(id)`: the list whose place wins
-    // when both moved or inserted the id. The result holds every kept id of either list once.
-    static QList<PatchId> merge(const QList<PatchId>* reference, const QList<PatchId>& first,
-                                const QList<PatchId>& second, const std::function<bool(PatchId)>& keep,
-                                const std::function<Side(PatchId)>& mover);
+    // when both moved or inserted the id. The order holds every kept id of either list once.
+    static Result merge(const QList<PatchId>* reference, const QList<PatchId>& first,
+                        const QList<PatchId>& second, const std::function<bool(PatchId)>& keep,
+                        const std::function<Side(PatchId)>& mover);
 
     // The longest subsequence of `values` that increases, as one flag per value (the first of
     // several such subsequences, always the same for the same values).

@@ -229,8 +229,10 @@ TEST(LibraryMerge, TheDefaultPatchAndUnknownMembersMergeAsFields)
     ASSERT_EQ(result.report.conflicts.size(), 1);
     EXPECT_EQ(result.report.conflicts[0].field, QStringLiteral("defaultPatch"));
     EXPECT_EQ(result.report.conflicts[0].loser, MergeSide::theirs);
-    // A default patch deleted by the merge is no default.
+    // A default patch deleted by the merge gives way to the other copy's choice, if it is kept.
     deletePatch(theirs, 2, 30);
+    EXPECT_EQ(LibraryMerge::merge(&base, ours, theirs).merged.defaultPatch, PatchId(3));
+    deletePatch(theirs, 3, 31);
     EXPECT_EQ(LibraryMerge::merge(&base, ours, theirs).merged.defaultPatch, std::nullopt);
 }
 

@@ -1,0 +1,253 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Random changes on two copies of one library, merged: the same library whichever copy is ours,
+// nothing changed by merging the result again, and nothing lost but what a delete took.
+#include "library/sync/LibraryMerge.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+class CopyEditor
+{
+public:
+    CopyEditor(LibraryDocument& document, std::mt19937& random, double& clock, PatchId& nextId)
+        : m_document(document), m_random(random), m_clock(clock), m_nextId(nextId)
+    {}
+
+    bool moved() const { return m_moved; }
+
+    void randomChange()
+    {
+        const int kind = pick(10);
+        if (m_document.patches.isEmpty() || kind == 0) {
+            add();
+            return;
+        }
+        const qsizetype at = pick(m_document.patches.size());
+        RavloPatch& patch = m_document.patches[at];
+        switch (kind) {
+        case 1:
+            patch.name = QStringLiteral("N%1").arg(pick(4));
+            break;
+        case 2:
+            patch.comment = QStringLiteral("C%1").arg(pick(4));
+            break;
+        case 3:
+            patch.guitar = !patch.guitar;
+            break;
+        case 4:
+            patch.extra.set("colour", pick(2) == 0 ? QByteArray() : QByteArray::number(pick(3)));
+            break;
+        case 5:
+            m_document.defaultPatch = patch.id;
+            break;
+        case 6: {
+            m_document.deleted.record(patch.id, tick());
+            m_document.patches.removeAt(at);
+            return;
+        }
+        case 7:
+        case 8:
+            m_document.patches.move(at, pick(m_document.patches.size()));
+            m_moved = true;
+            return;
+        default:
+            add();
+            return;
+        }
+        patch.modified = std::max(tick(), patch.modified);
+    }
+
+private:
+    qsizetype pick(qsizetype n) { return std::uniform_int_distribution<qsizetype>(0, n - 1)(m_random); }
+    // Coarse times, so that two copies often change a record at the same moment.
+    double tick() { return m_clock += static_cast<double>(pick(2)); }
+
+    void add()
+    {
+        RavloPatch patch;
+        // Now and then the same patch (same id) is added on both sides.
+        patch.id = pick(4) == 0 ? 1000 + static_cast<PatchId>(pick(3)) : m_nextId++;
+        for (const RavloPatch& p : m_document.patches) {
+            if (p.id == patch.id) {
+                return;
+            }
+        }
+        patch.name = QStringLiteral("New%1").arg(patch.id);
+        patch.date = static_cast<double>(patch.id);
+        patch.modified = tick();
+        m_document.deleted.forget(std::initializer_list<PatchId>{patch.id});
+        m_document.patches.insert(pick(m_document.patches.size() + 1), patch);
+    }
+
+    LibraryDocument& m_document;
+    std::mt19937& m_random;
+    double& m_clock;
+    PatchId& m_nextId;
+    bool m_moved = false;
+};
+
+LibraryDocument randomBase(std::mt19937& random, PatchId& nextId)
+{
+    LibraryDocument base;
+    const int size = std::uniform_int_distribution<int>(0, 12)(random);
+    for (int i = 0; i < size; ++i) {
+        RavloPatch patch;
+        patch.id = nextId++;
+        patch.name = QStringLiteral("P%1").arg(patch.id);
+        patch.modified = i % 3 == 0 ? SyncMembers::kNever : 1.0;
+        base.patches.append(patch);
+    }
+    if (size > 0) {
+        base.defaultPatch = base.patches.front().id;
+    }
+    return base;
+}
+
+const RavloPatch* find(const LibraryDocument& document, PatchId id)
+{
+    for (const RavloPatch& patch : document.patches) {
+        if (patch.id == id) {
+            return &patch;
+        }
+    }
+    return nullptr;
+}
+
+std::string textOf(const LibraryDocument& document)
+{
+    return document.toJsonText().toStdString();
+}
+
+// The records' values by id, the deletes, the default patch and the other members: the document
+// without its order (and its times of change, unless `withTimes`).
+std::string sortedValues(const LibraryDocument& document, bool withTimes)
+{
+    LibraryDocument values = document;
+    std::sort(values.patches.begin(), values.patches.end(),
+              [](const RavloPatch& x, const RavloPatch& y) { return x.id < y.id; });
+    QList<DeletedPatch> deleted = values.deleted.list();
+    if (!withTimes) {
+        for (RavloPatch& patch : values.patches) {
+            patch.modified = 0;
+        }
+        for (DeletedPatch& entry : deleted) {
+            entry.time = 0;
+        }
+    }
+    std::sort(deleted.begin(), deleted.end(),
+              [](const DeletedPatch& x, const DeletedPatch& y) { return x.id < y.id; });
+    values.deleted = DeletedPatches(deleted);
+    return textOf(values);
+}
+
+bool sameValues(const RavloPatch& a, const RavloPatch& b)
+{
+    return a == b && a.extra == b.extra;
+}
+
+} // namespace
+
+TEST(LibraryMergeProperty, RandomChangesOnTwoCopiesMergeTheSameBothWaysAndLoseNothingUndeleted)
+{
+    std::mt19937 random(20270103);
+    for (int round = 0; round < 3000; ++round) {
+        PatchId nextId = 1;
+        const LibraryDocument base = randomBase(random, nextId);
+        LibraryDocument a = base;
+        LibraryDocument b = base;
+        double clockA = 2;
+        double clockB = 2;
+        PatchId nextA = 100;
+        PatchId nextB = 500;
+        CopyEditor editA(a, random, clockA, nextA);
+        CopyEditor editB(b, random, clockB, nextB);
+        const int changes = std::uniform_int_distribution<int>(0, 8)(random);
+        for (int i = 0; i < changes; ++i) {
+            editA.randomChange();
+            editB.randomChange();
+        }
+        const bool withBase = round % 4 != 0;
+        const LibraryDocument* over = withBase ? &base : nullptr;
+        const std::string where = "round " + std::to_string(round) + (withBase ? "" : " without base");
+
+        const LibraryMerge::Result ab = LibraryMerge::merge(over, a, b);
+        const LibraryMerge::Result ba = LibraryMerge::merge(over, b, a);
+        const std::string merged = textOf(ab.merged);
+        ASSERT_EQ(merged, textOf(ba.merged)) << where;
+        ASSERT_EQ(ab.report.conflicts.size(), ba.report.conflicts.size()) << where;
+
+        // Merging again changes nothing: the result with itself, or with either copy over the same
+        // base, gives the same patches, values, deletes and default patch. The order and the times
+        // too, unless both copies moved patches: moves of both can leave several orders that keep
+        // the most of each, and a merge again may settle on another one of them (and mark the
+        // patches it placed). Without a base a merge again is a first meeting again, where the
+        // order both share is found anew.
+        ASSERT_EQ(textOf(LibraryMerge::merge(&ab.merged, ab.merged, ab.merged).merged), merged) << where;
+        const bool exact = withBase && !(editA.moved() && editB.moved());
+        for (const LibraryDocument* copy : {&a, &b}) {
+            const LibraryMerge::Result again = LibraryMerge::merge(over, ab.merged, *copy);
+            ASSERT_EQ(sortedValues(again.merged, exact), sortedValues(ab.merged, exact)) << where;
+            if (exact) {
+                ASSERT_EQ(textOf(again.merged), merged)
+                    << where << "\nbase " << textOf(base) << "a " << textOf(a) << "b " << textOf(b);
+                ASSERT_FALSE(again.report.tookIn()) << where;
+            }
+        }
+
+        // Nothing lost: a patch of either copy is kept unless a delete covers it, that is, no copy
+        // holding it changed it after the delete; every kept value comes from one of the copies.
+        QSet<PatchId> seen;
+        for (const LibraryDocument* copy : {&a, &b}) {
+            for (const RavloPatch& patch : copy->patches) {
+                seen.insert(patch.id);
+                const RavloPatch* kept = find(ab.merged, patch.id);
+                if (kept) {
+                    ASSERT_GE(kept->modified, patch.modified) << where;
+                    continue;
+                }
+                const std::optional<double> deletedA = a.deleted.find(patch.id);
+                const std::optional<double> deletedB = b.deleted.find(patch.id);
+                const double deleted =
+                    std::max(deletedA.value_or(SyncMembers::kNever), deletedB.value_or(SyncMembers::kNever));
+                ASSERT_TRUE(deletedA || deletedB)
+                    << where << ": patch " << patch.id << " lost without a delete";
+                ASSERT_LE(patch.modified, deleted)
+                    << where << ": patch " << patch.id << " changed after its delete";
+            }
+        }
+        for (const RavloPatch& patch : ab.merged.patches) {
+            ASSERT_TRUE(seen.contains(patch.id)) << where;
+            ASSERT_FALSE(ab.merged.deleted.find(patch.id).has_value()) << where;
+            const RavloPatch* inA = find(a, patch.id);
+            const RavloPatch* inB = find(b, patch.id);
+            // Each field from one copy or the other.
+            for (const auto& [value, fromA, fromB] :
+                 {std::tuple{patch.name, inA ? inA->name : QString(), inB ? inB->name : QString()},
+                  std::tuple{patch.comment, inA ? inA->comment : QString(),
+                             inB ? inB->comment : QString()}}) {
+                ASSERT_TRUE((inA && value == fromA) || (inB && value == fromB)) << where;
+            }
+            // A one-sided change is taken: a field that one copy left as the base had it shows the
+            // other copy's value.
+            if (const RavloPatch* was = withBase ? find(base, patch.id) : nullptr; was && inA && inB) {
+                if (inA->name == was->name) {
+                    ASSERT_EQ(patch.name, inB->name) << where;
+                }
+                if (inB->comment == was->comment) {
+                    ASSERT_EQ(patch.comment, inA->comment) << where;
+                }
+            }
+            if (inA && inB && sameValues(*inA, *inB)) {
+                ASSERT_TRUE(sameValues(patch, *inA)) << where;
+            }
+        }
+        if (ab.merged.defaultPatch) {
+            ASSERT_TRUE(find(ab.merged, *ab.merged.defaultPatch)) << where;
+        }
+    }
+}
