@@ -4,6 +4,7 @@
 #include "library/LibrarySearchIndex.h"
 
 #include "library/LibraryText.h"
+#include "library/ListSplice.h"
 
 #include <algorithm>
 #include <thread>
@@ -56,4 +57,19 @@ void LibrarySearchIndex::permute(const std::vector<qsizetype>& positions)
         out.append(std::move(m_entries[i]));
     }
     m_entries = std::move(out);
+}
+
+void LibrarySearchIndex::removeAt(const QList<qsizetype>& positions)
+{
+    ListSplice::removeAt(m_entries, positions);
+}
+
+void LibrarySearchIndex::insertAt(const QList<qsizetype>& landed, const QList<RavloPatch>& patches)
+{
+    QList<std::pair<qsizetype, Entry>> entries;
+    entries.reserve(landed.size());
+    for (qsizetype position : landed) {
+        entries.append({position, entryOf(patches.at(position))});
+    }
+    ListSplice::insertAt(m_entries, entries);
 }

@@ -45,6 +45,11 @@ public:
     void update(qsizetype index, const RavloPatch& patch) { m_entries[index] = entryOf(patch); }
     void insert(qsizetype index, const RavloPatch& patch) { m_entries.insert(index, entryOf(patch)); }
     void removeAt(qsizetype index) { m_entries.removeAt(index); }
+    // The entries of the patches removed from these positions (ascending), in one pass.
+    void removeAt(const QList<qsizetype>& positions);
+    // Entries for the patches that landed at these positions (ascending) of `patches`, the list
+    // after their insertion, in one pass.
+    void insertAt(const QList<qsizetype>& landed, const QList<RavloPatch>& patches);
     // Drops the entries of the patches that `drop` picks, `patches` being the list they mirror.
     template <typename Pred> void removeWhere(const QList<RavloPatch>& patches, Pred drop)
     {

@@ -6,6 +6,7 @@
 #include "format/Diagnostics.h"
 #include "library/LibraryStorage.h"
 #include "library/LibraryText.h"
+#include "library/ListSplice.h"
 #include "library/collections/CollectionsJson.h"
 #include "library/collections/DocumentCollections.h"
 #include "library/duplicates/PatchSound.h"
@@ -374,31 +375,6 @@ void RavloLibrary::insertPatch(qsizetype position, const RavloPatch& patch, bool
     }
 }
 
-void RavloLibrary::removePatchAt(qsizetype position)
-{
-    const qsizetype last = m_patches.size() - 1;
-    const RavloPatch& patch = m_patches.at(position);
-    if (patch.empty) {
-        --m_emptyCount;
-    }
-    if (position == last && m_indexValid) {
-        // Nothing shifts; only the entry of this very position goes.
-        const auto it = m_index.constFind(patch.id);
-        if (it != m_index.constEnd() && it.value() == position) {
-            m_index.remove(patch.id);
-        }
-    } else {
-        m_indexValid = false;
-    }
-    if (position < m_orderSynced) {
-        m_orderSynced = -1;
-    }
-    if (m_searchValid) {
-        m_search.removeAt(position);
-    }
-    m_patches.removeAt(position);
-}
-
 void RavloLibrary::manageDummy()
 {
     if (keepPlaceholder()) {
@@ -668,24 +644,56 @@ void RavloLibrary::duplicateSelection(std::optional<PatchId> id, LibraryStorage&
 
 void RavloLibrary::deletePatch(PatchId id, LibraryStorage& storage)
 {
-    const std::optional<qsizetype> index = indexOf(id);
-    if (index) {
-        rememberDeleted(m_patches.at(*index));
-        removePatchAt(*index);
+    deletePatches({id}, storage);
+}
+
+void RavloLibrary::deletePatches(const QList<PatchId>& ids, LibraryStorage& storage)
+{
+    QList<qsizetype> positions;
+    positions.reserve(ids.size());
+    bool wasDefault = false;
+    for (PatchId id : ids) {
+        if (const std::optional<qsizetype> index = indexOf(id)) {
+            positions.append(*index);
+        }
+        wasDefault = wasDefault || isDefaultPatch(id);
     }
-    const bool wasDefault = isDefaultPatch(id);
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    // When every patch goes the placeholder comes back: views start again from it rather than
+    // follow a list that is empty for a moment.
+    const bool all = !positions.isEmpty() && positions.size() == m_patches.size();
+    removePositions(positions, !all);
     if (wasDefault) {
         m_defaultPatch.reset();
     }
     // Before the save, so the document never names a deleted patch in a collection.
+    QList<PatchId> gone;
+    for (PatchId id : ids) {
+        if (!indexOf(id)) {
+            gone.append(id);
+        }
+    }
     const bool collectionsChanged =
-        !indexOf(id) && m_collections.removePatchesEverywhere({id}, RavloPatch::nowSeconds());
-    storage.remove(id);
+        !gone.isEmpty() && m_collections.removePatchesEverywhere(gone, RavloPatch::nowSeconds());
+    for (PatchId id : ids) {
+        storage.remove(id);
+    }
+    // One save for the whole change: the document is rewritten whole by every save.
     storage.save(*this);
-    setMultiSelection(id, false);
+    bool unchecked = false;
+    for (PatchId id : ids) {
+        if (m_multiSelections.value(id) != false) {
+            m_multiSelections.set(id, false);
+            unchecked = true;
+        }
+    }
+    if (unchecked) {
+        emit multiSelectionChanged();
+    }
     // Views hear of the removal only once the placeholder is back, so they never see an empty list.
     const bool placeholderChanged = keepPlaceholder();
-    if (placeholderChanged || index) {
+    if (placeholderChanged || !positions.isEmpty()) {
         emit patchesChanged();
     }
     if (wasDefault) {
@@ -695,6 +703,34 @@ void RavloLibrary::deletePatch(PatchId id, LibraryStorage& storage)
         emit this->collectionsChanged();
     }
     saveOrder();
+}
+
+void RavloLibrary::removePositions(const QList<qsizetype>& positions, bool announce)
+{
+    if (positions.isEmpty()) {
+        return;
+    }
+    if (announce) {
+        emit patchesAboutToBeRemoved(positions);
+    }
+    for (qsizetype position : positions) {
+        const RavloPatch& patch = m_patches.at(position);
+        rememberDeleted(patch);
+        if (patch.empty) {
+            --m_emptyCount;
+        }
+    }
+    if (positions.constFirst() < m_orderSynced) {
+        m_orderSynced = -1;
+    }
+    if (m_searchValid) {
+        m_search.removeAt(positions);
+    }
+    ListSplice::removeAt(m_patches, positions);
+    m_indexValid = false;
+    if (announce) {
+        emit patchesRemoved(positions);
+    }
 }
 
 void RavloLibrary::setDefaultPatch(std::optional<PatchId> id, LibraryStorage& storage)
@@ -795,13 +831,15 @@ void RavloLibrary::removePatchesAt(const QList<qsizetype>& positions)
     if (positions.isEmpty()) {
         return;
     }
-    // From the back, so the positions still to remove do not shift.
-    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
-        if (*it >= 0 && *it < m_patches.size()) {
-            rememberDeleted(m_patches.at(*it));
-            removePatchAt(*it);
+    QList<qsizetype> valid;
+    valid.reserve(positions.size());
+    for (qsizetype position : positions) {
+        if (position >= 0 && position < m_patches.size() &&
+            (valid.isEmpty() || position > valid.constLast())) {
+            valid.append(position);
         }
     }
+    removePositions(valid, true);
     emit patchesChanged();
 }
 
@@ -810,17 +848,31 @@ void RavloLibrary::insertPatchesAt(const QList<std::pair<qsizetype, RavloPatch>>
     if (patches.isEmpty()) {
         return;
     }
+    // Put back now: each is marked as changed now and no longer remembered as deleted.
+    QList<std::pair<qsizetype, RavloPatch>> put = patches;
     QList<PatchId> back;
-    back.reserve(patches.size());
-    for (const auto& [position, patch] : patches) {
-        RavloPatch put = patch;
-        if (!put.empty) {
-            put.touch();
-            back.append(put.id);
+    back.reserve(put.size());
+    for (auto& [position, patch] : put) {
+        if (!patch.empty) {
+            patch.touch();
+            back.append(patch.id);
         }
-        insertPatch(std::clamp<qsizetype>(position, 0, m_patches.size()), put);
     }
     m_deleted.forget(back);
+    const QList<qsizetype> landed = ListSplice::insertAt(m_patches, put);
+    for (const auto& [position, patch] : put) {
+        if (patch.empty) {
+            ++m_emptyCount;
+        }
+    }
+    if (landed.constFirst() < m_orderSynced) {
+        m_orderSynced = -1;
+    }
+    if (m_searchValid) {
+        m_search.insertAt(landed, m_patches);
+    }
+    m_indexValid = false;
+    emit patchesInserted(landed);
     emit patchesChanged();
 }
 

@@ -121,6 +121,10 @@ public:
     // Removes the patch and its files, remembers it as deleted now, saves at once, unchecks it, and
     // keeps the empty patch.
     void deletePatch(PatchId id, LibraryStorage& storage);
+    // The same for many patches as one change: every patch and its files go, then one save, then
+    // every id is unchecked, with one signal of each kind; views are told which rows went (unless
+    // every patch goes), so they keep the rest where it was.
+    void deletePatches(const QList<PatchId>& ids, LibraryStorage& storage);
     // Sets the default patch to a present, non-empty patch (marked as changed now) and schedules a
     // save.
     void setDefaultPatch(std::optional<PatchId> id, LibraryStorage& storage);
@@ -174,6 +178,12 @@ signals:
     // Emitted first thing in the destructor, while every value can still be read.
     void aboutToBeDestroyed();
     void patchesChanged();
+    // Sent around a removal or insertion of many patches at once, before its patchesChanged, so a
+    // view can follow the rows that went or came instead of starting again. Positions ascending:
+    // where the patches stood before a removal, where they landed after an insertion.
+    void patchesAboutToBeRemoved(const QList<qsizetype>& positions);
+    void patchesRemoved(const QList<qsizetype>& positions);
+    void patchesInserted(const QList<qsizetype>& positions);
     void patchChanged(qsizetype index);
     void orderChanged();
     void selectionChanged();
@@ -191,7 +201,9 @@ private:
     bool keepPlaceholder();
     // `idAbsent`: the caller has just looked the id up and not found it.
     void insertPatch(qsizetype position, const RavloPatch& patch, bool idAbsent = false);
-    void removePatchAt(qsizetype position);
+    // One pass for many positions (ascending, distinct, in range); `announce` sends the row
+    // signals around it. Every patch removed is remembered as deleted now.
+    void removePositions(const QList<qsizetype>& positions, bool announce);
     // A patch removed by a change is remembered as deleted now; one put back is forgotten there.
     void rememberDeleted(const RavloPatch& patch);
     // Marks the patch at a position as changed now (the default patch chosen).

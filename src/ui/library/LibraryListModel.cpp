@@ -4,6 +4,7 @@
 #include "ui/library/LibraryListModel.h"
 
 #include "library/LibraryViewFilter.h"
+#include "library/ListSplice.h"
 #include "library/RavloLibrary.h"
 #include "ui/library/PatchDescriptions.h"
 #include "ui/platform/MimeTypes.h"
@@ -15,7 +16,11 @@
 LibraryListModel::LibraryListModel(RavloLibrary& library, const LibraryViewFilter& filter, QObject* parent)
     : QAbstractListModel(parent), m_library(library), m_filter(filter)
 {
-    connect(&m_library, &RavloLibrary::patchesChanged, this, &LibraryListModel::refilter);
+    connect(&m_library, &RavloLibrary::patchesChanged, this, &LibraryListModel::patchesChanged);
+    connect(&m_library, &RavloLibrary::patchesAboutToBeRemoved, this,
+            &LibraryListModel::patchesAboutToBeRemoved);
+    connect(&m_library, &RavloLibrary::patchesRemoved, this, &LibraryListModel::patchesRemoved);
+    connect(&m_library, &RavloLibrary::patchesInserted, this, &LibraryListModel::patchesInserted);
     connect(&m_library, &RavloLibrary::libraryReset, this, &LibraryListModel::refilter);
     connect(&m_library, &RavloLibrary::patchChanged, this, &LibraryListModel::patchChanged);
     connect(&m_library, &RavloLibrary::multiSelectionChanged, this, &LibraryListModel::checksChanged);
@@ -161,6 +166,91 @@ void LibraryListModel::refilter()
     emit refiltered();
 }
 
+void LibraryListModel::patchesChanged()
+{
+    const bool followed = m_followedSize >= 0 && m_followedSize == m_library.patches().size();
+    m_followedSize = -1;
+    if (followed && !m_suspended) {
+        emit refiltered();
+        return;
+    }
+    refilter();
+}
+
+void LibraryListModel::patchesAboutToBeRemoved(const QList<qsizetype>& positions)
+{
+    if (m_suspended) {
+        return;
+    }
+    // The shown rows whose patches go, found in one pass over both ascending lists.
+    QList<int> gone;
+    auto next = positions.cbegin();
+    for (int row = 0; row < m_rows.size() && next != positions.cend(); ++row) {
+        while (next != positions.cend() && *next < m_rows.at(row)) {
+            ++next;
+        }
+        if (next != positions.cend() && *next == m_rows.at(row)) {
+            gone.append(row);
+        }
+    }
+    // From the back, so the rows of the runs still to remove keep their numbers; the library
+    // still holds every patch, so each row reads what it showed.
+    qsizetype end = gone.size();
+    while (end > 0) {
+        qsizetype start = end - 1;
+        while (start > 0 && gone.at(start - 1) == gone.at(start) - 1) {
+            --start;
+        }
+        const int first = gone.at(start);
+        const int last = gone.at(end - 1);
+        beginRemoveRows(QModelIndex(), first, last);
+        m_rows.remove(first, last - first + 1);
+        endRemoveRows();
+        end = start;
+    }
+}
+
+void LibraryListModel::patchesRemoved(const QList<qsizetype>& positions)
+{
+    if (m_suspended) {
+        return;
+    }
+    ListSplice::shiftAfterRemoval(m_rows, positions);
+    m_followedSize = m_library.patches().size();
+}
+
+void LibraryListModel::patchesInserted(const QList<qsizetype>& positions)
+{
+    if (m_suspended) {
+        return;
+    }
+    ListSplice::shiftAfterInsertion(m_rows, positions);
+    // Runs of arrivals that the filter lets through and that no shown row separates, front to
+    // back: the rows before each run are already in place.
+    qsizetype i = 0;
+    while (i < positions.size()) {
+        if (!passes(positions.at(i))) {
+            ++i;
+            continue;
+        }
+        const int row =
+            int(std::lower_bound(m_rows.cbegin(), m_rows.cend(), positions.at(i)) - m_rows.cbegin());
+        const qsizetype nextShown = row < m_rows.size() ? m_rows.at(row) : m_library.patches().size();
+        QList<qsizetype> run;
+        while (i < positions.size() && positions.at(i) < nextShown) {
+            if (passes(positions.at(i))) {
+                run.append(positions.at(i));
+            }
+            ++i;
+        }
+        beginInsertRows(QModelIndex(), row, row + int(run.size()) - 1);
+        m_rows.insert(row, run.size(), 0);
+        std::copy(run.cbegin(), run.cend(), m_rows.begin() + row);
+        endInsertRows();
+    }
+    m_followedSize = m_library.patches().size();
+}
+
 void LibraryListModel::setSuspended(bool suspended)
 {
     if (m_suspended == suspended) {
@@ -257,9 +347,16 @@ void LibraryListModel::setCheckedOnly(bool checkedOnly)
 void LibraryListModel::checksChanged()
 {
     if (m_checkedOnly && !m_suspended) {
-        // Rows come and go with their checks.
-        refilter();
-        return;
+        // Rows come and go with their checks; checks of patches not shown (a delete unchecks the
+        // patches it removed) leave the rows as they are.
+        QList<qsizetype> rows = shownRows();
+        if (rows != m_rows) {
+            beginResetModel();
+            m_rows = std::move(rows);
+            endResetModel();
+            emit refiltered();
+            return;
+        }
     }
     if (m_suspended || m_rows.isEmpty()) {
         return;

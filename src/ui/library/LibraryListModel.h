@@ -71,6 +71,13 @@ signals:
     void refiltered();
 
 private:
+    // Many rows going or coming at once: one removal or insertion per run of adjacent shown rows,
+    // so the view keeps its scroll position and selection; the patchesChanged that follows then
+    // only tells the count line.
+    void patchesAboutToBeRemoved(const QList<qsizetype>& positions);
+    void patchesRemoved(const QList<qsizetype>& positions);
+    void patchesInserted(const QList<qsizetype>& positions);
+    void patchesChanged();
     void patchChanged(qsizetype index);
     void checksChanged();
     // The filter's rows, less the unchecked ones while only checked rows are shown.
@@ -82,4 +89,7 @@ private:
     QList<qsizetype> m_rows; // positions in the library's patches, ascending
     bool m_suspended = false;
     bool m_checkedOnly = false;
+    // The library's size once the rows followed a removal or insertion, -1 when they did not: a
+    // patchesChanged finding another size brought a change the rows have not followed.
+    qsizetype m_followedSize = -1;
 };

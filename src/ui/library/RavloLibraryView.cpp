@@ -478,13 +478,6 @@ bool RavloLibraryView::isDefaultPatch(PatchId id)
     return current && *current == id;
 }
 
-void RavloLibraryView::deleteFromId(PatchId id)
-{
-    if (m_parts->library.getPatchFromId(id).patch) {
-        m_parts->library.deletePatch(id, m_parts->storage);
-    }
-}
-
 void RavloLibraryView::deleteConfirmed()
 {
     backUpBeforeLargeDelete();
@@ -509,17 +502,24 @@ void RavloLibraryView::backUpBeforeLargeDelete()
 void RavloLibraryView::deleteConfirmedNow()
 {
     RavloLibrary& library = m_parts->library;
+    // The patches the library holds, deleted together: one save and one signal of each kind for
+    // all of them, however many are checked.
+    QList<PatchId> doomed;
     if (!library.isMultiSel()) {
-        if (const std::optional<PatchId> selected = library.selection()) {
-            deleteFromId(*selected);
+        if (const std::optional<PatchId> selected = library.selection();
+            selected && library.getPatchFromId(*selected).patch) {
+            doomed.append(*selected);
         }
     } else {
         MultiSelectionsIterator walk = library.multiSelections().makeIterator();
         while (const std::optional<MultiSelectionEntry> entry = walk.next()) {
-            if (entry->value) {
-                deleteFromId(entry->key);
+            if (entry->value && library.indexOf(entry->key)) {
+                doomed.append(entry->key);
             }
         }
+    }
+    if (!doomed.isEmpty()) {
+        library.deletePatches(doomed, m_parts->storage);
     }
     deselect();
     changed();

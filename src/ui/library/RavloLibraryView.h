@@ -112,7 +112,6 @@ private:
     static constexpr qsizetype kBackupBeforeDeleting = 10;
     void backUpBeforeLargeDelete();
     void deleteConfirmedNow();
-    void deleteFromId(PatchId id);
     void listSelectionChanged();
     void syncSelectionToList();
     void scrollToSelection();
