@@ -4,6 +4,7 @@
 #include "support/SmallFileSystem.h"
 #include "ui/platform/FlagAlert.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
