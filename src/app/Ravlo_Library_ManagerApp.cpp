@@ -84,7 +84,21 @@ void Ravlo_Library_ManagerApp::init(Platform platform)
     connect(m_preferences, &LibraryManagerPreferences::colorSchemeChanged, this,
             &Ravlo_Library_ManagerApp::applyColorScheme);
     applyColorScheme();
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Ravlo_Library_ManagerApp::flush);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Ravlo_Library_ManagerApp::backUpAtQuit);
+}
+
+void Ravlo_Library_ManagerApp::backUpAtQuit()
+{
+    flush();
+    if (!m_storage->automaticBackups()) {
+        return;
+    }
+    // A library changed in this run (or made in it) is kept as it is left; an unchanged one
+    // already is the newest backup.
+    const BackupResult backup = m_storage->backupAtQuit();
+    if (!backup.ok()) {
+        m_storage->reportBackupFailure(backup.error);
+    }
 }
 
 void Ravlo_Library_ManagerApp::applyColorScheme()

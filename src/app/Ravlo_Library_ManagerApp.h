@@ -59,6 +59,8 @@ public:
 
     // Pending library saves are written; the application runs it before it quits.
     void flush();
+    // Writes what is pending, then backs the library up when it changed since the newest backup.
+    void backUpAtQuit();
     // Quits as File > Quit does but asks nothing, for when nobody may be there to answer (the
     // session ends): changed banks are kept in recovery files, pending library saves written.
     void quitWithoutQuestions();

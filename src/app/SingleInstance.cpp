@@ -6,6 +6,7 @@
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
+#include "storage/backup/LibraryBackups.h"
 #include "storage/owner/LibraryOwnership.h"
 #include "storage/owner/OwnerChannel.h"
 #include "storage/owner/OwnerClient.h"
@@ -150,7 +151,7 @@ std::optional<QString> SingleInstance::refusal(const HandOverRequest& request)
         return std::nullopt;
     }
     // Every `library import` is backed up first, also when the application does it.
-    const BackupResult backup = storage.backupNow();
+    const BackupResult backup = storage.backupNow(LibraryBackups::reasonBeforeImporting(request.paths));
     if (backup.ok()) {
         return std::nullopt;
     }

@@ -63,7 +63,7 @@ int LibraryBackupActions::asOneWriter(const QString& directory, const std::funct
 
 int LibraryBackupActions::backup(LibraryStorageManager& storage)
 {
-    const BackupResult result = storage.backupNow();
+    const BackupResult result = storage.backupNow(LibraryBackups::kReasonByHand);
     switch (result.status) {
     case BackupResult::Status::made:
         Console::out(result.name + QLatin1Char('\n'));
@@ -86,7 +86,7 @@ int LibraryBackupActions::backup(LibraryStorageManager& storage)
     return ExitRefused;
 }
 
-int LibraryBackupActions::list(LibraryStorageManager& storage, bool json)
+int LibraryBackupActions::list(LibraryStorageManager& storage, bool json, bool check)
 {
     QString error;
     const auto backups = storage.backups().list(&error);
@@ -94,28 +94,62 @@ int LibraryBackupActions::list(LibraryStorageManager& storage, bool json)
         Console::err(prefix() + QStringLiteral("cannot list the backups: %1\n").arg(error));
         return ExitRefused;
     }
+    // With --check every backup is read whole; without, a backup whose summary cannot be read is
+    // still told as damaged.
+    QStringList problems;
+    int damaged = 0;
+    for (const BackupInfo& b : *backups) {
+        QString problem = b.problem;
+        if (check && problem.isEmpty()) {
+            const BackupCheck::Outcome outcome = storage.backups().check(b.name);
+            problem = outcome.whole() ? QString() : BackupCheck::describe(outcome.problems);
+        }
+        damaged += problem.isEmpty() ? 0 : 1;
+        problems.append(problem);
+    }
     if (json) {
         nlohmann::json array = nlohmann::json::array();
-        for (const BackupInfo& b : *backups) {
-            array.push_back({{"name", b.name.toStdString()},
-                             {"time", isoTime(b.time).toStdString()},
-                             {"patches", b.patchCount},
-                             {"bytes", b.bytes}});
+        for (qsizetype i = 0; i < backups->size(); ++i) {
+            const BackupInfo& b = backups->at(i);
+            nlohmann::json entry{{"name", b.name.toStdString()},     {"time", isoTime(b.time).toStdString()},
+                                 {"reason", b.reason.toStdString()}, {"patches", b.patchCount},
+                                 {"missing", b.missingCount},        {"bytes", b.bytes}};
+            if (check || !problems[i].isEmpty()) {
+                entry["whole"] = problems[i].isEmpty();
+            }
+            if (!problems[i].isEmpty()) {
+                entry["problem"] = problems[i].toStdString();
+            }
+            array.push_back(entry);
         }
         Console::out(QString::fromStdString(array.dump()) + QLatin1Char('\n'));
-        return ExitSuccess;
+        return damaged == 0 ? ExitSuccess : ExitRefused;
     }
-    for (const BackupInfo& b : *backups) {
-        Console::out(QStringLiteral("%1  %2  %3 patches  %4\n")
-                         .arg(b.name, isoTime(b.time))
-                         .arg(b.patchCount)
-                         .arg(sizeText(b.bytes)));
+    for (qsizetype i = 0; i < backups->size(); ++i) {
+        const BackupInfo& b = backups->at(i);
+        QString line = QStringLiteral("%1  %2  %3 patches  %4")
+                           .arg(b.name, isoTime(b.time))
+                           .arg(b.patchCount)
+                           .arg(sizeText(b.bytes));
+        if (!b.reason.isEmpty()) {
+            line += QStringLiteral("  ") + Console::printable(b.reason);
+        }
+        if (!problems[i].isEmpty()) {
+            line += QStringLiteral("  DAMAGED: ") + Console::printable(problems[i]);
+        } else if (check) {
+            line += QStringLiteral("  whole");
+        }
+        Console::out(line + QLatin1Char('\n'));
     }
     Console::out(QStringLiteral("%1 in %2\n")
                      .arg(backups->size() == 1 ? QStringLiteral("1 backup")
                                                : QStringLiteral("%1 backups").arg(backups->size()),
                           storage.backups().folder()));
-    return ExitSuccess;
+    if (damaged > 0) {
+        Console::err(prefix() +
+                     QStringLiteral("%1 of %2 backups damaged\n").arg(damaged).arg(backups->size()));
+    }
+    return damaged == 0 ? ExitSuccess : ExitRefused;
 }
 
 int LibraryBackupActions::restore(LibraryStorageManager& storage, const QString& given)
@@ -152,12 +186,13 @@ int LibraryBackupActions::restore(LibraryStorageManager& storage, const QString&
     return ExitSuccess;
 }
 
-std::optional<int> LibraryBackupActions::backupBeforeImport(LibraryStorageManager& storage, bool noBackup)
+std::optional<int> LibraryBackupActions::backupBeforeImport(LibraryStorageManager& storage, bool noBackup,
+                                                            const QString& reason)
 {
     if (noBackup) {
         return std::nullopt;
     }
-    const BackupResult result = storage.backupNow();
+    const BackupResult result = storage.backupNow(reason);
     if (result.ok()) {
         return std::nullopt;
     }
@@ -199,7 +234,8 @@ int LibraryBackupActions::importFolders(LibraryStorageManager& storage, const QS
                          .arg(storage.libDirectory()));
         return ExitRefused;
     }
-    if (const auto stop = backupBeforeImport(storage, noBackup)) {
+    if (const auto stop =
+            backupBeforeImport(storage, noBackup, LibraryBackups::reasonBeforeImporting(folders))) {
         return *stop;
     }
     if (!library) {

@@ -20,16 +20,17 @@ namespace LibraryBackupActions {
 int asOneWriter(const QString& directory, const std::function<int()>& work);
 // `library backup`: makes one now and prints its name.
 int backup(LibraryStorageManager& storage);
-// `library backups [--json]`: name, time, patch count and size, newest first.
-int list(LibraryStorageManager& storage, bool json);
+// `library backups [--json] [--check]`: name, time, patch count, size and why it was made, newest
+// first; with `check` every backup is read whole. Exit 1 when one is damaged.
+int list(LibraryStorageManager& storage, bool json, bool check);
 // `library restore NAME`; "latest" names the newest backup.
 int restore(LibraryStorageManager& storage, const QString& name);
 // `library import FOLDER...`: every preset file below the folders, one backup and one save.
 int importFolders(LibraryStorageManager& storage, const QStringList& folders, bool noBackup);
 // An import backs the library up before it changes anything and stops, changing nothing, when the
 // backup cannot be made (unless `noBackup` says to go on without one): the exit status to stop
-// with, or nothing to go on.
-std::optional<int> backupBeforeImport(LibraryStorageManager& storage, bool noBackup);
+// with, or nothing to go on. `reason` says why the backup is made ("before importing bank.prst").
+std::optional<int> backupBeforeImport(LibraryStorageManager& storage, bool noBackup, const QString& reason);
 // The import's save, all or nothing; the exit status to stop with when it failed.
 std::optional<int> saveImport(LibraryStorageManager& storage, const RavloLibrary& library);
 

@@ -18,6 +18,7 @@
 #include "storage/LocalFileSystem.h"
 #include "storage/PreferencesStore.h"
 #include "storage/SettingsPreferencesStore.h"
+#include "storage/backup/LibraryBackups.h"
 #include "storage/owner/LibraryOwnership.h"
 
 #include <QFileInfo>
@@ -120,7 +121,8 @@ std::optional<QList<SPresetFile>> readAll(const QStringList& files)
     return presets;
 }
 
-int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets, bool noBackup)
+int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets, bool noBackup,
+           const QStringList& paths)
 {
     if (storage.writeError()) {
         Console::err(
@@ -136,7 +138,8 @@ int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets, bo
                          .arg(storage.libDirectory()));
         return ExitRefused;
     }
-    if (const auto stop = LibraryBackupActions::backupBeforeImport(storage, noBackup)) {
+    if (const auto stop = LibraryBackupActions::backupBeforeImport(
+            storage, noBackup, LibraryBackups::reasonBeforeImporting(paths))) {
         return *stop;
     }
     if (!library) {
@@ -189,7 +192,8 @@ int runLibraryCommand(CommandArguments& arguments)
     parser.addOption(libraryOption);
     const QCommandLineOption checkOption(
         QStringLiteral("check"),
-        QStringLiteral("list: also read and verify every patch file; exit 1 when one cannot be loaded."));
+        QStringLiteral("list: also read and verify every patch file; exit 1 when one cannot be loaded. "
+                       "backups: read every backup whole; exit 1 when one is damaged."));
     parser.addOption(jsonOption);
     parser.addOption(checkOption);
     parser.addOption(waitOption);
@@ -241,8 +245,8 @@ int runLibraryCommand(CommandArguments& arguments)
         return arguments.usageError(QStringLiteral("--no-backup goes with import"));
     }
     const bool noBackup = parser.isSet(noBackupOption);
-    if (!isList && parser.isSet(checkOption)) {
-        return arguments.usageError(QStringLiteral("--check goes with list"));
+    if (!isList && !isBackups && parser.isSet(checkOption)) {
+        return arguments.usageError(QStringLiteral("--check goes with list or backups"));
     }
     LibraryOwnership::Waits waits;
     if (parser.isSet(waitOption)) {
@@ -290,7 +294,7 @@ int runLibraryCommand(CommandArguments& arguments)
                                 : LibraryBackupActions::restore(storage, positional.at(1));
             });
         } else if (isBackups) {
-            exit = LibraryBackupActions::list(storage, parser.isSet(jsonOption));
+            exit = LibraryBackupActions::list(storage, parser.isSet(jsonOption), parser.isSet(checkOption));
         } else if (folders != 0) {
             exit = importFoldersAsOneWriter(
                 directory, positional.mid(1), waits,
@@ -302,7 +306,8 @@ int runLibraryCommand(CommandArguments& arguments)
                 paths << QFileInfo(file).absoluteFilePath();
             }
             exit = importAsOneWriter(
-                directory, paths, waits, [&] { return import(storage, *presets, noBackup); }, noBackup);
+                directory, paths, waits, [&] { return import(storage, *presets, noBackup, paths); },
+                noBackup);
         }
     }
     return exit;

@@ -38,7 +38,7 @@ const CliCommand kCommands[] = {
      QStringLiteral("list [--library DIR] [--json] [--check] | import [--library DIR] [--wait SECONDS] "
                     "FILE...|FOLDER... | "
                     "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
-                    "[--library DIR] [--json] | restore [--library DIR] NAME"),
+                    "[--library DIR] [--json] [--check] | restore [--library DIR] NAME"),
      QStringLiteral("List the patches of a library directory, import preset files or folders into it, find "
                     "the patches that sound the same, back it up, list its backups or restore one"),
      runLibraryCommand},

@@ -818,10 +818,22 @@ void LibraryStorageManager::backupBeforeFirstWrite()
     }
     // A backup that cannot be made does not stop the save: the user's change matters more than
     // the copy of the state before it.
-    const BackupResult result = m_backups->make();
+    const BackupResult result = m_backups->make(automaticBackupReason());
     if (!result.ok()) {
         reportBackupFailure(result.error);
     }
+}
+
+QString LibraryStorageManager::automaticBackupReason() const
+{
+    std::lock_guard lock(m_resultMutex);
+    return m_automaticBackupReason.isEmpty() ? LibraryBackups::kReasonFirstChange : m_automaticBackupReason;
+}
+
+void LibraryStorageManager::setAutomaticBackupReason(const QString& reason)
+{
+    std::lock_guard lock(m_resultMutex);
+    m_automaticBackupReason = reason;
 }
 
 void LibraryStorageManager::reportBackupFailure(const QString& reason)
@@ -851,11 +863,19 @@ void LibraryStorageManager::onBackupFailed()
     }
 }
 
-BackupResult LibraryStorageManager::backupNow()
+BackupResult LibraryStorageManager::backupNow(const QString& reason)
 {
     waitForWorker();
     m_backedUp = true;
-    return m_backups->make();
+    return m_backups->make(reason);
+}
+
+BackupResult LibraryStorageManager::backupAtQuit()
+{
+    waitForPendingSaves();
+    // Only what changed since the newest backup makes a new one: an unchanged library gives the
+    // newest backup back, and a library made in this run gets its first.
+    return m_backups->make(LibraryBackups::kReasonAtQuit);
 }
 
 RestoreResult LibraryStorageManager::restoreBackup(const QString& name)

@@ -213,7 +213,14 @@ public:
     bool automaticBackups() const { return m_automaticBackups; }
     // A backup now, after the write in flight: before a large delete or an import of a folder.
     // It stands for the backup before the first write when none was made yet.
-    BackupResult backupNow();
+    BackupResult backupNow(const QString& reason);
+    // Why the automatic backup before the first write is made ("before importing bank.prst");
+    // "before the first change of the run" unless a caller says otherwise.
+    void setAutomaticBackupReason(const QString& reason);
+    QString automaticBackupReason() const;
+    // After the pending saves, a backup when the library changed since the newest one: the
+    // application calls it as it quits.
+    BackupResult backupAtQuit();
     // Tells that a backup could not be made (a diagnostic line and backupFailed on the main
     // thread), from any thread. The change it would have preceded goes on: the user's change
     // matters more than the copy of the state before it, but the user is told.
@@ -276,6 +283,7 @@ private:
     std::unique_ptr<LibraryBackups> m_backups;
     bool m_automaticBackups = false;
     std::atomic<bool> m_backedUp{false};
+    QString m_automaticBackupReason; // guarded by m_resultMutex; empty: the first change of the run
     // A backup failure reported by the worker, for the main thread (guarded by m_resultMutex).
     QString m_backupFailureReason;
     FolderRevealer* m_revealer = nullptr;
@@ -293,7 +301,7 @@ private:
     QPointer<RavloLibrary> m_loadTarget;
     QTimer m_loadTick;
     QList<PatchFileProblem> m_unreadable;
-    std::mutex m_resultMutex;
+    mutable std::mutex m_resultMutex;
     bool m_workerSaveFailed = false; // guarded by m_resultMutex
     QString m_workerSaveReason;      // guarded by m_resultMutex
     QString m_writeFailureReason;

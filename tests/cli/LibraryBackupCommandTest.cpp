@@ -6,6 +6,7 @@
 #include "support/PresetFileBuilder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,17 @@ protected:
     QByteArray document() const
     {
         return readBytes(library() + QStringLiteral("/ravlolibrary.json")).value_or(QByteArray());
+    }
+    // Two patches imported into a new library, then a backup by hand: its name, or nothing.
+    QString importAndBackUp() const
+    {
+        const CliResult imported =
+            runCli({QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                    library(), bank(QStringLiteral("a.prst"), {1, 2})});
+        const CliResult made = run(QStringLiteral("backup"));
+        EXPECT_EQ(imported.exitCode, 0) << imported.describe().toStdString();
+        EXPECT_EQ(made.exitCode, 0) << made.describe().toStdString();
+        return made.exitCode == 0 ? linesOf(made.out).value(0) : QString();
     }
     QStringList patchFiles() const
     {
@@ -86,8 +98,8 @@ TEST_F(LibraryBackupCommand, BackupListRestoreAndTakeBack)
                    : QStringLiteral("%1 backups in %2/Backups").arg(json.size()).arg(library())));
     EXPECT_EQ(linesOf(text.out).size(), qsizetype(json.size()) + 1);
 
-    // Damage, then restore.
-    ASSERT_FALSE(writeBytes(library(), QStringLiteral("ravlolibrary.json"), "{ not json").isEmpty());
+    // Every record gone from the document (the files stay), then restore.
+    ASSERT_FALSE(writeBytes(library(), QStringLiteral("ravlolibrary.json"), R"({"patches":[]})").isEmpty());
     const QByteArray damaged = document();
     const CliResult restored = run(QStringLiteral("restore"), {name});
     ASSERT_EQ(restored.exitCode, 0) << restored.describe().toStdString();
@@ -117,13 +129,8 @@ TEST_F(LibraryBackupCommand, BackupListRestoreAndTakeBack)
 // first is the same backup. The command says so once, changes nothing and succeeds.
 TEST_F(LibraryBackupCommand, RestoringTheBackupTheLibraryEqualsSaysNothingChanged)
 {
-    ASSERT_EQ(runCli({QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
-                      library(), bank(QStringLiteral("a.prst"), {1, 2})})
-                  .exitCode,
-              0);
-    const CliResult made = run(QStringLiteral("backup"));
-    ASSERT_EQ(made.exitCode, 0) << made.describe().toStdString();
-    const QString name = linesOf(made.out).value(0);
+    const QString name = importAndBackUp();
+    ASSERT_FALSE(name.isEmpty());
     const QByteArray documentBefore = document();
     const QStringList filesBefore = patchFiles();
 
@@ -265,8 +272,8 @@ TEST_F(LibraryBackupCommand, ImportOfAFolderReadsEveryFileBelowAndNamesTheRefuse
     EXPECT_EQ(linesOf(result.err).filter(QStringLiteral("ravlo-prst library: ")),
               QStringList{QStringLiteral("ravlo-prst library: %1 is not a preset file").arg(broken)});
     // One backup: the library before the import.
-    const QStringList backups =
-        QDir(path(QStringLiteral("banks/library/Backups"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList backups = QDir(path(QStringLiteral("banks/library/Backups")))
+                                    .entryList({QStringLiteral("*.backup")}, QDir::Files);
     EXPECT_EQ(backups.size(), 1);
 
     const CliResult list = runCli({QStringLiteral("library"), QStringLiteral("list"),
@@ -279,6 +286,76 @@ TEST_F(LibraryBackupCommand, ImportOfAFolderReadsEveryFileBelowAndNamesTheRefuse
                       library(), path(QStringLiteral("banks")), path(QStringLiteral("seed.prst"))})
                   .exitCode,
               2);
+}
+
+// Why each backup was made shows in the list; --check reads them all and its exit status says
+// whether every one is whole; a damaged one is refused by restore with what is wrong.
+TEST_F(LibraryBackupCommand, BackupsSayWhyAndCheckTellsTheDamagedOnes)
+{
+    const QString byHand = importAndBackUp();
+    ASSERT_FALSE(byHand.isEmpty());
+    const QByteArray handDocument = document();
+    // The backup before this import is the one made by hand: the library has not changed since.
+    for (const QString& name : {QStringLiteral("b.prst"), QStringLiteral("c.prst")}) {
+        ASSERT_EQ(runCli({QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                          library(), bank(name, {name == QStringLiteral("b.prst") ? 3u : 4u})})
+                      .exitCode,
+                  0);
+    }
+    const CliResult listed = run(QStringLiteral("backups"), {QStringLiteral("--json")});
+    ASSERT_EQ(listed.exitCode, 0) << listed.describe().toStdString();
+    const auto json = nlohmann::json::parse(listed.out.toStdString());
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_EQ(json[0]["reason"], "before importing c.prst");
+    EXPECT_EQ(json[1]["reason"], "made by hand");
+    EXPECT_EQ(QString::fromStdString(json[1]["name"].get<std::string>()), byHand);
+    const QString importName = QString::fromStdString(json[0]["name"].get<std::string>());
+    EXPECT_TRUE(
+        linesOf(run(QStringLiteral("backups")).out).value(1).endsWith(QStringLiteral("  made by hand")));
+
+    const CliResult whole = run(QStringLiteral("backups"), {QStringLiteral("--check")});
+    EXPECT_EQ(whole.exitCode, 0) << whole.describe().toStdString();
+    EXPECT_EQ(linesOf(whole.out).filter(QStringLiteral("  whole")).size(), 2);
+
+    // One byte of the newest record changed in place.
+    const QString record = library() + QStringLiteral("/Backups/") + importName + QStringLiteral(".backup");
+    QByteArray bytes = readBytes(record).value_or(QByteArray());
+    ASSERT_GT(bytes.size(), 100);
+    bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x20);
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const CliResult damaged = run(QStringLiteral("backups"), {QStringLiteral("--check")});
+    EXPECT_EQ(damaged.exitCode, 1);
+    const QStringList lines = linesOf(damaged.out);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(importName));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("DAMAGED: its library document has been changed")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("whole")));
+    EXPECT_TRUE(damaged.err.contains("1 of 2 backups damaged"));
+    const nlohmann::json checked = nlohmann::json::parse(
+        run(QStringLiteral("backups"), {QStringLiteral("--json"), QStringLiteral("--check")})
+            .out.toStdString());
+    EXPECT_EQ(checked[0]["whole"], false);
+    EXPECT_EQ(checked[1]["whole"], true);
+
+    const QByteArray documentBefore = document();
+    const QStringList filesBefore = patchFiles();
+    const CliResult refused = run(QStringLiteral("restore"), {QStringLiteral("latest")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(
+        QStringLiteral("not restored: the backup %1 is damaged: its library document has been changed")
+            .arg(importName)
+            .toUtf8()))
+        << refused.describe().toStdString();
+    EXPECT_EQ(document(), documentBefore);
+    EXPECT_EQ(patchFiles(), filesBefore);
+    // The whole one still restores.
+    EXPECT_EQ(run(QStringLiteral("restore"), {byHand}).exitCode, 0);
+    EXPECT_EQ(patchFiles().size(), 2);
+    EXPECT_EQ(document(), handDocument);
 }
 
 } // namespace

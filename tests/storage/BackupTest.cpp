@@ -3,12 +3,16 @@
 
 #include "storage/LocalFileSystem.h"
 #include "storage/backup/BackupName.h"
+#include "storage/backup/BackupRecord.h"
 #include "storage/backup/BackupRotation.h"
+#include "storage/backup/BackupState.h"
 #include "storage/backup/LibraryBackups.h"
 #include "support/DiagnosticCapture.h"
 #include "support/LibraryFixture.h"
+#include "support/PresetFileBuilder.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -58,6 +62,35 @@ QStringList backupNames(const LibraryBackups& backups)
         names.append(info.name);
     }
     return names;
+}
+
+// What a whole backup holds: the document and every patch file, by their names in the library.
+Snapshot heldBy(const LibraryBackups& backups, const QString& name)
+{
+    Snapshot held;
+    const BackupCheck::Outcome checked = backups.check(name);
+    EXPECT_TRUE(checked.whole()) << BackupCheck::describe(checked.problems).toStdString();
+    if (!checked.contents) {
+        return held;
+    }
+    if (checked.contents->document) {
+        held.insert(LibraryStorageManager::kDocumentName, *checked.contents->document);
+    }
+    const BackupCheck reader(backups.store());
+    for (const BackupContents::File& file : checked.contents->files) {
+        QString problem;
+        held.insert(file.name, reader.readFile(file, problem).value_or(QByteArray("unreadable")));
+    }
+    return held;
+}
+
+// A record as it was written, whether or not what it holds is a whole library.
+BackupRecord recordOf(const LibraryBackups& backups, const QString& name)
+{
+    QString problem;
+    const auto record = BackupRecord::decode(fileBytes(backups.pathOf(name)), problem);
+    EXPECT_TRUE(record) << problem.toStdString();
+    return record.value_or(BackupRecord{});
 }
 
 struct stat statOf(const QString& path)
@@ -208,48 +241,125 @@ TEST(BackupRotationTest, KeepsTheRecentOnesAndTheNewestOfEachOfTheLastDays)
 
 // ---- making backups
 
-TEST(LibraryBackupsTest, ABackupHoldsHardLinksToTheLibraryFiles)
+TEST(LibraryBackupsTest, ABackupIsARecordAndStoredCopiesNeverLinkedToTheLibrary)
 {
-    for (const bool links : {true, false}) {
-        SCOPED_TRACE(links ? "hard links" : "copies");
-        SavedLibrary saved;
-        LibraryBackups backups(saved.directory());
-        backups.setUseHardLinks(links);
-        const BackupResult result = backups.make();
-        ASSERT_EQ(result.status, BackupResult::Status::made) << result.error.toStdString();
-        EXPECT_TRUE(BackupName::parse(result.name));
-        EXPECT_EQ(backupNames(backups), QStringList{result.name});
+    SavedLibrary saved;
+    LibraryBackups backups(saved.directory());
+    const BackupResult result = backups.make(LibraryBackups::kReasonByHand);
+    ASSERT_EQ(result.status, BackupResult::Status::made) << result.error.toStdString();
+    EXPECT_TRUE(BackupName::parse(result.name));
+    EXPECT_EQ(backupNames(backups), QStringList{result.name});
+    EXPECT_EQ(backups.pathOf(result.name), backups.folder() + u'/' + result.name + QStringLiteral(".backup"));
 
-        const Snapshot library = libraryFilesOf(saved.directory());
-        Snapshot held = snapshotOf(backups.pathOf(result.name));
-        held.remove(LibraryBackups::kSummaryName);
-        EXPECT_EQ(held, library);
-        ASSERT_EQ(library.size(), saved.document.patches.size() + 1);
-        for (auto it = library.cbegin(); it != library.cend(); ++it) {
-            // The document is a copy either way: an editor changing it in place must not reach
-            // into the backup.
-            const bool linked = links && it.key() != LibraryStorageManager::kDocumentName;
-            const struct stat original = statOf(saved.harness.pathOf(it.key()));
-            const struct stat kept = statOf(backups.pathOf(result.name) + QLatin1Char('/') + it.key());
-            EXPECT_EQ(original.st_ino == kept.st_ino, linked) << it.key().toStdString();
-            EXPECT_EQ(original.st_nlink, linked ? 2u : 1u);
+    const Snapshot library = libraryFilesOf(saved.directory());
+    ASSERT_EQ(library.size(), saved.document.patches.size() + 1);
+    EXPECT_EQ(heldBy(backups, result.name), library);
+    EXPECT_EQ(result.filesStored, saved.document.patches.size());
+    // Every patch file is a stored file of its own: a copy under its hash, one link only.
+    QString error;
+    const auto stored = backups.store().list(error);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), saved.document.patches.size());
+    for (auto it = library.cbegin(); it != library.cend(); ++it) {
+        if (it.key() == LibraryStorageManager::kDocumentName) {
+            continue;
         }
-        // Appending to the library's document in place leaves the backup's as it was.
-        QFile document(saved.harness.pathOf(LibraryStorageManager::kDocumentName));
-        ASSERT_TRUE(document.open(QIODevice::Append));
-        ASSERT_EQ(document.write("\n"), 1);
-        document.close();
-        EXPECT_EQ(fileBytes(backups.pathOf(result.name) + QStringLiteral("/ravlolibrary.json")),
-                  library.value(LibraryStorageManager::kDocumentName));
-        const auto listed = backups.list();
-        ASSERT_TRUE(listed && listed->size() == 1);
-        EXPECT_EQ(listed->at(0).patchCount, saved.document.patches.size());
-        qint64 bytes = 0;
-        for (const QByteArray& data : library) {
-            bytes += data.size();
-        }
-        EXPECT_EQ(listed->at(0).bytes, bytes);
+        const QByteArray hash = BackupStore::hashOf(it.value());
+        ASSERT_TRUE(stored->contains(hash)) << it.key().toStdString();
+        EXPECT_EQ(hash, QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex());
+        const struct stat original = statOf(saved.harness.pathOf(it.key()));
+        const struct stat kept = statOf(backups.store().pathOf(hash));
+        EXPECT_NE(original.st_ino, kept.st_ino);
+        EXPECT_EQ(original.st_nlink, 1u);
+        EXPECT_EQ(kept.st_nlink, 1u);
     }
+    // The record is small beside the files it stands for: the document compressed and one line a file.
+    const qint64 recordSize = QFileInfo(backups.pathOf(result.name)).size();
+    EXPECT_LT(recordSize, library.value(LibraryStorageManager::kDocumentName).size() + 100 * library.size());
+
+    const auto listed = backups.list();
+    ASSERT_TRUE(listed && listed->size() == 1);
+    EXPECT_EQ(listed->at(0).patchCount, saved.document.patches.size());
+    EXPECT_EQ(listed->at(0).reason, QStringLiteral("made by hand"));
+    EXPECT_FALSE(listed->at(0).olderKind);
+    EXPECT_TRUE(listed->at(0).problem.isEmpty());
+    qint64 bytes = 0;
+    for (const QByteArray& data : library) {
+        bytes += data.size();
+    }
+    EXPECT_EQ(listed->at(0).bytes, bytes);
+}
+
+// Each distinct file is kept once, however many backups and patches hold it, and a backup after a
+// change stores only what changed.
+TEST(LibraryBackupsTest, TheStoreHoldsEachFileOnceAndABackupCostsWhatChanged)
+{
+    SavedLibrary saved;
+    BackupTestClock clock;
+    LibraryBackups backups(saved.directory(), clock.clock());
+    ASSERT_EQ(backups.make(QStringLiteral("first")).filesStored, 5);
+
+    // Two more patches, and a copy of an existing file under another patch's name: same bytes.
+    LibraryDocument grown = saved.document;
+    grown.patches.append(makePatch(QStringLiteral("New A"), 100));
+    grown.patches.append(makePatch(QStringLiteral("New B"), 101));
+    saved.harness.storage->save(grown);
+    const QString copy = saved.harness.pathOf(QStringLiteral("lib-Copy.4242.prst"));
+    ASSERT_TRUE(QFile::copy(saved.harness.pathOf(LibraryStorageManager::patchFileName(grown.patches[0].id,
+                                                                                      grown.patches[0].name)),
+                            copy));
+    clock.time = clock.time.addSecs(60);
+    const BackupResult second = backups.make(QStringLiteral("second"));
+    ASSERT_EQ(second.status, BackupResult::Status::made) << second.error.toStdString();
+    EXPECT_EQ(second.filesStored, 2);
+    QString error;
+    EXPECT_EQ(backups.store().list(error)->size(), 7);
+    EXPECT_EQ(heldBy(backups, second.name), libraryFilesOf(saved.directory()));
+
+    // Without the shortcut of the last backup's state, every file is read again, none stored twice.
+    ASSERT_TRUE(QFile::remove(backups.folder() + u'/' + BackupState::kFileName));
+    ASSERT_TRUE(writeBytes(saved.harness.pathOf(QStringLiteral("lib-Other.4343.prst")), fileBytes(copy)));
+    clock.time = clock.time.addSecs(60);
+    const BackupResult third = backups.make(QStringLiteral("third"));
+    ASSERT_EQ(third.status, BackupResult::Status::made) << third.error.toStdString();
+    EXPECT_EQ(third.filesStored, 0);
+    EXPECT_EQ(backups.store().list(error)->size(), 7);
+    // A state file that is damaged is no shortcut either.
+    ASSERT_TRUE(writeBytes(backups.folder() + u'/' + BackupState::kFileName, "damaged"));
+    EXPECT_EQ(backups.make(QStringLiteral("fourth")).status, BackupResult::Status::unchanged);
+}
+
+// One byte changed in place in a live file (a sync tool, an editor, a failing disk) changes no
+// backup: the next backup keeps the new bytes beside the old, and the old backup restores the old.
+TEST(LibraryBackupsTest, AByteChangedInPlaceInALiveFileChangesNoBackup)
+{
+    SavedLibrary saved;
+    BackupTestClock clock;
+    LibraryBackups backups(saved.directory(), clock.clock());
+    const BackupResult good = backups.make(QStringLiteral("first"));
+    ASSERT_EQ(good.status, BackupResult::Status::made);
+    const Snapshot before = libraryFilesOf(saved.directory());
+
+    const QString patchFile = before.keys().filter(QStringLiteral(".prst")).constFirst();
+    QFile live(saved.harness.pathOf(patchFile));
+    ASSERT_TRUE(live.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(live.seek(live.size() / 2));
+    const char flipped = char(before.value(patchFile).at(live.size() / 2) ^ 0x5a);
+    ASSERT_EQ(live.write(&flipped, 1), 1);
+    live.close();
+
+    EXPECT_EQ(heldBy(backups, good.name), before);
+    EXPECT_TRUE(backups.check(good.name).whole());
+    clock.time = clock.time.addSecs(60);
+    const BackupResult later = backups.make(QStringLiteral("second"));
+    ASSERT_EQ(later.status, BackupResult::Status::made);
+    EXPECT_EQ(later.filesStored, 1);
+    EXPECT_EQ(heldBy(backups, good.name), before);
+
+    clock.time = clock.time.addSecs(60);
+    const RestoreResult restored = backups.restore(good.name);
+    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    EXPECT_EQ(libraryFilesOf(saved.directory()), before);
 }
 
 TEST(LibraryBackupsTest, AnUnchangedLibraryIsNotBackedUpTwice)
@@ -257,7 +367,7 @@ TEST(LibraryBackupsTest, AnUnchangedLibraryIsNotBackedUpTwice)
     SavedLibrary saved;
     BackupTestClock clock;
     LibraryBackups backups(saved.directory(), clock.clock());
-    const BackupResult first = backups.make();
+    const BackupResult first = backups.make(QStringLiteral("test"));
     ASSERT_EQ(first.status, BackupResult::Status::made);
 
     struct Step
@@ -281,7 +391,7 @@ TEST(LibraryBackupsTest, AnUnchangedLibraryIsNotBackedUpTwice)
         SCOPED_TRACE(step.what);
         step.change();
         clock.time = clock.time.addSecs(60);
-        const BackupResult result = backups.make();
+        const BackupResult result = backups.make(QStringLiteral("test"));
         ASSERT_TRUE(result.ok()) << result.error.toStdString();
         EXPECT_EQ(result.status,
                   step.newBackup ? BackupResult::Status::made : BackupResult::Status::unchanged);
@@ -307,7 +417,7 @@ TEST(LibraryBackupsTest, RotationOverSimulatedDaysKeepsRecentAndDailyBackups)
     // A change and a backup every 11 hours for 45 days.
     for (int step = 0; step < 98; ++step) {
         ASSERT_TRUE(writeBytes(directory + QStringLiteral("/ravlolibrary.json"), QByteArray::number(step)));
-        const BackupResult result = backups.make();
+        const BackupResult result = backups.make(QStringLiteral("test"));
         ASSERT_EQ(result.status, BackupResult::Status::made) << result.error.toStdString();
         made.prepend(result.name);
         clock.time = clock.time.addSecs(11 * 3600);
@@ -334,8 +444,7 @@ TEST(LibraryBackupsTest, RotationOverSimulatedDaysKeepsRecentAndDailyBackups)
     // Each kept backup still holds the document of its own time.
     const QString oldest = expected.constLast();
     const qsizetype step = made.size() - 1 - made.indexOf(oldest);
-    EXPECT_EQ(fileBytes(backups.pathOf(oldest) + QStringLiteral("/ravlolibrary.json")),
-              QByteArray::number(step));
+    EXPECT_EQ(recordOf(backups, oldest).document, QByteArray::number(step));
 }
 
 TEST(LibraryBackupsTest, TwoBackupsInOneSecondGetDistinctNames)
@@ -347,7 +456,7 @@ TEST(LibraryBackupsTest, TwoBackupsInOneSecondGetDistinctNames)
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(
             writeBytes(temporary.filePath(QStringLiteral("ravlolibrary.json")), QByteArray::number(i)));
-        names.prepend(backups.make().name);
+        names.prepend(backups.make(QStringLiteral("test")).name);
     }
     EXPECT_EQ(names,
               (QStringList{QStringLiteral("2026-12-18T10-22-05Z-3"), QStringLiteral("2026-12-18T10-22-05Z-2"),
@@ -359,7 +468,7 @@ TEST(LibraryBackupsTest, AnEmptyLibraryAndStrayEntriesAreNotBackedUp)
 {
     QTemporaryDir temporary;
     LibraryBackups backups(temporary.path());
-    EXPECT_EQ(backups.make().status, BackupResult::Status::emptyLibrary);
+    EXPECT_EQ(backups.make(QStringLiteral("test")).status, BackupResult::Status::emptyLibrary);
     EXPECT_FALSE(QFileInfo::exists(backups.folder()));
 
     // A folder or a link named like a patch file, and other files, are not the library's.
@@ -367,13 +476,13 @@ TEST(LibraryBackupsTest, AnEmptyLibraryAndStrayEntriesAreNotBackedUp)
     ASSERT_TRUE(
         QFile::link(QStringLiteral("/etc/hostname"), temporary.filePath(QStringLiteral("lib-link.13.prst"))));
     ASSERT_TRUE(writeBytes(temporary.filePath(QStringLiteral("notes.txt")), "mine"));
-    EXPECT_EQ(backups.make().status, BackupResult::Status::emptyLibrary);
+    EXPECT_EQ(backups.make(QStringLiteral("test")).status, BackupResult::Status::emptyLibrary);
 
-    ASSERT_TRUE(writeBytes(temporary.filePath(QStringLiteral("lib-x.14.prst")), "x"));
-    const BackupResult result = backups.make();
+    ASSERT_TRUE(writeBytes(temporary.filePath(QStringLiteral("lib-x.14.prst")),
+                           PresetFileBuilder().add(PatchSpec::make(QStringLiteral("x"), 64, 0, 14)).build()));
+    const BackupResult result = backups.make(QStringLiteral("test"));
     ASSERT_EQ(result.status, BackupResult::Status::made);
-    EXPECT_EQ(snapshotOf(backups.pathOf(result.name)).keys(),
-              (QStringList{LibraryBackups::kSummaryName, QStringLiteral("lib-x.14.prst")}));
+    EXPECT_EQ(heldBy(backups, result.name).keys(), (QStringList{QStringLiteral("lib-x.14.prst")}));
 }
 
 // ---- restoring
@@ -383,7 +492,7 @@ TEST(LibraryBackupsTest, RestoreBringsBackADamagedLibraryAndCanBeTakenBack)
     SavedLibrary saved;
     BackupTestClock clock;
     LibraryBackups backups(saved.directory(), clock.clock());
-    const BackupResult good = backups.make();
+    const BackupResult good = backups.make(QStringLiteral("test"));
     ASSERT_EQ(good.status, BackupResult::Status::made);
     const Snapshot before = libraryFilesOf(saved.directory());
 
@@ -396,7 +505,7 @@ TEST(LibraryBackupsTest, RestoreBringsBackADamagedLibraryAndCanBeTakenBack)
     ASSERT_TRUE(QFile::remove(saved.harness.pathOf(patchFiles[1])));
     ASSERT_TRUE(writeBytes(saved.harness.pathOf(QStringLiteral("lib-Stray.99.prst")), "stray"));
     ASSERT_TRUE(writeBytes(saved.harness.pathOf(QStringLiteral("notes.txt")), "the user's own file"));
-    Snapshot damaged = libraryFilesOf(saved.directory());
+    // Damaged as it is, the library is kept before the restore.
 
     clock.time = clock.time.addSecs(3600);
     const RestoreResult restored = backups.restore(good.name);
@@ -405,8 +514,10 @@ TEST(LibraryBackupsTest, RestoreBringsBackADamagedLibraryAndCanBeTakenBack)
     expected.insert(QStringLiteral("notes.txt"), "the user's own file");
     EXPECT_EQ(libraryFilesOf(saved.directory()), expected);
     // Nothing of the restore's work is left in the backup folder.
-    EXPECT_EQ(snapshotOf(backups.folder()).keys(),
-              (QStringList{good.name + u'/', restored.previousState + u'/'}));
+    EXPECT_EQ(
+        snapshotOf(backups.folder()).keys(),
+        (QStringList{BackupState::kFileName, good.name + QStringLiteral(".backup"),
+                     restored.previousState + QStringLiteral(".backup"), BackupStore::kFolderName + u'/'}));
 
     // A storage of a new run reads every patch back.
     const auto document = documentOnDisk(saved.directory());
@@ -420,19 +531,22 @@ TEST(LibraryBackupsTest, RestoreBringsBackADamagedLibraryAndCanBeTakenBack)
         EXPECT_TRUE(patch.patchData) << patch.name.toStdString();
     }
 
-    // The state before the restore was kept: restoring it takes the restore back.
+    // The state before the restore was kept, as it was: its document cannot be read, so it is
+    // refused rather than put back over the whole library.
     ASSERT_TRUE(backups.exists(restored.previousState));
     clock.time = clock.time.addSecs(60);
     const RestoreResult back = backups.restore(restored.previousState);
-    ASSERT_TRUE(back.ok) << back.error.toStdString();
-    EXPECT_EQ(libraryFilesOf(saved.directory()), damaged);
+    EXPECT_FALSE(back.ok);
+    EXPECT_TRUE(back.error.contains(QStringLiteral("its library document cannot be read")))
+        << back.error.toStdString();
+    EXPECT_EQ(libraryFilesOf(saved.directory()), expected);
 }
 
 TEST(LibraryBackupsTest, RestoreRefillsALibraryWhoseFilesAreAllGone)
 {
     SavedLibrary saved;
     LibraryBackups backups(saved.directory());
-    const BackupResult good = backups.make();
+    const BackupResult good = backups.make(QStringLiteral("test"));
     ASSERT_TRUE(good.ok());
     const Snapshot before = libraryFilesOf(saved.directory());
     for (const QString& name : before.keys()) {
@@ -453,10 +567,10 @@ TEST(LibraryBackupsTest, RestoringTheBackupTheLibraryEqualsChangesNothing)
     SavedLibrary saved;
     BackupTestClock clock;
     LibraryBackups backups(saved.directory(), clock.clock());
-    const BackupResult newest = backups.make();
+    const BackupResult newest = backups.make(QStringLiteral("test"));
     ASSERT_EQ(newest.status, BackupResult::Status::made);
     const Snapshot before = snapshotOf(saved.directory());
-    const Snapshot backupBefore = snapshotOf(backups.pathOf(newest.name));
+    const Snapshot backupBefore = snapshotOf(backups.folder());
 
     clock.time = clock.time.addSecs(60);
     const RestoreResult same = backups.restore(newest.name);
@@ -464,7 +578,7 @@ TEST(LibraryBackupsTest, RestoringTheBackupTheLibraryEqualsChangesNothing)
     EXPECT_TRUE(same.unchanged);
     EXPECT_EQ(same.previousState, newest.name);
     EXPECT_EQ(snapshotOf(saved.directory()), before);
-    EXPECT_EQ(snapshotOf(backups.pathOf(newest.name)), backupBefore);
+    EXPECT_EQ(snapshotOf(backups.folder()), backupBefore);
     EXPECT_EQ(backupNames(backups), QStringList{newest.name});
 
     // Once the library differs, the same restore changes it and keeps the state it replaced.
@@ -484,7 +598,7 @@ TEST(LibraryBackupsTest, RestoreRefusesNamesThatAreNoBackup)
 {
     SavedLibrary saved;
     LibraryBackups backups(saved.directory());
-    ASSERT_TRUE(backups.make().ok());
+    ASSERT_TRUE(backups.make(QStringLiteral("test")).ok());
     ASSERT_TRUE(QDir(backups.folder()).mkdir(QStringLiteral("holiday")));
     const Snapshot before = snapshotOf(saved.directory());
     for (const char* name :
@@ -532,14 +646,13 @@ TEST(LibraryBackupsFailureTest, AFullDiskLeavesTheLibraryAndTheBackupsAsTheyWere
     }
     ASSERT_TRUE(disk.ready);
     LibraryBackups backups(disk.directory);
-    backups.setUseHardLinks(false);
-    const BackupResult good = backups.make();
+    const BackupResult good = backups.make(QStringLiteral("test"));
     ASSERT_EQ(good.status, BackupResult::Status::made) << good.error.toStdString();
     ASSERT_TRUE(writeBytes(disk.directory + QStringLiteral("/ravlolibrary.json"), "{ damaged"));
     disk.mount->fill();
     const Snapshot library = snapshotOf(disk.directory);
 
-    const BackupResult copied = backups.make();
+    const BackupResult copied = backups.make(QStringLiteral("test"));
     EXPECT_EQ(copied.status, BackupResult::Status::failed);
     EXPECT_TRUE(copied.error.contains(QStringLiteral("No space left on device")))
         << copied.error.toStdString();
@@ -549,13 +662,10 @@ TEST(LibraryBackupsFailureTest, AFullDiskLeavesTheLibraryAndTheBackupsAsTheyWere
         << restored.error.toStdString();
     EXPECT_EQ(snapshotOf(disk.directory), library);
     EXPECT_EQ(backupNames(backups), QStringList{good.name});
-
-    // With hard links too: the patch files would need no room, but the document is copied.
-    backups.setUseHardLinks(true);
-    const BackupResult linked = backups.make();
-    EXPECT_EQ(linked.status, BackupResult::Status::failed);
-    EXPECT_EQ(snapshotOf(disk.directory), library);
-    EXPECT_EQ(backupNames(backups), QStringList{good.name});
+    // Nothing half-written stays in the store or the backup folder.
+    EXPECT_EQ(entriesOf(backups.folder()),
+              (QStringList{BackupState::kFileName, good.name + QStringLiteral(".backup"),
+                           BackupStore::kFolderName}));
 }
 
 TEST(LibraryBackupsFailureTest, AReadOnlyLibraryIsLeftAsItWasWithTheReason)
@@ -566,13 +676,13 @@ TEST(LibraryBackupsFailureTest, AReadOnlyLibraryIsLeftAsItWasWithTheReason)
     }
     ASSERT_TRUE(disk.ready);
     LibraryBackups backups(disk.directory);
-    const BackupResult good = backups.make();
+    const BackupResult good = backups.make(QStringLiteral("test"));
     ASSERT_TRUE(good.ok());
     ASSERT_TRUE(writeBytes(disk.directory + QStringLiteral("/ravlolibrary.json"), "{ damaged"));
     ASSERT_TRUE(disk.mount->makeReadOnly());
     const Snapshot library = snapshotOf(disk.directory);
 
-    const BackupResult made = backups.make();
+    const BackupResult made = backups.make(QStringLiteral("test"));
     EXPECT_EQ(made.status, BackupResult::Status::failed);
     EXPECT_TRUE(made.error.contains(QStringLiteral("Read-only file system"))) << made.error.toStdString();
     const RestoreResult restored = backups.restore(good.name);
@@ -588,8 +698,7 @@ TEST(LibraryBackupsFailureTest, CopiesBeyondTheFileSizeLimitLeaveNothingBehind)
 {
     SavedLibrary saved;
     LibraryBackups backups(saved.directory());
-    backups.setUseHardLinks(false);
-    const BackupResult good = backups.make();
+    const BackupResult good = backups.make(QStringLiteral("test"));
     ASSERT_TRUE(good.ok());
     ASSERT_TRUE(writeBytes(saved.harness.pathOf(LibraryStorageManager::kDocumentName), "{ damaged"));
     saved.harness.storage.reset();
@@ -604,7 +713,7 @@ TEST(LibraryBackupsFailureTest, CopiesBeyondTheFileSizeLimitLeaveNothingBehind)
             16, 16
         };
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const BackupResult made = backups.make();
+        const BackupResult made = backups.make(QStringLiteral("test"));
         const RestoreResult restored = backups.restore(good.name);
         const bool reasons = made.error.contains(QStringLiteral("File too large")) &&
                              restored.error.contains(QStringLiteral("File too large"));
@@ -654,9 +763,7 @@ TEST(AutomaticBackupTest, TheFirstWriteOfARunBacksUpTheLibraryOnce)
         }
         const QStringList names = backupNames(storage.backups());
         ASSERT_EQ(names.size(), 1);
-        Snapshot held = snapshotOf(storage.backups().pathOf(names[0]));
-        held.remove(LibraryBackups::kSummaryName);
-        EXPECT_EQ(held, before);
+        EXPECT_EQ(heldBy(storage.backups(), names[0]), before);
 
         // The backup folder is no patch of the library: a new run reads the library as saved.
         LibraryStorageManager& next = saved.harness.restart();

@@ -67,12 +67,17 @@ protected:
 
 TEST(RestoreBackupDialogTest, ListsTheBackupsAndRestoresTheChosenOneAfterConfirmation)
 {
-    const QList<BackupInfo> backups{
-        {QStringLiteral("2026-12-18T10-22-05Z"), QDateTime(QDate(2026, 12, 18), QTime(10, 22, 5), Qt::UTC),
-         120, 3 << 20},
-        {QStringLiteral("2026-12-17T08-00-00Z"), QDateTime(QDate(2026, 12, 17), QTime(8, 0), Qt::UTC), 7,
-         2048},
-    };
+    QList<BackupInfo> backups(2);
+    backups[0].name = QStringLiteral("2026-12-18T10-22-05Z");
+    backups[0].time = QDateTime(QDate(2026, 12, 18), QTime(10, 22, 5), Qt::UTC);
+    backups[0].patchCount = 120;
+    backups[0].bytes = 3 << 20;
+    backups[0].reason = QStringLiteral("before importing bank.prst");
+    backups[1].name = QStringLiteral("2026-12-17T08-00-00Z");
+    backups[1].time = QDateTime(QDate(2026, 12, 17), QTime(8, 0), Qt::UTC);
+    backups[1].patchCount = 7;
+    backups[1].bytes = 2048;
+    backups[1].olderKind = true;
     QStringList restored;
     RestoreResult answer{false, QStringLiteral("cannot link /x: No space left on device"), {}};
     RestoreBackupDialog dialog(backups, [&](const QString& name) {
@@ -90,9 +95,12 @@ TEST(RestoreBackupDialogTest, ListsTheBackupsAndRestoresTheChosenOneAfterConfirm
     ASSERT_EQ(list->topLevelItemCount(), 2);
     for (int row = 0; row < 2; ++row) {
         const QTreeWidgetItem* item = list->topLevelItem(row);
-        EXPECT_EQ(item->text(0), RestoreBackupDialog::timeText(backups[row].time));
-        EXPECT_EQ(item->text(1), QLocale().toString(backups[row].patchCount));
-        EXPECT_EQ(item->text(2), RestoreBackupDialog::sizeText(backups[row].bytes));
+        EXPECT_EQ(item->text(RestoreBackupDialog::timeColumn),
+                  RestoreBackupDialog::timeText(backups[row].time));
+        EXPECT_EQ(item->text(RestoreBackupDialog::patchesColumn),
+                  QLocale().toString(backups[row].patchCount));
+        EXPECT_EQ(item->text(RestoreBackupDialog::sizeColumn),
+                  RestoreBackupDialog::sizeText(backups[row].bytes));
     }
     {
         // Sizes in powers of 1024 as the tool prints them, one decimal; in the C locale so the figure is the
@@ -103,6 +111,10 @@ TEST(RestoreBackupDialogTest, ListsTheBackupsAndRestoresTheChosenOneAfterConfirm
         EXPECT_EQ(RestoreBackupDialog::sizeText(1536), QStringLiteral("1.5 KiB"));
         QLocale::setDefault(previous);
     }
+    // Why each was made; the older kind did not record it.
+    EXPECT_EQ(list->topLevelItem(0)->text(RestoreBackupDialog::reasonColumn),
+              QStringLiteral("before importing bank.prst"));
+    EXPECT_EQ(list->topLevelItem(1)->text(RestoreBackupDialog::reasonColumn), QStringLiteral("not recorded"));
     // The newest is chosen at first.
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
     EXPECT_TRUE(dialog.restoreButton()->isEnabled());
@@ -146,7 +158,7 @@ TEST_F(BackupUiTest, ARestoreIsOneStepOfTheHistory)
     const QStringList before = namesIn(library);
     const QByteArray beforeDocument = documentBytes(libraryDir());
     const QStringList beforeFiles = patchFilesIn(libraryDir());
-    const BackupResult good = storage->backupNow();
+    const BackupResult good = storage->backupNow(QStringLiteral("made by hand"));
     ASSERT_EQ(good.status, BackupResult::Status::made) << good.error.toStdString();
 
     // Three patches deleted (one step), then the backup restored (another).
@@ -221,7 +233,7 @@ TEST_F(BackupUiTest, ARestoreDoneIsConfirmedInTheStatusBar)
         open(syntheticPatches(4));
         storage->save(library);
         ASSERT_TRUE(QDir(storage->backups().folder()).removeRecursively());
-        const BackupResult backup = storage->backupNow();
+        const BackupResult backup = storage->backupNow(QStringLiteral("made by hand"));
         ASSERT_EQ(backup.status, BackupResult::Status::made) << backup.error.toStdString();
         if (c.changedSinceBackup) {
             LibraryUndoStack::of(library, *storage).record(LibraryChangeKind::deletePatches, [&] {
@@ -240,7 +252,7 @@ TEST_F(BackupUiTest, ARestoreDoneIsConfirmedInTheStatusBar)
             ASSERT_NE(dialog, nullptr);
             driven = true;
             if (c.backupGoneBeforeRestore) {
-                ASSERT_TRUE(QDir(storage->backups().pathOf(backup.name)).removeRecursively());
+                ASSERT_TRUE(QFile::remove(storage->backups().pathOf(backup.name)));
             }
             dialog->setConfirm([](const BackupInfo&) { return true; });
             dialog->restoreCurrent();
@@ -332,6 +344,7 @@ TEST_F(BackupUiTest, AFolderImportMakesOneBackupAndOneSaveAndIsOneStep)
     EXPECT_EQ(storage->delayedSaves, delayedBefore);
     EXPECT_EQ(storage->backups().list()->size(), 1);
     EXPECT_EQ(storage->backups().list()->constFirst().patchCount, 2);
+    EXPECT_EQ(storage->backups().list()->constFirst().reason, QStringLiteral("before importing banks"));
     // In path order: "live/2020/b.prst" before "live/a.prst".
     const QStringList added{QStringLiteral("Old C"), QStringLiteral("Live A"), QStringLiteral("Live B")};
     EXPECT_EQ(namesIn(library), before + added);
@@ -343,6 +356,66 @@ TEST_F(BackupUiTest, AFolderImportMakesOneBackupAndOneSaveAndIsOneStep)
     storage->waitForPendingSaves();
     EXPECT_EQ(namesIn(library), before);
     EXPECT_EQ(patchFilesIn(libraryDir()).size(), 2);
+}
+
+// The dialog checks every backup against the real store: a damaged one is marked with what is
+// wrong, cannot be chosen, and the whole ones still restore.
+TEST_F(BackupUiTest, ADamagedBackupIsMarkedAndCannotBeChosen)
+{
+    open(syntheticPatches(3));
+    storage->save(library);
+    const BackupResult older = storage->backupNow(QStringLiteral("made by hand"));
+    ASSERT_EQ(older.status, BackupResult::Status::made);
+    library.deletePatch(library.patches().at(0).id, *storage);
+    storage->save(library);
+    const BackupResult newest = storage->backupNow(QStringLiteral("before deleting 1 patch"));
+    ASSERT_EQ(newest.status, BackupResult::Status::made);
+    // The newest record cut short at its end: its summary still reads, its document does not.
+    const QString record = storage->backups().pathOf(newest.name);
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() - 8));
+    file.close();
+
+    const auto backups = storage->backups().list();
+    ASSERT_TRUE(backups && backups->size() == 2);
+    QStringList asked;
+    RestoreBackupDialog dialog(*backups, [&](const QString& name) { return storage->restoreBackup(name); });
+    dialog.setConfirm([&](const BackupInfo& b) {
+        asked.append(b.name);
+        return true;
+    });
+    dialog.setCheck([this](const QString& name) {
+        const BackupCheck::Outcome outcome = storage->backups().check(name);
+        return outcome.whole() ? QString() : BackupCheck::describe(outcome.problems);
+    });
+    QTreeWidget* list = dialog.list();
+    EXPECT_EQ(list->topLevelItem(0)->text(RestoreBackupDialog::stateColumn), QStringLiteral("Checking..."));
+    EXPECT_EQ(list->topLevelItem(0)->text(RestoreBackupDialog::reasonColumn),
+              QStringLiteral("before deleting 1 patch"));
+    dialog.checkAll();
+    EXPECT_EQ(list->topLevelItem(0)->text(RestoreBackupDialog::stateColumn), QStringLiteral("Damaged"));
+    EXPECT_TRUE(list->topLevelItem(0)
+                    ->toolTip(RestoreBackupDialog::stateColumn)
+                    .contains(QStringLiteral("cut short")));
+    EXPECT_EQ(list->topLevelItem(1)->text(RestoreBackupDialog::stateColumn), QStringLiteral("Whole"));
+
+    dialog.show();
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_FALSE(dialog.restoreButton()->isEnabled());
+    bool told = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        told = told || (label->isVisible() && label->text().contains(QStringLiteral("damaged")));
+    }
+    EXPECT_TRUE(told);
+    dialog.restoreCurrent();
+    EXPECT_TRUE(asked.isEmpty());
+
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_TRUE(dialog.restoreButton()->isEnabled());
+    dialog.restoreButton()->click();
+    EXPECT_EQ(asked, QStringList{older.name});
+    EXPECT_TRUE(dialog.lastResult().ok) << dialog.lastResult().error.toStdString();
 }
 
 } // namespace

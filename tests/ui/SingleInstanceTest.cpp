@@ -296,8 +296,11 @@ TEST_F(RunningApp, EveryHandedOverImportIsBackedUpFirst)
     const auto backups = storage->backups().list();
     ASSERT_TRUE(backups);
     ASSERT_EQ(backups->size(), 2);
-    const auto held = documentOnDisk(storage->backups().pathOf(backups->constFirst().name));
+    const BackupCheck::Outcome checked = storage->backups().check(backups->constFirst().name);
+    ASSERT_TRUE(checked.whole() && checked.contents->document);
+    const auto held = LibraryDocument::read(*checked.contents->document);
     ASSERT_TRUE(held);
+    EXPECT_EQ(backups->constFirst().reason, QStringLiteral("before importing c.prst"));
     EXPECT_EQ(idsOf(held->patches), afterB) << "the library as it was before the last import";
 }
 

@@ -9,9 +9,8 @@
 #include <optional>
 #include <sys/types.h>
 
-// The file work of backups, on the local file system: listing the files a backup keeps, hard
-// links with a copy as fallback, and checked writes. Every failure gives a sentence that names
-// the file and the system's reason.
+// The file work of backups, on the local file system: listing the files a backup keeps, folders
+// and removals. Every failure gives a sentence that names the file and the system's reason.
 namespace BackupFiles {
 
 struct Entry
@@ -20,6 +19,16 @@ struct Entry
     dev_t device = 0;
     ino_t inode = 0;
     qint64 size = 0;
+    // Times of the last change of the bytes and of the inode, in nanoseconds: with the inode and
+    // the size they tell whether a file is still the one hashed before.
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    bool sameFileAs(const Entry& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+    }
 };
 
 // The regular files of `directory` that a backup keeps: the library document and the patch files
@@ -28,17 +37,8 @@ std::optional<QList<Entry>> libraryFiles(const QString& directory, QString& erro
 // The regular files directly in a backup folder, the same way.
 std::optional<QList<Entry>> regularFiles(const QString& directory, QString& error);
 
-// `to` (which must not exist) gets the bytes of `from`: a hard link when `links` and the file
-// system allows one, else a copy written and synced. A failed copy leaves nothing at `to`.
-bool linkOrCopy(const QString& from, const QString& to, bool links, QString& error);
-// A new file holding `data`, synced.
-bool writeNewFile(const QString& path, const QByteArray& data, QString& error);
 std::optional<QByteArray> readSmallFile(const QString& path, qint64 limit);
-// The same bytes: the same file, or equal contents.
-bool sameContents(const QString& a, const Entry& ea, const QString& b, const Entry& eb);
 bool makeDirectory(const QString& path, QString& error);
-bool syncDirectory(const QString& path, QString& error);
-bool renameEntry(const QString& from, const QString& to, QString& error);
 bool removeFile(const QString& path, QString& error);
 // Removes a folder this program made, and everything in it; symbolic links inside are removed,
 // never followed.

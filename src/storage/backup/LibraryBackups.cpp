@@ -3,60 +3,81 @@
 
 #include "storage/backup/LibraryBackups.h"
 
+#include "library/LibraryDocument.h"
+#include "library/LibraryJsonReader.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/backup/BackupFiles.h"
 #include "storage/backup/BackupName.h"
+#include "storage/backup/BackupRecord.h"
+#include "storage/backup/BackupRestoreWriter.h"
 #include "storage/backup/BackupRotation.h"
+#include "storage/backup/BackupStoreBatch.h"
+#include "storage/backup/StoredFileReader.h"
+#include "storage/durable/CheckedWrites.h"
+#include "storage/durable/DirectoryHandle.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// Hidden folders of the backup folder: a backup being assembled, and the files of a restore
-// waiting to be moved into the library.
+// Hidden folders that interrupted backups and restores of the older kind left behind.
 const QString kAssemblyPrefix = QStringLiteral(".making-");
 const QString kStagingPrefix = QStringLiteral(".restoring-");
 constexpr qint64 kSummaryLimit = 4096;
+constexpr qint64 kLargestDocument = qint64(1) << 32;
 
 using Entries = QList<BackupFiles::Entry>;
 
-// The files of the library equal those of the backup folder (its summary aside).
-bool sameFiles(const QString& libraryDir, const Entries& library, const QString& backupDir, Entries backup)
+QByteArray native(const QString& path)
 {
-    backup.removeIf([](const BackupFiles::Entry& e) { return e.name == LibraryBackups::kSummaryName; });
-    if (library.size() != backup.size()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < library.size(); ++i) {
-        if (library[i].name != backup[i].name ||
-            !BackupFiles::sameContents(libraryDir + QLatin1Char('/') + library[i].name, library[i],
-                                       backupDir + QLatin1Char('/') + backup[i].name, backup[i])) {
-            return false;
-        }
-    }
-    return true;
+    return QFile::encodeName(path);
 }
 
-QByteArray summaryText(const Entries& files)
+// A listed entry of the backup folder: the name of the backup and whether it is a record.
+struct Listed
 {
-    qint64 patches = 0;
-    qint64 bytes = 0;
-    for (const BackupFiles::Entry& e : files) {
-        bytes += e.size;
-        if (e.name != LibraryStorageManager::kDocumentName) {
-            ++patches;
+    BackupName name;
+    bool record = false;
+};
+
+QList<Listed> listedBackups(const QString& folder)
+{
+    QList<Listed> found;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString fileName = entry.fileName();
+        if (fileName.endsWith(BackupRecord::kSuffix)) {
+            // Whatever stands there: a record replaced by a folder or a link is a damaged backup.
+            if (const auto name = BackupName::parse(fileName.chopped(BackupRecord::kSuffix.size()))) {
+                found.append({*name, true});
+            }
+        } else if (entry.isDir() && !entry.isSymLink()) {
+            if (const auto name = BackupName::parse(fileName)) {
+                found.append({*name, false});
+            }
         }
     }
-    const nlohmann::json summary{{"patches", patches}, {"bytes", bytes}};
-    return QByteArray::fromStdString(summary.dump()) + '\n';
+    std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) {
+        if (a.name.time == b.name.time && a.name.sequence == b.name.sequence) {
+            return a.record > b.record;
+        }
+        return newerThan(a.name, b.name);
+    });
+    return found;
 }
 
-// Patch count and size from the summary, or counted from the files when it is missing or damaged.
-void describe(const QString& backupDir, BackupInfo& info)
+// Patch count and size of a folder of the older kind, from its summary or counted from the files.
+void describeFolder(const QString& backupDir, BackupInfo& info)
 {
     if (const auto text = BackupFiles::readSmallFile(
             backupDir + QLatin1Char('/') + LibraryBackups::kSummaryName, kSummaryLimit)) {
@@ -70,8 +91,6 @@ void describe(const QString& backupDir, BackupInfo& info)
     }
     QString ignored;
     const auto files = BackupFiles::regularFiles(backupDir, ignored);
-    info.patchCount = 0;
-    info.bytes = 0;
     for (const BackupFiles::Entry& e : files.value_or(Entries{})) {
         if (e.name == LibraryBackups::kSummaryName) {
             continue;
@@ -83,10 +102,125 @@ void describe(const QString& backupDir, BackupInfo& info)
     }
 }
 
+// The first bytes of a record, as many as its summary takes.
+std::optional<BackupRecord::Summary> readRecordSummary(const QString& path, QString& problem)
+{
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        problem = QStringLiteral("its record is not a regular file");
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return std::nullopt;
+    }
+    QByteArray head(64, Qt::Uninitialized);
+    const auto readAt = [&](qint64 from, qint64 to) {
+        head.resize(qsizetype(to));
+        qint64 done = from;
+        while (done < to) {
+            const ssize_t got = ::pread(fd, head.data() + done, size_t(to - done), done);
+            if (got <= 0) {
+                break;
+            }
+            done += got;
+        }
+        head.resize(qsizetype(done));
+    };
+    readAt(0, 64);
+    const qint64 length = BackupRecord::summaryLength(head);
+    if (length > head.size()) {
+        readAt(head.size(), length);
+    }
+    ::close(fd);
+    return BackupRecord::readSummary(head, problem);
+}
+
+// The list of files of a record, reading no more of it than that.
+std::optional<QList<BackupRecord::File>> recordFiles(const QString& path)
+{
+    const StoredFileReader::Result read = StoredFileReader::read(path, qint64(1) << 32);
+    if (!read.bytes) {
+        return std::nullopt;
+    }
+    QString ignored;
+    const auto record = BackupRecord::decode(*read.bytes, ignored);
+    if (!record) {
+        return std::nullopt;
+    }
+    return record->files;
+}
+
+// What a record holds, as the state of the library it was made from, without the files' inodes.
+std::optional<BackupState> stateOfRecord(const QString& path, const QString& name)
+{
+    const StoredFileReader::Result read = StoredFileReader::read(path, qint64(1) << 32);
+    QString ignored;
+    const auto summary = read.bytes ? BackupRecord::readSummary(*read.bytes, ignored) : std::nullopt;
+    const auto record = summary ? BackupRecord::decode(*read.bytes, ignored) : std::nullopt;
+    if (!record) {
+        return std::nullopt;
+    }
+    BackupState state;
+    state.backupName = name;
+    state.hasDocument = summary->hasDocument;
+    state.documentHash = summary->documentHash;
+    for (const BackupRecord::File& file : record->files) {
+        state.files.insert(file.name, {BackupFiles::Entry{file.name}, file.hash});
+    }
+    return state;
+}
+
+// The ids the document names without a file among `files`, with their names.
+QList<BackupRecord::Missing> missingPatches(const QByteArray& document, const QSet<PatchId>& withFile)
+{
+    std::optional<LibraryDocument> library = LibraryJsonReader::read(document);
+    if (!library) {
+        library = LibraryDocument::read(document);
+    }
+    QList<BackupRecord::Missing> missing;
+    if (!library) {
+        return missing;
+    }
+    for (const RavloPatch& patch : std::as_const(library->patches)) {
+        if (!patch.empty && !withFile.contains(patch.id)) {
+            missing.append({patch.id, patch.name});
+        }
+    }
+    return missing;
+}
+
+// When a marker of a deleted file was made; 0 (long ago) when it does not say.
+qint64 markerTime(const QString& path)
+{
+    return BackupFiles::readSmallFile(path, 32).value_or(QByteArray()).toLongLong();
+}
+
+// A new file in the folder, written, synced and put in place without replacing anything.
+bool writeRecord(const QString& folder, const QString& name, const QByteArray& bytes, QString& error)
+{
+    const DirectoryHandle handle(folder);
+    const QByteArray temporary =
+        handle.isOpen() ? CheckedWrites::writeTemporary(handle.fd(), bytes, true) : QByteArray();
+    if (temporary.isEmpty()) {
+        error = BackupFiles::failure(QStringLiteral("cannot write"), folder + QLatin1Char('/') + name, errno);
+        return false;
+    }
+    if (!CheckedWrites::placeWithoutReplacing(handle.fd(), temporary, native(name)) ||
+        !CheckedWrites::syncDirectory(handle.fd())) {
+        error = BackupFiles::failure(QStringLiteral("cannot move into place"),
+                                     folder + QLatin1Char('/') + name, errno);
+        ::unlinkat(handle.fd(), temporary.constData(), 0);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 LibraryBackups::LibraryBackups(const QString& libraryDirectory, Clock clock)
-    : m_directory(libraryDirectory), m_clock(std::move(clock))
+    : m_directory(libraryDirectory), m_clock(std::move(clock)),
+      m_store(libraryDirectory + QLatin1Char('/') + kFolderName), m_check(m_store)
 {}
 
 QString LibraryBackups::folder() const
@@ -94,16 +228,19 @@ QString LibraryBackups::folder() const
     return m_directory + QLatin1Char('/') + kFolderName;
 }
 
-QString LibraryBackups::pathOf(const QString& name) const
+QString LibraryBackups::recordPath(const QString& name) const
 {
-    return folder() + QLatin1Char('/') + name;
+    return folder() + QLatin1Char('/') + name + BackupRecord::kSuffix;
 }
 
-bool LibraryBackups::linksFor(const QString& name) const
+QString LibraryBackups::pathOf(const QString& name) const
 {
-    // The document is always a copy: it is small beside the patch files, and a text editor that
-    // changes it in place (as some do with a file of several links) would change the backup too.
-    return m_useHardLinks && name != LibraryStorageManager::kDocumentName;
+    const QString record = recordPath(name);
+    struct stat st;
+    if (::lstat(native(record).constData(), &st) == 0) {
+        return record;
+    }
+    return folder() + QLatin1Char('/') + name;
 }
 
 QDateTime LibraryBackups::now() const
@@ -116,33 +253,35 @@ QDateTime LibraryBackups::now() const
 std::optional<QList<BackupInfo>> LibraryBackups::list(QString* error) const
 {
     QList<BackupInfo> backups;
-    QDir dir(folder());
-    if (!dir.exists()) {
+    const QFileInfo info(folder());
+    if (!info.exists()) {
         return backups;
     }
-    // Only folders, never links: a backup is a folder this program made.
-    const QStringList names =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
-    if (!QFileInfo(folder()).isReadable()) {
+    if (!info.isReadable() || !info.isDir()) {
         if (error) {
             *error = QStringLiteral("cannot read the folder %1").arg(folder());
         }
         return std::nullopt;
     }
-    QList<BackupName> parsed;
-    for (const QString& name : names) {
-        if (const auto n = BackupName::parse(name)) {
-            parsed.append(*n);
+    for (const Listed& listed : listedBackups(folder())) {
+        BackupInfo backup;
+        backup.name = listed.name.text();
+        backup.time = listed.name.time;
+        if (listed.record) {
+            if (const auto summary = readRecordSummary(recordPath(backup.name), backup.problem)) {
+                backup.reason = summary->reason;
+                backup.patchCount = summary->patches;
+                backup.bytes = summary->bytes;
+                backup.missingCount = summary->missing.size();
+            }
+        } else {
+            backup.olderKind = true;
+            describeFolder(folder() + QLatin1Char('/') + backup.name, backup);
         }
-    }
-    std::sort(parsed.begin(), parsed.end(),
-              [](const BackupName& a, const BackupName& b) { return newerThan(a, b); });
-    for (const BackupName& n : parsed) {
-        BackupInfo info;
-        info.name = n.text();
-        info.time = n.time;
-        describe(pathOf(info.name), info);
-        backups.append(info);
+        // A name met twice (a record and a folder of one second) is listed once: the record.
+        if (backups.isEmpty() || backups.constLast().name != backup.name) {
+            backups.append(backup);
+        }
     }
     return backups;
 }
@@ -152,41 +291,90 @@ bool LibraryBackups::exists(const QString& name) const
     if (!BackupName::parse(name)) {
         return false;
     }
-    const QFileInfo info(pathOf(name));
+    struct stat st;
+    if (::lstat(native(recordPath(name)).constData(), &st) == 0) {
+        return true;
+    }
+    const QFileInfo info(folder() + QLatin1Char('/') + name);
     return info.isDir() && !info.isSymLink();
+}
+
+BackupCheck::Outcome LibraryBackups::check(const QString& name) const
+{
+    if (!exists(name)) {
+        return {std::nullopt, {QStringLiteral("there is no backup named \"%1\" in %2").arg(name, folder())}};
+    }
+    return m_check.check(pathOf(name));
+}
+
+std::optional<BackupInfo> LibraryBackups::newestWhole() const
+{
+    for (const BackupInfo& backup : list().value_or(QList<BackupInfo>{})) {
+        if (backup.problem.isEmpty() && check(backup.name).whole()) {
+            return backup;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> LibraryBackups::newest() const
 {
-    const auto backups = list();
-    if (!backups || backups->isEmpty()) {
+    const QList<Listed> backups = listedBackups(folder());
+    if (backups.isEmpty()) {
         return std::nullopt;
     }
-    return backups->constFirst().name;
+    return backups.constFirst().name.text();
+}
+
+QString LibraryBackups::nextName() const
+{
+    const QDateTime time = now();
+    // Later than every backup there is, so the newest stays the one made last even when the clock
+    // went back.
+    if (const auto previous = newest()) {
+        const auto last = BackupName::parse(*previous);
+        if (last && last->time >= time) {
+            return BackupName::format(last->time, last->sequence + 1);
+        }
+    }
+    return BackupName::format(time);
 }
 
 void LibraryBackups::removeLeftovers() const
 {
-    // What an interrupted backup or restore left behind: never a backup of its own.
+    // What an interrupted backup or restore of the older kind left behind: never a backup.
     const QStringList names =
         QDir(folder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& name : names) {
         if (name.startsWith(kAssemblyPrefix) || name.startsWith(kStagingPrefix)) {
-            BackupFiles::removeTree(pathOf(name));
+            BackupFiles::removeTree(folder() + QLatin1Char('/') + name);
         }
     }
 }
 
-BackupResult LibraryBackups::make()
+bool LibraryBackups::prepareFolder(QString& error) const
 {
-    BackupResult result = makeUnrotated();
+    const QFileInfo backupFolder(folder());
+    if (!backupFolder.exists() && !BackupFiles::makeDirectory(folder(), error)) {
+        return false;
+    }
+    if (!backupFolder.exists() || (backupFolder.isDir() && !backupFolder.isSymLink())) {
+        return true;
+    }
+    error = QStringLiteral("%1 is not a folder").arg(folder());
+    return false;
+}
+
+BackupResult LibraryBackups::make(const QString& reason)
+{
+    BackupResult result = makeUnrotated(reason);
     if (result.status == BackupResult::Status::made) {
         rotate();
     }
     return result;
 }
 
-BackupResult LibraryBackups::makeUnrotated()
+BackupResult LibraryBackups::makeUnrotated(const QString& reason)
 {
     BackupResult result;
     const auto files = BackupFiles::libraryFiles(m_directory, result.error);
@@ -197,65 +385,103 @@ BackupResult LibraryBackups::makeUnrotated()
         result.status = BackupResult::Status::emptyLibrary;
         return result;
     }
-    if (const auto previous = newest()) {
-        QString ignored;
-        const auto held = BackupFiles::regularFiles(pathOf(*previous), ignored);
-        if (held && sameFiles(m_directory, *files, pathOf(*previous), *held)) {
-            result.status = BackupResult::Status::unchanged;
-            result.name = *previous;
-            return result;
-        }
+    if (!prepareFolder(result.error)) {
+        return result;
+    }
+    const auto present = m_store.list(result.error);
+    if (!present) {
+        return result;
+    }
+    const std::optional<QString> previous = newest();
+    std::optional<BackupState> known = BackupState::load(folder());
+    if (known && known->backupName != previous) {
+        known.reset();
+    }
+    if (!known && previous) {
+        // Without the shortcut, every file is read again, and the newest record tells whether
+        // the library still is what it holds.
+        known = stateOfRecord(recordPath(*previous), *previous);
     }
 
-    const QFileInfo backupFolder(folder());
-    if (!backupFolder.exists() && !BackupFiles::makeDirectory(folder(), result.error)) {
+    const DirectoryHandle library(m_directory);
+    if (!library.isOpen()) {
+        result.error =
+            BackupFiles::failure(QStringLiteral("cannot read the folder"), m_directory, library.openError());
         return result;
     }
-    if (backupFolder.exists() && (!backupFolder.isDir() || backupFolder.isSymLink())) {
-        result.error = QStringLiteral("%1 is not a folder").arg(folder());
-        return result;
-    }
-    removeLeftovers();
-
-    const QDateTime time = now();
-    // Later than every backup there is, so the newest stays the one made last even when the clock
-    // went back.
-    if (const auto previous = newest()) {
-        const auto last = BackupName::parse(*previous);
-        if (last && last->time >= time) {
-            result.name = BackupName::format(last->time, last->sequence + 1);
-        }
-    }
-    if (result.name.isEmpty()) {
-        result.name = BackupName::format(time);
-    }
-    const QString assembly = pathOf(kAssemblyPrefix + result.name);
-    if (!BackupFiles::makeDirectory(assembly, result.error)) {
-        return result;
-    }
-    bool ok = true;
+    BackupStoreBatch batch(m_store, *present);
+    BackupRecord record;
+    record.time = now();
+    record.reason = reason;
+    BackupState state;
+    QSet<PatchId> withFile;
     for (const BackupFiles::Entry& e : *files) {
-        if (!BackupFiles::linkOrCopy(m_directory + QLatin1Char('/') + e.name,
-                                     assembly + QLatin1Char('/') + e.name, linksFor(e.name), result.error)) {
-            ok = false;
-            break;
+        if (e.name == LibraryStorageManager::kDocumentName) {
+            const StoredFileReader::Result read =
+                StoredFileReader::read(m_directory + QLatin1Char('/') + e.name, kLargestDocument);
+            if (!read.bytes) {
+                result.error = QStringLiteral("%1/%2 %3").arg(m_directory, e.name, read.problem);
+                return result;
+            }
+            record.document = read.bytes;
+            continue;
         }
+        BackupState::File file{e, QByteArray()};
+        const auto cached =
+            known ? known->files.constFind(e.name) : QHash<QString, BackupState::File>::const_iterator();
+        if (known && cached != known->files.cend() && cached->entry.sameFileAs(e) &&
+            batch.holds(cached->hash)) {
+            // The very file hashed before, still stored: nothing to read.
+            file.hash = cached->hash;
+        } else {
+            const StoredFileReader::Result read =
+                StoredFileReader::read(m_directory + QLatin1Char('/') + e.name, BackupStore::kLargestFile);
+            if (!read.bytes) {
+                if (read.problem == QLatin1String("is missing")) {
+                    continue; // removed since it was listed: as if it had not been there
+                }
+                result.error = QStringLiteral("%1/%2 %3").arg(m_directory, e.name, read.problem);
+                return result;
+            }
+            const auto stored = batch.add(*read.bytes, result.error);
+            if (!stored) {
+                return result;
+            }
+            file.hash = stored->hash;
+            file.entry.size = stored->size;
+        }
+        record.files.append({e.name, file.hash, file.entry.size});
+        state.files.insert(e.name, file);
+        withFile.insert(*LibraryStorageManager::patchIdOfFileName(e.name));
     }
-    if (ok) {
-        // The summary only spares the listing a count: a disk too full for it still gets its
-        // backup.
-        QString ignored;
-        BackupFiles::writeNewFile(assembly + QLatin1Char('/') + kSummaryName, summaryText(*files), ignored);
+    if (record.document) {
+        record.missing = missingPatches(*record.document, withFile);
     }
-    ok = ok && BackupFiles::syncDirectory(assembly, result.error);
-    ok = ok && BackupFiles::renameEntry(assembly, pathOf(result.name), result.error);
-    ok = ok && BackupFiles::syncDirectory(folder(), result.error);
-    if (!ok) {
-        BackupFiles::removeTree(assembly);
-        result.name.clear();
+
+    const QString name = nextName();
+    const QByteArray bytes = record.encode(&state.documentHash);
+    state.hasDocument = record.document.has_value();
+    if (known && known->hasDocument == state.hasDocument && known->documentHash == state.documentHash &&
+        known->hashes() == state.hashes()) {
+        // The library is as the newest backup holds it, which stands for it.
+        result.status = BackupResult::Status::unchanged;
+        result.name = known->backupName;
+        state.backupName = result.name;
+        state.save(folder());
+        m_state = state;
         return result;
     }
+    if (!batch.commit(result.error) ||
+        !writeRecord(folder(), name + BackupRecord::kSuffix, bytes, result.error)) {
+        return result;
+    }
+    result.filesStored = batch.written();
     result.status = BackupResult::Status::made;
+    result.name = name;
+    state.backupName = name;
+    // Only a shortcut for the next backup: one that cannot be written costs that one time.
+    state.save(folder());
+    m_state = state;
     return result;
 }
 
@@ -270,11 +496,47 @@ void LibraryBackups::rotate()
         times.append(b.time);
     }
     const QList<bool> kept = BackupRotation::keep(times, now());
+    bool dropped = false;
     for (qsizetype i = 0; i < backups->size(); ++i) {
         if (!kept[i]) {
-            BackupFiles::removeTree(pathOf(backups->at(i).name));
+            const QString path = pathOf(backups->at(i).name);
+            if (path.endsWith(BackupRecord::kSuffix)) {
+                QFile::remove(path);
+            } else {
+                BackupFiles::removeTree(path);
+            }
+            dropped = true;
         }
     }
+    // Markers of deleted files older than the daily backups go too.
+    const QString deleted = folder() + QLatin1Char('/') + kDeletedFolderName;
+    const qint64 oldest = now().addDays(-BackupRotation::kDaysKept).toSecsSinceEpoch();
+    QSet<QByteArray> needed;
+    for (const QFileInfo& marker : QDir(deleted).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (markerTime(marker.filePath()) < oldest) {
+            QFile::remove(marker.filePath());
+            dropped = true;
+        } else {
+            needed.insert(marker.suffix().toLatin1());
+        }
+    }
+    if (!dropped) {
+        return;
+    }
+    for (qsizetype i = 0; i < backups->size(); ++i) {
+        if (!kept[i] || backups->at(i).olderKind) {
+            continue;
+        }
+        const auto files = recordFiles(recordPath(backups->at(i).name));
+        if (!files) {
+            // A record that cannot be read says nothing of what it needs: keep everything.
+            return;
+        }
+        for (const BackupRecord::File& file : *files) {
+            needed.insert(file.hash);
+        }
+    }
+    m_store.prune(needed);
 }
 
 RestoreResult LibraryBackups::restore(const QString& name)
@@ -284,21 +546,16 @@ RestoreResult LibraryBackups::restore(const QString& name)
         result.error = QStringLiteral("there is no backup named \"%1\" in %2").arg(name, folder());
         return result;
     }
-    QString error;
-    const QString source = pathOf(name);
-    auto held = BackupFiles::regularFiles(source, error);
-    if (!held) {
-        result.error = error;
+    const BackupCheck::Outcome checked = m_check.check(pathOf(name));
+    if (!checked.whole()) {
+        result.error =
+            QStringLiteral("the backup %1 is damaged: %2").arg(name, BackupCheck::describe(checked.problems));
         return result;
     }
-    held->removeIf([](const BackupFiles::Entry& e) {
-        return e.name != LibraryStorageManager::kDocumentName &&
-               !LibraryStorageManager::patchIdOfFileName(e.name);
-    });
-
+    removeLeftovers();
     // The state being replaced is kept first, so the restore can be taken back.
     // Rotation waits until the end: it could let go of the backup being restored.
-    const BackupResult before = makeUnrotated();
+    const BackupResult before = makeUnrotated(reasonBeforeRestoring(name));
     if (!before.ok()) {
         result.error =
             QStringLiteral("the library could not be backed up before the restore: %1").arg(before.error);
@@ -311,80 +568,83 @@ RestoreResult LibraryBackups::restore(const QString& name)
         result.unchanged = true;
         return result;
     }
-    const auto current = BackupFiles::libraryFiles(m_directory, error);
-    if (!current) {
-        result.error = error;
-        return result;
+    QHash<QString, QByteArray> live;
+    if (m_state && before.status != BackupResult::Status::emptyLibrary) {
+        live = m_state->hashes();
     }
-
-    // Every file the library will hold is made ready beside it first: when that fails (a full
-    // disk, a read-only folder), nothing of the library has changed.
-    const QString staging = pathOf(kStagingPrefix + name);
-    BackupFiles::removeTree(staging);
-    if (!BackupFiles::makeDirectory(staging, result.error)) {
-        return result;
-    }
-    QHash<QString, BackupFiles::Entry> present;
-    for (const BackupFiles::Entry& e : *current) {
-        present.insert(e.name, e);
-    }
-    QStringList toMove;
-    bool hasDocument = false;
-    for (const BackupFiles::Entry& e : *held) {
-        const QString from = source + QLatin1Char('/') + e.name;
-        const bool isDocument = e.name == LibraryStorageManager::kDocumentName;
-        hasDocument = hasDocument || isDocument;
-        const auto same = present.constFind(e.name);
-        if (!isDocument && same != present.cend() &&
-            BackupFiles::sameContents(m_directory + QLatin1Char('/') + e.name, *same, from, e)) {
-            continue;
-        }
-        if (!BackupFiles::linkOrCopy(from, staging + QLatin1Char('/') + e.name, linksFor(e.name),
-                                     result.error)) {
-            BackupFiles::removeTree(staging);
-            return result;
-        }
-        if (!isDocument) {
-            toMove.append(e.name);
-        }
-    }
-    if (!BackupFiles::syncDirectory(staging, result.error)) {
-        BackupFiles::removeTree(staging);
-        return result;
-    }
-
-    // Patch files first, the document last, the files it no longer names after it: at every
-    // moment the document on disk finds each of its patches.
-    const auto moveIn = [&](const QString& file) {
-        return BackupFiles::renameEntry(staging + QLatin1Char('/') + file,
-                                        m_directory + QLatin1Char('/') + file, result.error);
-    };
-    for (const QString& file : std::as_const(toMove)) {
-        if (!moveIn(file)) {
-            BackupFiles::removeTree(staging);
-            return result;
-        }
-    }
-    if (hasDocument && !moveIn(LibraryStorageManager::kDocumentName)) {
-        BackupFiles::removeTree(staging);
-        return result;
-    }
-    QSet<QString> wanted;
-    for (const BackupFiles::Entry& e : *held) {
-        wanted.insert(e.name);
-    }
-    for (const BackupFiles::Entry& e : *current) {
-        if (!wanted.contains(e.name) &&
-            !BackupFiles::removeFile(m_directory + QLatin1Char('/') + e.name, result.error)) {
-            BackupFiles::removeTree(staging);
-            return result;
-        }
-    }
-    BackupFiles::removeTree(staging);
-    if (!BackupFiles::syncDirectory(m_directory, result.error)) {
+    if (!BackupRestoreWriter::write(m_directory, *checked.contents, live, m_check, result.error)) {
         return result;
     }
     result.ok = true;
     rotate();
     return result;
+}
+
+std::optional<BackupStore::Stored> LibraryBackups::keepDeletedFile(const QString& path, PatchId id,
+                                                                   QString& error)
+{
+    if (!prepareFolder(error)) {
+        return std::nullopt;
+    }
+    const QString markers = folder() + QLatin1Char('/') + kDeletedFolderName;
+    if (!QFileInfo(markers).isDir() && !BackupFiles::makeDirectory(markers, error)) {
+        return std::nullopt;
+    }
+    const auto stored = m_store.moveIn(path, error);
+    if (!stored) {
+        return std::nullopt;
+    }
+    // The marker keeps the stored file through pruning; its name says what it keeps, its bytes
+    // when (the backups' own clock, as rotation reads it).
+    const QString marker = QString::number(id) + QLatin1Char('.') + QString::fromLatin1(stored->hash);
+    QFile::remove(markers + QLatin1Char('/') + marker);
+    if (!writeRecord(markers, marker, QByteArray::number(now().toSecsSinceEpoch()), error)) {
+        return std::nullopt;
+    }
+    return stored;
+}
+
+std::optional<QByteArray> LibraryBackups::deletedFile(PatchId id) const
+{
+    const QString prefix = QString::number(id) + QLatin1Char('.');
+    QFileInfoList markers = QDir(folder() + QLatin1Char('/') + kDeletedFolderName)
+                                .entryInfoList({prefix + QLatin1Char('*')}, QDir::Files);
+    std::sort(markers.begin(), markers.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return markerTime(a.filePath()) > markerTime(b.filePath());
+    });
+    for (const QFileInfo& marker : std::as_const(markers)) {
+        const QByteArray hash = marker.fileName().mid(prefix.size()).toLatin1();
+        const QFileInfo stored(m_store.pathOf(hash));
+        if (!BackupStore::isHash(hash) || !stored.isFile()) {
+            continue;
+        }
+        BackupStore::ReadBack back = m_store.read(hash, stored.size());
+        if (back.bytes) {
+            return back.bytes;
+        }
+    }
+    return std::nullopt;
+}
+
+QString LibraryBackups::reasonBeforeImporting(const QStringList& paths)
+{
+    if (paths.isEmpty()) {
+        return QStringLiteral("before an import");
+    }
+    const QString first = QFileInfo(paths.constFirst()).fileName();
+    if (paths.size() == 1) {
+        return QStringLiteral("before importing %1").arg(first);
+    }
+    return QStringLiteral("before importing %1 and %2 more").arg(first).arg(paths.size() - 1);
+}
+
+QString LibraryBackups::reasonBeforeDeleting(qsizetype patches)
+{
+    return patches == 1 ? QStringLiteral("before deleting 1 patch")
+                        : QStringLiteral("before deleting %1 patches").arg(patches);
+}
+
+QString LibraryBackups::reasonBeforeRestoring(const QString& name)
+{
+    return QStringLiteral("before restoring %1").arg(name);
 }

@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include "library/PatchId.h"
+#include "storage/backup/BackupCheck.h"
 #include "storage/backup/BackupInfo.h"
+#include "storage/backup/BackupState.h"
+#include "storage/backup/BackupStore.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,20 +15,26 @@
 #include <functional>
 #include <optional>
 
-// The backups of one library directory, in its "Backups" folder: one folder per backup, named by
-// its UTC time, holding the document and the patch files as they were. The patch files are never
-// changed in place (every write is a new file renamed over the old), so a backup holds hard links
-// to them where the file system allows, and copies elsewhere; the document is always copied.
+// The backups of one library directory, in its "Backups" folder. Each backup is one small record,
+// "<UTC time>.backup" (see BackupRecord): why it was made, the document, and which stored file
+// each patch file was. The patch files are in the store (see BackupStore), each distinct file once,
+// written when a backup first meets it; so a backup costs what changed since the last one plus the
+// document, is the same size on every machine, and shares no bytes with the library. Files no
+// backup needs any more go with the rotation. Folders of the older kind (hard links to the
+// library's files, made before the store) are listed, checked and restored as well.
 //
-// A backup appears whole or not at all: it is assembled in a hidden folder and renamed into place
-// at the end. A failed backup or restore leaves the library as it was and says why. Not
-// thread-safe: the library storage calls it in the order of its writes.
+// A backup appears whole or not at all: its stored files are durable before the record names them,
+// and the record is renamed into place at the end. A restore checks the backup whole first and
+// changes nothing when it is damaged. A failed backup or restore leaves the library as it was and
+// says why. Not thread-safe: the library storage calls it in the order of its writes.
 class LibraryBackups
 {
 public:
     static inline const QString kFolderName = QStringLiteral("Backups");
-    // Inside each backup: its patch count and size, so listing does not read every folder.
+    // Inside each folder of the older kind: its patch count and size.
     static inline const QString kSummaryName = QStringLiteral("backup.json");
+    // Files that left the library by a delete, kept in the store: one empty marker each.
+    static inline const QString kDeletedFolderName = QStringLiteral("deleted");
 
     using Clock = std::function<QDateTime()>;
 
@@ -34,31 +44,55 @@ public:
 
     QString libraryDirectory() const { return m_directory; }
     QString folder() const;
+    // The record or folder of a listed backup.
     QString pathOf(const QString& name) const;
+    const BackupStore& store() const { return m_store; }
 
-    // Copies instead of hard links (tests of the copying path; file systems that refuse links are
-    // detected without this).
-    void setUseHardLinks(bool use) { m_useHardLinks = use; }
-
-    // Backs up the library now, then drops the backups that rotation lets go.
-    BackupResult make();
-    // The complete backups, newest first; nothing (with the reason) when they cannot be listed.
-    // No backup folder yet is an empty list.
+    // Backs up the library now, saying why ("before importing bank.prst"), then drops the backups
+    // that rotation lets go and the stored files none of the others needs.
+    BackupResult make(const QString& reason);
+    // Every backup, newest first, damaged ones too (with their problem when even their summary
+    // cannot be read); nothing (with the reason) when they cannot be listed. No backup folder yet
+    // is an empty list.
     std::optional<QList<BackupInfo>> list(QString* error = nullptr) const;
     bool exists(const QString& name) const;
-    // Puts the library back as the backup holds it, after backing up the state it replaces.
+    // Checks a backup whole (see BackupCheck).
+    BackupCheck::Outcome check(const QString& name) const;
+    // The newest backup that is whole, if any: what to offer when the library cannot be read.
+    std::optional<BackupInfo> newestWhole() const;
+    // Puts the library back as the backup holds it, after checking it whole and backing up the
+    // state it replaces.
     RestoreResult restore(const QString& name);
+
+    // A patch file that a delete takes out of the library goes into the store by a rename (its
+    // bytes are not copied), with a marker naming the patch, so a merge can bring the patch back;
+    // kept for as long as rotation keeps daily backups. Gives the stored file.
+    std::optional<BackupStore::Stored> keepDeletedFile(const QString& path, PatchId id, QString& error);
+    // The bytes of the newest file kept so for the patch, checked against their hash.
+    std::optional<QByteArray> deletedFile(PatchId id) const;
+
+    // The texts of the reasons the program gives.
+    static QString reasonBeforeImporting(const QStringList& paths);
+    static QString reasonBeforeDeleting(qsizetype patches);
+    static QString reasonBeforeRestoring(const QString& name);
+    static inline const QString kReasonByHand = QStringLiteral("made by hand");
+    static inline const QString kReasonAtQuit = QStringLiteral("at quit");
+    static inline const QString kReasonFirstChange = QStringLiteral("before the first change of the run");
 
 private:
     QDateTime now() const;
-    bool linksFor(const QString& name) const;
-    // The newest complete backup's name, if any.
     std::optional<QString> newest() const;
-    BackupResult makeUnrotated();
+    QString recordPath(const QString& name) const;
+    QString nextName() const;
+    bool prepareFolder(QString& error) const;
+    BackupResult makeUnrotated(const QString& reason);
     void rotate();
     void removeLeftovers() const;
 
     QString m_directory;
     Clock m_clock;
-    bool m_useHardLinks = true;
+    BackupStore m_store;
+    mutable BackupCheck m_check;
+    // What the newest backup found, as it was found (the restore compares the library with it).
+    std::optional<BackupState> m_state;
 };

@@ -4,11 +4,12 @@
 #include "storage/loading/PatchFilesLoad.h"
 
 #include "format/Diagnostics.h"
-#include "format/PatchWriter.h"
+#include "format/SPresetFile.h"
 #include "library/RavloLibrary.h"
 #include "storage/FileSystem.h"
 #include "storage/LibraryDirectoryAccess.h"
 #include "storage/LibraryStorageManager.h"
+#include "storage/loading/PatchFileChecksum.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,23 +19,6 @@ namespace {
 // Records taken by a thread at a time: few enough that the threads finish together, many enough
 // that taking them costs nothing.
 constexpr qsizetype kBatch = 32;
-
-// Where the tail byte of a parsed file stands.
-qint64 tailOffsetOf(const SPresetFile& file)
-{
-    qint64 position = file.headerDesc.length + SHeaderPatchDesc::kLength * file.headerPatchDescs.size();
-    for (qsizetype i = 0; i < file.patches.size(); ++i) {
-        position += file.patches[i].length + file.userIRs[i].length;
-    }
-    return position;
-}
-
-bool checksumMatches(const SPresetFile& file, const QByteArray& bytes)
-{
-    const qint64 end = std::min<qint64>(tailOffsetOf(file) + 1, bytes.size());
-    const QByteArray covered = QByteArray::fromRawData(bytes.constData(), static_cast<qsizetype>(end));
-    return PatchWriter::calcChecksum(covered) == file.checksum;
-}
 
 PatchFileProblem::Kind unreadableKind(FileExistence existence)
 {
@@ -254,7 +238,7 @@ PatchFilesLoad::Outcome PatchFilesLoad::read(const Record& record, DirectoryRead
     }
     // The reader takes any bytes of the right sizes: a changed byte inside a block shows only in the
     // checksum, and loading it would give the patch a sound that is not its own.
-    if (!checksumMatches(*file, *bytes)) {
+    if (!PatchFileChecksum::matches(*file, *bytes)) {
         outcome.lines.append(QStringLiteral("Wrong checksum in ") +
                              LibraryDirectoryAccess::locationText(path));
         fail(PatchFileProblem::Kind::damaged, path, QStringLiteral("wrong checksum"));

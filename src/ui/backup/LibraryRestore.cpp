@@ -53,6 +53,10 @@ void LibraryRestore::showDialog(RavloLibrary& library, LibraryStorageManager& st
             return restore(library, storage, name);
         },
         parent);
+    dialog.setCheck([&storage](const QString& name) {
+        const BackupCheck::Outcome outcome = storage.backups().check(name);
+        return outcome.whole() ? QString() : BackupCheck::describe(outcome.problems);
+    });
     if (dialog.exec() != QDialog::Accepted || !dialog.lastResult().ok) {
         // Closed without a restore, or the reason already shown in the dialog.
         return;

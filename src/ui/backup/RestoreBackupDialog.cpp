@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,7 +24,8 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Resto
         backups.isEmpty()
             ? QStringLiteral(
                   "There is no backup of the library yet. A backup is made before the first change "
-                  "of every run, before an import and before deleting 10 or more patches.")
+                  "of every run, before an import, before deleting 10 or more patches and at quit "
+                  "when the library changed.")
             : QStringLiteral("Choose the state to bring the library back to. The library as it is now is "
                              "backed up first, so a restore can be taken back."),
         this);
@@ -31,22 +33,34 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Resto
     layout->addWidget(intro);
 
     m_list = new QTreeWidget(this);
-    m_list->setColumnCount(3);
-    m_list->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Patches"), QStringLiteral("Size")});
+    m_list->setColumnCount(5);
+    m_list->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Reason"), QStringLiteral("Patches"),
+                             QStringLiteral("Size"), QStringLiteral("State")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setAccessibleName(QStringLiteral("Backups"));
     for (const BackupInfo& b : backups) {
+        QString patches = QLocale().toString(b.patchCount);
+        if (b.missingCount > 0) {
+            patches += QStringLiteral(" (%1 missing)").arg(QLocale().toString(b.missingCount));
+        }
         auto* item = new QTreeWidgetItem(
-            m_list, {timeText(b.time), QLocale().toString(b.patchCount), sizeText(b.bytes)});
-        item->setToolTip(0, b.name);
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+            m_list, {timeText(b.time), b.reason.isEmpty() ? QStringLiteral("not recorded") : b.reason,
+                     patches, sizeText(b.bytes), QString()});
+        item->setToolTip(timeColumn, b.name);
+        item->setTextAlignment(patchesColumn, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(sizeColumn, Qt::AlignRight | Qt::AlignVCenter);
+        m_problems.append(b.problem.isEmpty() ? std::optional<QString>() : std::optional<QString>(b.problem));
     }
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(timeColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(reasonColumn, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(patchesColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(sizeColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(stateColumn, QHeaderView::ResizeToContents);
+    for (int row = 0; row < m_problems.size(); ++row) {
+        showRow(row);
+    }
     layout->addWidget(m_list, 1);
 
     m_status = new QLabel(this);
@@ -62,14 +76,92 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Resto
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_restoreButton, &QPushButton::clicked, this, &RestoreBackupDialog::restoreCurrent);
     connect(m_list, &QTreeWidget::itemActivated, this, [this] { restoreCurrent(); });
-    connect(m_list, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { m_restoreButton->setEnabled(current != nullptr); });
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        const int row = m_list->indexOfTopLevelItem(current);
+        const std::optional<QString> problem = problemOf(row);
+        const bool damaged = problem && !problem->isEmpty();
+        m_restoreButton->setEnabled(current != nullptr && !damaged);
+        m_status->setVisible(damaged);
+        if (damaged) {
+            m_status->setText(
+                QStringLiteral("This backup is damaged and cannot be restored: %1.").arg(*problem));
+        }
+    });
     if (!backups.isEmpty()) {
         m_list->setCurrentItem(m_list->topLevelItem(0));
         m_list->setFocus();
     }
     // The dialog centres itself over its parent when shown; only its size must suit the screen.
-    ScreenFit::resizeWithin(*this, QSize(520, 380));
+    ScreenFit::resizeWithin(*this, QSize(680, 380));
+}
+
+void RestoreBackupDialog::setCheck(Check check)
+{
+    m_check = std::move(check);
+    for (int row = 0; row < m_problems.size(); ++row) {
+        showRow(row);
+    }
+    QTimer::singleShot(0, this, &RestoreBackupDialog::checkNext);
+}
+
+std::optional<QString> RestoreBackupDialog::problemOf(int row) const
+{
+    if (row < 0 || row >= m_problems.size()) {
+        return std::nullopt;
+    }
+    return m_problems.at(row);
+}
+
+void RestoreBackupDialog::showRow(int row)
+{
+    QTreeWidgetItem* item = m_list->topLevelItem(row);
+    const std::optional<QString>& problem = m_problems.at(row);
+    if (!problem) {
+        item->setText(stateColumn, m_check ? QStringLiteral("Checking...") : QString());
+        return;
+    }
+    const bool damaged = !problem->isEmpty();
+    item->setText(stateColumn, damaged ? QStringLiteral("Damaged") : QStringLiteral("Whole"));
+    item->setToolTip(stateColumn,
+                     damaged ? *problem : QStringLiteral("Every file of this backup was read and is whole"));
+    if (damaged) {
+        item->setForeground(stateColumn, palette().brush(QPalette::Disabled, QPalette::Text));
+        for (int column = 0; column < m_list->columnCount(); ++column) {
+            QFont font = item->font(column);
+            font.setItalic(true);
+            item->setFont(column, font);
+        }
+        item->setData(stateColumn, Qt::AccessibleTextRole, QStringLiteral("Damaged: %1").arg(*problem));
+    }
+    if (item == m_list->currentItem()) {
+        emit m_list->currentItemChanged(item, item);
+    }
+}
+
+void RestoreBackupDialog::checkNext()
+{
+    for (int row = 0; row < m_problems.size(); ++row) {
+        if (!m_problems.at(row)) {
+            m_problems[row] = m_check(m_backups.at(row).name);
+            showRow(row);
+            // One backup per turn of the event loop: the dialog answers while the rest are read.
+            QTimer::singleShot(0, this, &RestoreBackupDialog::checkNext);
+            return;
+        }
+    }
+}
+
+void RestoreBackupDialog::checkAll()
+{
+    if (!m_check) {
+        return;
+    }
+    for (int row = 0; row < m_problems.size(); ++row) {
+        if (!m_problems.at(row)) {
+            m_problems[row] = m_check(m_backups.at(row).name);
+            showRow(row);
+        }
+    }
 }
 
 QString RestoreBackupDialog::timeText(const QDateTime& time)
@@ -108,6 +200,9 @@ void RestoreBackupDialog::restoreCurrent()
         return;
     }
     const BackupInfo backup = m_backups.at(row);
+    if (const std::optional<QString> problem = problemOf(row); problem && !problem->isEmpty()) {
+        return;
+    }
     if (!askUser(backup)) {
         return;
     }

@@ -8,15 +8,18 @@
 #include <QDialog>
 #include <QList>
 #include <functional>
+#include <optional>
 
 class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-// "Library ▸ Restore from Backup...": the backups, newest first, with their time, patch count and
-// size; the chosen one is restored after a confirmation. The restore itself is the caller's
-// (restore()), so the dialog knows nothing of the library.
+// "Library ▸ Restore from Backup...": the backups, newest first, with their time, why they were
+// made, patch count and size; each is checked whole once the dialog shows (one at a time, between
+// events) and a damaged one is marked with what is wrong and cannot be chosen. The chosen one is
+// restored after a confirmation. The restore and the check are the caller's, so the dialog knows
+// nothing of the library.
 class RestoreBackupDialog : public QDialog
 {
     Q_OBJECT
@@ -24,10 +27,27 @@ public:
     using Restore = std::function<RestoreResult(const QString& name)>;
     // Asks the user; true to go on. Tests answer without a message box.
     using Confirm = std::function<bool(const BackupInfo& backup)>;
+    // What is wrong with a backup; empty when it is whole.
+    using Check = std::function<QString(const QString& name)>;
+
+    enum Column
+    {
+        timeColumn,
+        reasonColumn,
+        patchesColumn,
+        sizeColumn,
+        stateColumn,
+    };
 
     RestoreBackupDialog(const QList<BackupInfo>& backups, Restore restore, QWidget* parent = nullptr);
 
     void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
+    // Starts checking every backup; without a check every backup counts as whole.
+    void setCheck(Check check);
+    // Checks the backups not checked yet now (tests; the dialog does it between events).
+    void checkAll();
+    // What is wrong with the backup of a row, once checked ("" when whole, nothing when not yet).
+    std::optional<QString> problemOf(int row) const;
 
     QTreeWidget* list() const { return m_list; }
     QPushButton* restoreButton() const { return m_restoreButton; }
@@ -45,10 +65,14 @@ public:
 
 private:
     bool askUser(const BackupInfo& backup);
+    void checkNext();
+    void showRow(int row);
 
     QList<BackupInfo> m_backups;
     Restore m_restore;
     Confirm m_confirm;
+    Check m_check;
+    QList<std::optional<QString>> m_problems;
     RestoreResult m_lastResult;
     QTreeWidget* m_list = nullptr;
     QLabel* m_status = nullptr;

@@ -5,6 +5,7 @@
 
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
+#include "storage/backup/LibraryBackups.h"
 #include "ui/history/LibraryUndoStack.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ FolderImport::Summary LibraryFolderImport::importFolder(const QString& folder, c
     FolderImport::Summary summary;
     if (m_storage.automaticBackups() && !found.files.isEmpty()) {
         // One backup for the whole import; a backup that cannot be made does not stop it.
-        const BackupResult backup = m_storage.backupNow();
+        const BackupResult backup = m_storage.backupNow(LibraryBackups::reasonBeforeImporting({folder}));
         if (!backup.ok()) {
             m_storage.reportBackupFailure(backup.error);
         }

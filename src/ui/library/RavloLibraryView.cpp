@@ -8,6 +8,7 @@
 #include "library/LibraryViewFilter.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
+#include "storage/backup/LibraryBackups.h"
 #include "ui/clipboard/ClipboardKeys.h"
 #include "ui/clipboard/PatchClipboard.h"
 #include "ui/detail/RavloPatchDetailView.h"
@@ -493,7 +494,7 @@ void RavloLibraryView::backUpBeforeLargeDelete()
         return;
     }
     // Undo takes the delete back within the run; the backup keeps the patches beyond it.
-    const BackupResult backup = storage.backupNow();
+    const BackupResult backup = storage.backupNow(LibraryBackups::reasonBeforeDeleting(count));
     if (!backup.ok()) {
         storage.reportBackupFailure(backup.error);
     }
