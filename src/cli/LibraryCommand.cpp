@@ -8,6 +8,7 @@
 #include "cli/ImportHandOver.h"
 #include "cli/LibraryBackupActions.h"
 #include "cli/LibraryDuplicatesCommand.h"
+#include "cli/OrphanCheck.h"
 #include "cli/PresetInput.h"
 #include "cli/ScratchPreferencesStore.h"
 #include "cli/ToolDiagnostics.h"
@@ -68,6 +69,15 @@ int list(LibraryStorageManager& storage, bool json, bool check)
                          .arg(storage.libDirectory()));
         return ExitRefused;
     }
+    OrphanCheck::Result orphans;
+    if (check) {
+        // Patch files no record names become records again, listed with the others.
+        LibraryDocument adopting = read ? *read : RavloLibrary().document();
+        orphans = OrphanCheck::run(storage, adopting);
+        if (orphans.adopted > 0) {
+            read = std::move(adopting);
+        }
+    }
     LibraryDocument document;
     // A lone empty patch is how an empty library is stored.
     if (read && read->count() > 0) {
@@ -96,7 +106,7 @@ int list(LibraryStorageManager& storage, bool json, bool check)
                               Console::printable(QFileInfo(problem.path).fileName())));
     }
     if (problems.isEmpty()) {
-        return ExitSuccess;
+        return orphans.left == 0 ? ExitSuccess : ExitRefused;
     }
     Console::err(
         QStringLiteral("ravlo-prst library: %1 of %2 patches cannot be loaded; their records are kept\n")
