@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStandardPaths>
 
 namespace {
@@ -89,13 +90,39 @@ std::optional<QString> QtFileDialogs::saveFile(const QString& title, const QStri
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(nameFilters());
+    // A bare "out1" becomes "out1.prst", which the device and file managers take; the dialog then
+    // asks about an existing file under that final name.
+    dialog.setDefaultSuffix(kSuffix);
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    const QString chosen = dialog.selectedFiles().constFirst();
+    const QString typed = dialog.selectedFiles().constFirst();
+    const QString chosen = withSuffix(typed);
+    // A desktop's own dialog may give the bare name back: the question is then ours.
+    if (chosen != typed && QFileInfo::exists(chosen) && !confirmReplace(owner(m_parent), chosen)) {
+        return std::nullopt;
+    }
     rememberFolder(title, chosen);
     return chosen;
+}
+
+QString QtFileDialogs::withSuffix(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.isDir() || info.fileName().contains(QLatin1Char('.'))) {
+        return path;
+    }
+    return path + QLatin1Char('.') + kSuffix;
+}
+
+bool QtFileDialogs::confirmReplace(QWidget* parent, const QString& path)
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        parent, QStringLiteral("Save patches"),
+        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 std::optional<QString> QtFileDialogs::chooseFolder(const QString& title)

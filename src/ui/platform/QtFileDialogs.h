@@ -19,6 +19,8 @@ class QtFileDialogs : public FileDialogs
 {
 public:
     static inline const QString kFolderKey = QStringLiteral("dialogFolder/");
+    // What a save completes a name without any suffix with.
+    static inline const QString kSuffix = QStringLiteral("prst");
 
     explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
 
@@ -33,6 +35,11 @@ public:
     // The folder a dialog of this title opens in, and the one remembered after it was confirmed.
     static QString startFolder(const QString& title);
     static void rememberFolder(const QString& title, const QString& chosenFile);
+    // The path with ".prst" added when its file name has no suffix at all ("out1"); any other
+    // name, "bank.bin" included, as it is.
+    static QString withSuffix(const QString& path);
+    // "out1.prst already exists. Do you want to replace it?"; true for Yes.
+    static bool confirmReplace(QWidget* parent, const QString& path);
 
 private:
     QPointer<QWidget> m_parent;
