@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -57,7 +58,7 @@ int rawConnect(const QString& path, bool nonBlocking = false)
 bool closedByOwner(int fd, std::chrono::milliseconds within)
 {
     const auto until = std::chrono::steady_clock::now() + within;
-    while (std::chrono::steady_clock::now() < until) {
+    do {
         char byte = 0;
         const ssize_t n = ::recv(fd, &byte, 1, MSG_DONTWAIT);
         if (n == 0 || (n < 0 && errno == ECONNRESET)) {
@@ -66,8 +67,10 @@ bool closedByOwner(int fd, std::chrono::milliseconds within)
         if (n > 0) {
             return false; // an answer came
         }
-        std::this_thread::sleep_for(10ms);
-    }
+        if (within > 0ms) {
+            std::this_thread::sleep_for(10ms);
+        }
+    } while (std::chrono::steady_clock::now() < until);
     return false;
 }
 
@@ -221,20 +224,27 @@ TEST_F(OwnerLimits, AMessageMustArriveWholeInTimeAndWithinItsSize)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         most = std::max(most, server.connectionCount());
     }
+    // Served until the owner has closed every one of them, or long past their time.
+    std::vector<bool> closed(partial.size(), false);
+    const auto closedCount = [&] { return int(std::count(closed.begin(), closed.end(), true)); };
     QElapsedTimer waited;
     waited.start();
-    while (server.connectionCount() > 0 && waited.elapsed() < (OwnerServer::kMessageTimeout + 5s).count()) {
+    int openAfterASecond = -1;
+    while (closedCount() < int(partial.size()) &&
+           waited.elapsed() < (OwnerServer::kMessageTimeout + 5s).count()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         most = std::max(most, server.connectionCount());
+        for (std::size_t i = 0; i < partial.size(); ++i) {
+            closed[i] = closed[i] || closedByOwner(partial[i], 0ms);
+        }
+        if (openAfterASecond < 0 && waited.elapsed() >= 1000) {
+            openAfterASecond = server.connectionCount();
+        }
     }
+    EXPECT_EQ(closedCount(), int(partial.size())) << "a message cut short still holds its connection";
+    EXPECT_EQ(server.connectionCount(), 0);
     EXPECT_LE(most, OwnerServer::kMaxConnections);
-    EXPECT_EQ(server.connectionCount(), 0) << "a message cut short still holds its connection";
-    EXPECT_GE(waited.elapsed() + 1000, OwnerServer::kMessageTimeout.count() / 2);
-    int closed = 0;
-    for (const int fd : partial) {
-        closed += closedByOwner(fd, 1s) ? 1 : 0;
-    }
-    EXPECT_EQ(closed, int(partial.size()));
+    EXPECT_GT(openAfterASecond, 0) << "a message on its way is given its time";
     closeAll(partial);
     EXPECT_EQ(handled, 0);
 
@@ -248,7 +258,10 @@ TEST_F(OwnerLimits, AMessageMustArriveWholeInTimeAndWithinItsSize)
                    MSG_NOSIGNAL);
             std::this_thread::sleep_for(20ms);
         }
-        return !closedByOwner(slow, 5s);
+        // The answer's first byte, before the end of the stream.
+        pollfd ready{slow, POLLIN, 0};
+        char byte = 0;
+        return ::poll(&ready, 1, 5000) == 1 && ::recv(slow, &byte, 1, 0) == 1;
     });
     while (trickle.wait_for(0ms) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
