@@ -13,6 +13,7 @@
 #include "storage/SerialWorker.h"
 #include "storage/backup/LibraryBackups.h"
 #include "storage/loading/PatchFilesLoad.h"
+#include "storage/sync/LibrarySync.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,6 +68,7 @@ LibraryStorageManager::LibraryStorageManager(LibraryManagerPreferences& prefs, F
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, &LibraryStorageManager::retryUnsavedNow);
     createDirectoryLibrary();
+    m_sync = std::make_unique<LibrarySync>(*this);
 }
 
 LibraryStorageManager::~LibraryStorageManager()
@@ -236,7 +238,13 @@ void LibraryStorageManager::remove(PatchId patchID)
 
 void LibraryStorageManager::save(const RavloLibrary& library)
 {
+    // What changed on disk since this program last looked goes into the library first.
+    if (&library == m_sync->library() && !m_sync->beforeSave()) {
+        noteWriteFailure(m_sync->lockLostReason());
+        return;
+    }
     saveDocument(library.document(), const_cast<RavloLibrary*>(&library));
+    m_sync->afterSave();
 }
 
 void LibraryStorageManager::save(const LibraryDocument& library)
@@ -323,6 +331,11 @@ void LibraryStorageManager::onTick()
     m_tick.stop();
     Diagnostics::line(Diagnostics::Topic::storage, "Saving library...");
     m_inFlightLibrary.clear();
+    if (m_liveLibraryToSave && m_liveLibraryToSave == m_sync->library() && !m_sync->beforeSave()) {
+        noteWriteFailure(m_sync->lockLostReason());
+        finishDelayedSave(true);
+        return;
+    }
     if (m_liveLibraryToSave) {
         disconnect(m_liveLibraryToSave, &RavloLibrary::aboutToBeDestroyed, this, nullptr);
         m_libraryToSave = m_liveLibraryToSave->document();
@@ -386,6 +399,7 @@ void LibraryStorageManager::onWorkerSaveDone()
     const QPointer<RavloLibrary> live = std::exchange(m_inFlightLibrary, nullptr);
     noteSaveOutcome({failed, held, reason}, failed ? written : nullptr, live.data());
     finishDelayedSave(failed && !held);
+    m_sync->afterSave();
 }
 
 void LibraryStorageManager::noteSaveOutcome(const StorageOutcomeSummary& outcome,
@@ -671,6 +685,7 @@ bool LibraryStorageManager::startLoading(RavloLibrary& library)
 {
     stopLoading();
     waitForPendingSaves();
+    m_sync->attach(library);
     StorageOutcome outcome;
     const bool heldBefore = documentHeld();
     const std::optional<LibraryDocument> document = m_access->readDocument(outcome);

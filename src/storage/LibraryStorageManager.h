@@ -28,6 +28,7 @@ class QFileSystemWatcher;
 class FolderRevealer;
 class LibraryBackups;
 class LibraryDirectoryAccess;
+class LibrarySync;
 class LibraryManagerPreferences;
 class PatchFilesLoad;
 class SerialWorker;
@@ -229,6 +230,10 @@ public:
     // replaces backed up first). The caller reads the library again afterwards.
     RestoreResult restoreBackup(const QString& name);
 
+    // Keeps the open library in step with changes made to the folder elsewhere (a sync tool, git,
+    // another program).
+    LibrarySync& sync() const { return *m_sync; }
+
 signals:
     void waitingToSaveChanged();
     void writeErrorChanged();
@@ -246,6 +251,8 @@ signals:
     void unsavedChanged();
 
 private:
+    // It reads the directory access and the save's state between saves.
+    friend class LibrarySync;
     // The main thread's end of a delayed save the worker has written.
     Q_INVOKABLE void onWorkerSaveDone();
     // The main thread's end of a load whose reading threads are done.
@@ -324,4 +331,6 @@ private:
     // When the last save ended: the folder changes a failing save makes itself are no reason to
     // try again at once.
     std::chrono::steady_clock::time_point m_lastSaveEnd;
+    // Last: gone before anything it uses.
+    std::unique_ptr<LibrarySync> m_sync;
 };

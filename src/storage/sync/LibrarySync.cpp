@@ -1,0 +1,356 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/sync/LibrarySync.h"
+
+#include "format/Diagnostics.h"
+#include "format/SPresetFile.h"
+#include "library/RavloLibrary.h"
+#include "library/sync/LibraryMerge.h"
+#include "storage/FileSystem.h"
+#include "storage/LibraryDirectoryAccess.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/backup/LibraryBackups.h"
+#include "storage/loading/PatchFilesLoad.h"
+#include "storage/owner/LibraryLock.h"
+#include "storage/sync/ConflictCopyName.h"
+#include "storage/sync/FolderWatcher.h"
+#include "storage/sync/SyncIgnoreFile.h"
+
+namespace {
+
+// Whether the bytes are a whole one-patch file whose blocks are the patch `id` names.
+bool isPatchFileOf(const std::optional<QByteArray>& bytes, PatchId id)
+{
+    if (!bytes) {
+        return false;
+    }
+    Diagnostics::ThreadCapture quiet;
+    const std::optional<SPresetFile> file = SPresetFile::fromData(*bytes);
+    if (!file || file->patches.size() != 1 || file->userIRs.size() != 1) {
+        return false;
+    }
+    return RavloPatch(file->patches.front(), file->userIRs.front(), file->headerDesc).id == id;
+}
+
+} // namespace
+
+LibrarySync::LibrarySync(LibraryStorageManager& storage)
+    : m_storage(storage), m_watcher(std::make_unique<FolderWatcher>(storage.libDirectory()))
+{
+    connect(m_watcher.get(), &FolderWatcher::changed, this, &LibrarySync::onFolderChanged);
+    ensureSyncIgnore();
+}
+
+LibrarySync::~LibrarySync() = default;
+
+QString LibrarySync::pathOf(const QString& name) const
+{
+    return m_storage.libDirectory() + QLatin1Char('/') + name;
+}
+
+void LibrarySync::attach(RavloLibrary& library)
+{
+    const bool first = !m_library;
+    m_library = &library;
+    if (first) {
+        // Conflict copies left while no window was open are merged once the load is in; queued,
+        // since a load's end may come from inside a merge.
+        connect(&m_storage, &LibraryStorageManager::libraryLoaded, this, &LibrarySync::checkFolder,
+                Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &LibrarySync::checkFolder, Qt::QueuedConnection);
+    }
+}
+
+QString LibrarySync::lockLostReason() const
+{
+    return QStringLiteral("%1 was replaced and another program holds the new one: nothing is written to %2")
+        .arg(LibraryLock::kFileName, m_storage.libDirectory());
+}
+
+void LibrarySync::ensureSyncIgnore()
+{
+    bool failed = false;
+    if (SyncIgnoreFile::ensure(m_storage.fileManager(), m_storage.libDirectory(), &failed)) {
+        const QString path = pathOf(SyncIgnoreFile::kFileName);
+        Diagnostics::line(
+            Diagnostics::Topic::storage,
+            QStringLiteral("Wrote ") + path +
+                QStringLiteral(": the lock file, Backups and temporary files stay on this machine"));
+        emit syncIgnoreWritten(path);
+    } else if (failed) {
+        Diagnostics::line(Diagnostics::Topic::storage,
+                          QStringLiteral("Cannot write ") + pathOf(SyncIgnoreFile::kFileName));
+    }
+}
+
+void LibrarySync::followLock()
+{
+    if (!m_lock || (m_lock->isHeld() && m_lock->stillAtPath()) || (!m_lock->isHeld() && !m_lockLost)) {
+        return;
+    }
+    // A lock lost to another program is tried again at each look: once that program lets go,
+    // writing goes on.
+    const LibraryLock::State state = m_lock->isHeld() ? m_lock->follow() : m_lock->tryLock();
+    const bool lost = state != LibraryLock::State::Held;
+    Diagnostics::line(Diagnostics::Topic::storage,
+                      lost ? lockLostReason() : QStringLiteral("Locked the new ") + LibraryLock::kFileName);
+    if (lost != m_lockLost) {
+        m_lockLost = lost;
+        emit lockLostChanged();
+    }
+}
+
+bool LibrarySync::beforeSave()
+{
+    followLock();
+    if (m_lockLost) {
+        return false;
+    }
+    takeInDocument();
+    return true;
+}
+
+void LibrarySync::afterSave()
+{
+    const QString unmerged = m_storage.m_access->takeUnmergedCopy();
+    if (!unmerged.isEmpty()) {
+        takeInCopies({unmerged});
+    }
+    if (std::exchange(m_checkAfterSave, false)) {
+        checkFolder();
+    }
+}
+
+void LibrarySync::onFolderChanged(const QSet<QString>& names, bool complete)
+{
+    if (!complete || names.contains(LibraryLock::kFileName)) {
+        followLock();
+    }
+    if (m_storage.m_saving || m_storage.loading()) {
+        // The access is the worker's until the save ends; the load's files are still being read.
+        m_checkAfterSave = true;
+        return;
+    }
+    if (!complete || names.contains(SyncIgnoreFile::kMarkerName)) {
+        ensureSyncIgnore();
+    }
+    QStringList copies;
+    QStringList patchCopies;
+    bool patchFiles = !complete;
+    for (const QString& name : names) {
+        if (ConflictCopyName::isDocumentCopy(name)) {
+            copies.append(name);
+        } else if (ConflictCopyName::patchOriginal(name)) {
+            patchCopies.append(name);
+        } else if (LibraryStorageManager::patchIdOfFileName(name)) {
+            patchFiles = true;
+        }
+    }
+    if (!complete) {
+        checkFolder();
+        return;
+    }
+    if (names.contains(LibraryStorageManager::kDocumentName)) {
+        takeInDocument();
+    }
+    takeInCopies(copies);
+    resolvePatchCopies(patchCopies);
+    if (patchFiles) {
+        attachMissingBlocks();
+    }
+}
+
+void LibrarySync::checkFolder()
+{
+    if (m_storage.m_saving || m_storage.loading()) {
+        m_checkAfterSave = true;
+        return;
+    }
+    ensureSyncIgnore();
+    takeInDocument();
+    const std::optional<QStringList> names = m_storage.fileManager().listDirectory(m_storage.libDirectory());
+    if (!names) {
+        return;
+    }
+    QStringList copies;
+    QStringList patchCopies;
+    for (const QString& name : *names) {
+        if (ConflictCopyName::isDocumentCopy(name)) {
+            copies.append(name);
+        } else if (ConflictCopyName::patchOriginal(name)) {
+            patchCopies.append(name);
+        }
+    }
+    takeInCopies(copies);
+    resolvePatchCopies(patchCopies);
+    attachMissingBlocks();
+}
+
+bool LibrarySync::takeInDocument()
+{
+    if (!m_library || m_merging || m_storage.m_saving) {
+        return false;
+    }
+    LibraryDirectoryAccess& access = *m_storage.m_access;
+    const QString path = pathOf(LibraryStorageManager::kDocumentName);
+    const DocumentBase& base = access.documentBase();
+    // Before the read, as the access takes its own.
+    const std::optional<DocumentStamp> stamp = DocumentStamp::of(path);
+    if (!stamp || (base.stamp && *stamp == *base.stamp)) {
+        return false;
+    }
+    const std::optional<QByteArray> bytes = m_storage.fileManager().readFile(path);
+    if (!bytes) {
+        return false;
+    }
+    const QByteArray fingerprint = DocumentBase::fingerprintOf(*bytes);
+    if (fingerprint == base.fingerprint) {
+        // The same bytes in another file (copied back, touched): nothing to merge.
+        DocumentBase same = base;
+        same.stamp = stamp;
+        access.setDocumentBase(std::move(same));
+        return false;
+    }
+    const std::optional<LibraryDocument> theirs = LibraryDocument::read(*bytes);
+    if (!theirs) {
+        // Half written by a program that writes in place: looked at again at its next change, and
+        // a save swaps it out and keeps it rather than writing over it.
+        Diagnostics::line(Diagnostics::Topic::storage,
+                          "The library document changed elsewhere cannot be read yet");
+        return false;
+    }
+    // What the merge starts from is what this program knew before; what the next save replaces
+    // is the document just read.
+    const std::optional<LibraryDocument> before = base.document;
+    access.setDocumentBase(DocumentBase{stamp, fingerprint, *theirs});
+    return merge(before ? &*before : nullptr, *theirs).tookIn();
+}
+
+LibraryMergeReport LibrarySync::merge(const LibraryDocument* base, const LibraryDocument& theirs)
+{
+    m_merging = true;
+    // Patch files still being read would arrive after the merge and belong to the records before it.
+    m_storage.finishLoading();
+    const LibraryDocument ours = m_library->document();
+    LibraryMerge::Result result = LibraryMerge::merge(base, ours, theirs);
+    if (!(result.merged == ours)) {
+        const std::optional<PatchId> selection = m_library->selection();
+        const MultiSelections checked = m_library->multiSelections();
+        const bool multi = m_library->isMultiSel();
+        m_library->replaceWith(result.merged);
+        m_library->saveOrder();
+        if (selection && m_library->indexOf(*selection)) {
+            m_library->setSelection(selection);
+        }
+        m_library->setMultiSelections(checked);
+        m_library->setIsMultiSel(multi);
+        attachMissingBlocks();
+    }
+    const LibraryMergeReport& report = result.report;
+    if (report.tookIn()) {
+        Diagnostics::line(Diagnostics::Topic::storage, report.summary());
+    }
+    for (const LibraryMergeConflict& conflict : report.conflicts) {
+        Diagnostics::line(Diagnostics::Topic::storage,
+                          QStringLiteral("Lost to a later change: %1 of \"%2\" was \"%3\"")
+                              .arg(conflict.field, conflict.patchName, conflict.losingValue));
+    }
+    // What the document on disk lacks goes there, so the other side gets it too.
+    const std::optional<LibraryDocument>& onDisk = m_storage.m_access->documentBase().document;
+    if (!onDisk || !(result.merged == *onDisk)) {
+        m_storage.delayedSave(*m_library);
+    }
+    m_merging = false;
+    if (report.tookIn() || !report.conflicts.isEmpty()) {
+        emit changesTakenIn(report);
+    }
+    return report;
+}
+
+void LibrarySync::takeInCopies(const QStringList& names)
+{
+    if (!m_library) {
+        return;
+    }
+    for (const QString& name : names) {
+        const std::optional<QByteArray> bytes = m_storage.fileManager().readFile(pathOf(name));
+        const std::optional<LibraryDocument> copy = bytes ? LibraryDocument::read(*bytes) : std::nullopt;
+        if (!copy) {
+            // Still arriving, or not a library: left where it is.
+            continue;
+        }
+        // No base: the copy may be older or newer than anything this program read, and a patch
+        // missing from it is no delete.
+        merge(nullptr, *copy);
+        if (moveIntoBackups(name)) {
+            Diagnostics::line(Diagnostics::Topic::storage,
+                              QStringLiteral("Merged and moved into ") + LibraryBackups::kFolderName +
+                                  QLatin1Char('/') + kConflictCopiesFolder + QStringLiteral(": ") + name);
+        }
+    }
+}
+
+bool LibrarySync::moveIntoBackups(const QString& name)
+{
+    FileSystem& files = m_storage.fileManager();
+    const QString folder = pathOf(LibraryBackups::kFolderName + QLatin1Char('/') + kConflictCopiesFolder);
+    if (files.existence(folder) != FileExistence::directory && !files.createDirectory(folder)) {
+        return false;
+    }
+    QString target = folder + QLatin1Char('/') + name;
+    for (int k = 2; files.existence(target) != FileExistence::none && k < 1000; ++k) {
+        target = folder + QLatin1Char('/') + QString::number(k) + QLatin1Char('-') + name;
+    }
+    return files.moveFile(pathOf(name), target);
+}
+
+void LibrarySync::resolvePatchCopies(const QStringList& names)
+{
+    FileSystem& files = m_storage.fileManager();
+    for (const QString& name : names) {
+        const std::optional<QString> original = ConflictCopyName::patchOriginal(name);
+        const std::optional<PatchId> id =
+            original ? LibraryStorageManager::patchIdOfFileName(*original) : std::nullopt;
+        if (!id) {
+            continue;
+        }
+        const bool copyMatches = isPatchFileOf(files.readFile(pathOf(name)), *id);
+        const bool originalThere = files.existence(pathOf(*original)) != FileExistence::none;
+        const bool originalMatches = originalThere && isPatchFileOf(files.readFile(pathOf(*original)), *id);
+        if (originalMatches || (!copyMatches && originalThere)) {
+            // The file of the patch stays; the copy is kept in Backups.
+            moveIntoBackups(name);
+        } else if (copyMatches) {
+            // The copy is the sound the id names: it takes the name, the other goes to Backups.
+            if (!originalThere || moveIntoBackups(*original)) {
+                files.moveFile(pathOf(name), pathOf(*original));
+            }
+        }
+    }
+    if (!names.isEmpty()) {
+        attachMissingBlocks();
+    }
+}
+
+void LibrarySync::attachMissingBlocks()
+{
+    if (!m_library || m_storage.loading()) {
+        return;
+    }
+    QList<PatchFilesLoad::Record> records;
+    for (const RavloPatch& patch : m_library->patches()) {
+        if (!patch.empty && !patch.patchData) {
+            records.append({patch.id, patch.name});
+        }
+    }
+    if (records.isEmpty()) {
+        return;
+    }
+    // Only the files of the patches that came without blocks: a few, read here at once. Those
+    // whose file has not arrived yet get it when it does.
+    Diagnostics::ThreadCapture quiet;
+    PatchFilesLoad load(m_storage.fileManager(), m_storage.libDirectory(), std::move(records));
+    load.start(1);
+    load.wait();
+    load.applyTo(*m_library);
+}
