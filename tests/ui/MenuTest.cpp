@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,16 +137,18 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
         tops << a->text().remove(QLatin1Char('&'));
     }
     EXPECT_EQ(tops, (QStringList{"File", "Edit", "View", "Library", "Help"}));
-    EXPECT_EQ(entries(topMenu("File")), (QStringList{"New Window", "-", "New Ravlo file", "-", "Import...",
-                                                     "Export...", "Tail bit (beta)>", "Normal tail bit",
-                                                     "Inverted tail bit", "<", "-", "Close Window", "Quit"}));
+    EXPECT_EQ(entries(topMenu("File")),
+              (QStringList{"New Window", "-", "New Ravlo file", "New &Bank from Collection>", "<",
+                           "Save Bank as Co&llection...", "-", "Import...", "Export...", "Tail bit (beta)>",
+                           "Normal tail bit", "Inverted tail bit", "<", "-", "Close Window", "Quit"}));
     EXPECT_EQ(entries(topMenu("Edit")), (QStringList{"Undo", "Redo"}));
     EXPECT_EQ(entries(topMenu("View")), (QStringList{"Sort ascend", "-", "Color scheme>", "System", "Light",
                                                      "Dark", "<", "-", "Show Checked Only"}));
     EXPECT_EQ(entries(topMenu("Library")),
               (QStringList{"Show library folder", "-", "Import Folder...", "Restore from Backup...", "-",
                            "Export One Patch", "-", "Set as Default Patch", "Duplicate Patch",
-                           "Find Similar Patches", "Find Duplicates...", "Select All", "-", "Delete patch"}));
+                           "Find Similar Patches", "Find Duplicates...", "Select All", "-",
+                           "Add to &Collection>", "<", "Remove from Collec&tion", "-", "Delete patch"}));
     EXPECT_EQ(entries(topMenu("Help")),
               (QStringList{QStringLiteral("Send Mon€y to $upport Development"), "Online help"}));
 
@@ -183,7 +186,12 @@ TEST_F(MenuTest, WithoutAFocusedContentTheContentCommandsAreOff)
          {Command::newFile, Command::exportFile, Command::normalTailBit, Command::invertedTailBit}) {
         EXPECT_FALSE(action(c)->isEnabled()) << action(c)->text().toStdString();
     }
-    EXPECT_FALSE(topMenu("File")->actions()[6]->isEnabled()) << "the Tail bit submenu";
+    const QList<QAction*> fileEntries = topMenu("File")->actions();
+    const auto tailBit = std::find_if(fileEntries.cbegin(), fileEntries.cend(), [](const QAction* a) {
+        return a->text() == QStringLiteral("Tail bit (beta)");
+    });
+    ASSERT_NE(tailBit, fileEntries.cend());
+    EXPECT_FALSE((*tailBit)->isEnabled()) << "the Tail bit submenu";
     EXPECT_TRUE(action(Command::importFile)->isEnabled());
     dialogs.openAnswer = writeBank(dir.filePath(QStringLiteral("b.prst")), 3);
     action(Command::importFile)->trigger();

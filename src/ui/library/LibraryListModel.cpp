@@ -25,6 +25,11 @@ LibraryListModel::LibraryListModel(RavloLibrary& library, const LibraryViewFilte
     connect(&m_library, &RavloLibrary::patchChanged, this, &LibraryListModel::patchChanged);
     connect(&m_library, &RavloLibrary::multiSelectionChanged, this, &LibraryListModel::checksChanged);
     connect(&m_library, &RavloLibrary::isMultiSelChanged, this, &LibraryListModel::checksChanged);
+    connect(&m_library, &RavloLibrary::collectionsChanged, this, [this] {
+        if (m_collection) {
+            refilter();
+        }
+    });
     m_rows = shownRows();
 }
 
@@ -179,7 +184,8 @@ void LibraryListModel::patchesChanged()
 
 void LibraryListModel::patchesAboutToBeRemoved(const QList<qsizetype>& positions)
 {
-    if (m_suspended) {
+    // A shown collection is not in library order: patchesChanged computes its rows again.
+    if (m_suspended || m_collection) {
         return;
     }
     // The shown rows whose patches go, found in one pass over both ascending lists.
@@ -212,7 +218,8 @@ void LibraryListModel::patchesAboutToBeRemoved(const QList<qsizetype>& positions
 
 void LibraryListModel::patchesRemoved(const QList<qsizetype>& positions)
 {
-    if (m_suspended) {
+    // A shown collection is not in library order: patchesChanged computes its rows again.
+    if (m_suspended || m_collection) {
         return;
     }
     ListSplice::shiftAfterRemoval(m_rows, positions);
@@ -221,7 +228,8 @@ void LibraryListModel::patchesRemoved(const QList<qsizetype>& positions)
 
 void LibraryListModel::patchesInserted(const QList<qsizetype>& positions)
 {
-    if (m_suspended) {
+    // A shown collection is not in library order: patchesChanged computes its rows again.
+    if (m_suspended || m_collection) {
         return;
     }
     ListSplice::shiftAfterInsertion(m_rows, positions);
@@ -251,6 +259,48 @@ void LibraryListModel::patchesInserted(const QList<qsizetype>& positions)
     m_followedSize = m_library.patches().size();
 }
 
+void LibraryListModel::setCollection(std::optional<quint64> collection)
+{
+    if (collection == m_collection) {
+        return;
+    }
+    m_collection = collection;
+    refilter();
+}
+
+std::optional<qsizetype> LibraryListModel::collectionPlace(int row) const
+{
+    if (!m_collection || row < 0 || row >= m_places.size()) {
+        return std::nullopt;
+    }
+    return m_places.at(row);
+}
+
+QList<qsizetype> LibraryListModel::collectionRows(QList<qsizetype>* places) const
+{
+    QList<qsizetype> rows;
+    places->clear();
+    const PatchCollection* collection = m_library.collections().find(*m_collection);
+    if (!collection) {
+        return rows;
+    }
+    const bool checkedOnly = m_checkedOnly && m_library.isMultiSel();
+    for (qsizetype place = 0; place < collection->patches.size(); ++place) {
+        const std::optional<qsizetype> position = m_library.indexOf(collection->patches.at(place));
+        if (!position) {
+            continue;
+        }
+        const RavloPatch& patch = m_library.patches().at(*position);
+        if (patch.empty || !m_filter.show(patch) ||
+            (checkedOnly && !m_library.multiSelections().isChecked(patch.id))) {
+            continue;
+        }
+        rows.append(*position);
+        places->append(place);
+    }
+    return rows;
+}
+
 void LibraryListModel::setSuspended(bool suspended)
 {
     if (m_suspended == suspended) {
@@ -268,6 +318,10 @@ std::optional<int> LibraryListModel::rowOf(PatchId id) const
     if (!position) {
         return std::nullopt;
     }
+    if (m_collection) {
+        const qsizetype row = m_rows.indexOf(*position);
+        return row < 0 ? std::nullopt : std::optional<int>(int(row));
+    }
     const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), *position);
     if (found == m_rows.cend() || *found != *position) {
         return std::nullopt;
@@ -277,6 +331,10 @@ std::optional<int> LibraryListModel::rowOf(PatchId id) const
 
 qint64 LibraryListModel::libraryPosition(int row) const
 {
+    if (m_collection) {
+        // A collection's order is not the library's: what comes in joins the library at its end.
+        return -1;
+    }
     if (row >= 0 && row < m_rows.size()) {
         return m_rows.at(row);
     }
@@ -289,6 +347,13 @@ qint64 LibraryListModel::libraryPosition(int row) const
 void LibraryListModel::patchChanged(qsizetype index)
 {
     if (m_suspended || index < 0 || index >= m_library.patches().size()) {
+        return;
+    }
+    if (m_collection) {
+        // A collection's view is short: its rows are computed again.
+        if (m_rows.contains(index) || passes(index)) {
+            refilter();
+        }
         return;
     }
     const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), index);
@@ -317,6 +382,9 @@ void LibraryListModel::patchChanged(qsizetype index)
 
 QList<qsizetype> LibraryListModel::shownRows() const
 {
+    if (m_collection) {
+        return collectionRows(&m_places);
+    }
     QList<qsizetype> rows = m_filter.filterIndexes(m_library);
     if (m_checkedOnly && m_library.isMultiSel()) {
         const MultiSelections& checks = m_library.multiSelections();
@@ -331,6 +399,12 @@ bool LibraryListModel::passes(qsizetype index) const
     const RavloPatch& patch = m_library.patches().at(index);
     if (!m_filter.show(patch)) {
         return false;
+    }
+    if (m_collection) {
+        const PatchCollection* collection = m_library.collections().find(*m_collection);
+        if (!collection || !collection->patches.contains(patch.id)) {
+            return false;
+        }
     }
     return !(m_checkedOnly && m_library.isMultiSel()) || m_library.multiSelections().isChecked(patch.id);
 }

@@ -50,6 +50,12 @@ public:
     // A view filter on top of the library filter: in multi-selection mode, only the checked rows.
     void setCheckedOnly(bool checkedOnly);
     bool checkedOnly() const { return m_checkedOnly; }
+    // A view of one collection: its patches in its order (a patch it holds twice shows twice),
+    // still through the filter. Nothing: the whole library, in library order.
+    void setCollection(std::optional<quint64> collection);
+    std::optional<quint64> collection() const { return m_collection; }
+    // The place in the collection of a shown row, while a collection is shown.
+    std::optional<qsizetype> collectionPlace(int row) const;
     // While suspended, library changes are not followed; resuming refilters once.
     void setSuspended(bool suspended);
 
@@ -82,14 +88,20 @@ private:
     void checksChanged();
     // The filter's rows, less the unchecked ones while only checked rows are shown.
     QList<qsizetype> shownRows() const;
+    QList<qsizetype> collectionRows(QList<qsizetype>* places) const;
     bool passes(qsizetype index) const;
 
     RavloLibrary& m_library;
     const LibraryViewFilter& m_filter;
-    QList<qsizetype> m_rows; // positions in the library's patches, ascending
+    // Positions in the library's patches: ascending, except while a collection is shown.
+    QList<qsizetype> m_rows;
     bool m_suspended = false;
     bool m_checkedOnly = false;
     // The library's size once the rows followed a removal or insertion, -1 when they did not: a
     // patchesChanged finding another size brought a change the rows have not followed.
     qsizetype m_followedSize = -1;
+    std::optional<quint64> m_collection;
+    // While a collection is shown: for each shown row, its place in the collection (computed with
+    // the rows).
+    mutable QList<qsizetype> m_places;
 };

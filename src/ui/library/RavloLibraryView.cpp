@@ -11,6 +11,8 @@
 #include "storage/backup/LibraryBackups.h"
 #include "ui/clipboard/ClipboardKeys.h"
 #include "ui/clipboard/PatchClipboard.h"
+#include "ui/collections/CollectionChooser.h"
+#include "ui/collections/CollectionView.h"
 #include "ui/detail/RavloPatchDetailView.h"
 #include "ui/filter/LibraryViewFilterView.h"
 #include "ui/history/LibraryUndoStack.h"
@@ -85,6 +87,7 @@ struct RavloLibraryView::Parts
     QPointer<FlagAlert> deleteAlert;
     QVariantAnimation* listAnimation = nullptr;
     LibraryCheckGestures* gestures = nullptr;
+    CollectionView* collections = nullptr;
     bool syncingSelection = false;
 };
 
@@ -142,6 +145,14 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.list->setMinimumHeight(120);
     p.list->installEventFilter(this);
     p.gestures = new LibraryCheckGestures(*p.list, *p.model, p.library);
+    p.collections = new CollectionView(
+        p.library, p.storage, p.history, p.content, *p.list, *p.model,
+        [this](const QString& text) { showStatus(text); }, this);
+    stack->insertWidget(stack->indexOf(p.countLine), p.collections->chooser());
+    connect(p.collections->chooser(), &CollectionChooser::chosenChanged, this, [this] {
+        deselect();
+        animateList();
+    });
     // In multi-selection mode a checked row drags every checked row shown with it.
     list->setDragRows([this](const QModelIndexList& selected) {
         Parts& parts = *m_parts;
@@ -538,7 +549,7 @@ qint64 RavloLibraryView::filteredRavloPatchesCount() const
 
 void RavloLibraryView::drop(const QList<TransferablePatch>& items, qint64 shownRow)
 {
-    if (items.isEmpty()) {
+    if (items.isEmpty() || m_parts->collections->drop(items, shownRow)) {
         return;
     }
     const qint64 location =
@@ -842,6 +853,11 @@ QListView* RavloLibraryView::listView() const
 LibraryListModel* RavloLibraryView::listModel() const
 {
     return m_parts->model;
+}
+
+CollectionView* RavloLibraryView::collectionView() const
+{
+    return m_parts->collections;
 }
 
 LibraryViewFilterView* RavloLibraryView::filterView() const

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 
+class CollectionView;
 class FlagAlert;
 class LibraryCheckGestures;
 class LibraryListModel;
@@ -89,6 +90,8 @@ public:
     QListView* listView() const;
     LibraryListModel* listModel() const;
     LibraryViewFilterView* filterView() const;
+    // The collections' chooser, commands and list view.
+    CollectionView* collectionView() const;
     // The detail pane while a patch is selected, else nullptr.
     RavloPatchDetailView* detailView() const;
     // The placeholder text while no patch is selected, else empty.

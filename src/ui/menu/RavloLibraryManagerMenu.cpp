@@ -11,6 +11,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "ui/backup/LibraryRestore.h"
+#include "ui/collections/CollectionMenuEntries.h"
 #include "ui/duplicates/DuplicatesWindow.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/EditMenu.h"
@@ -266,6 +267,8 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
     file->addAction(action(Command::newWindow));
     file->addSeparator();
     file->addAction(action(Command::newFile));
+    CollectionMenuEntries::addToFileMenu(
+        file, m_library, [this] { return focusedLibraryPane(); }, [this] { return content(); });
     file->addSeparator();
     file->addAction(action(Command::importFile));
     file->addAction(action(Command::exportFile));
@@ -302,6 +305,8 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
     library->addAction(action(Command::findSimilar));
     library->addAction(action(Command::findDuplicates));
     library->addAction(action(Command::selectAll));
+    library->addSeparator();
+    CollectionMenuEntries::addToLibraryMenu(library, [this] { return focusedLibraryPane(); });
     library->addSeparator();
     library->addAction(action(Command::deletePatch));
 
