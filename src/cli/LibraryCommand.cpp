@@ -8,6 +8,7 @@
 #include "cli/ImportHandOver.h"
 #include "cli/LibraryBackupActions.h"
 #include "cli/LibraryDuplicatesCommand.h"
+#include "cli/LibraryMergeDriverCommand.h"
 #include "cli/OrphanCheck.h"
 #include "cli/PresetInput.h"
 #include "cli/ScratchPreferencesStore.h"
@@ -187,6 +188,9 @@ int runLibraryCommand(CommandArguments& arguments)
 {
     if (LibraryDuplicatesCommand::isAction(arguments)) {
         return LibraryDuplicatesCommand::run(arguments);
+    }
+    if (LibraryMergeDriverCommand::isAction(arguments)) {
+        return LibraryMergeDriverCommand::run(arguments);
     }
     QCommandLineParser parser;
     const QCommandLineOption libraryOption(

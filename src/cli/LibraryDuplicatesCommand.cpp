@@ -4,6 +4,7 @@
 
 #include "cli/CommandArguments.h"
 #include "cli/Console.h"
+#include "cli/LibraryActionName.h"
 #include "cli/ScratchPreferencesStore.h"
 #include "cli/ToolDiagnostics.h"
 #include "library/RavloLibrary.h"
@@ -18,10 +19,6 @@
 namespace LibraryDuplicatesCommand {
 
 namespace {
-
-// Options of the library command that take a value, so their value is not taken for the action.
-const QStringList kValueOptions{QStringLiteral("--library"), QStringLiteral("--wait"),
-                                QStringLiteral("--near")};
 
 QString kindText(DuplicateGroup::Kind kind)
 {
@@ -66,21 +63,7 @@ void printJson(const QList<RavloPatch>& patches, const QList<DuplicateGroup>& gr
 
 bool isAction(const CommandArguments& arguments)
 {
-    const QStringList& args = arguments.arguments();
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--")) {
-            return i + 1 < args.size() && args.at(i + 1) == QLatin1String("duplicates");
-        }
-        if (kValueOptions.contains(arg)) {
-            ++i;
-            continue;
-        }
-        if (!arg.startsWith(QLatin1Char('-'))) {
-            return arg == QLatin1String("duplicates");
-        }
-    }
-    return false;
+    return LibraryActionName::of(arguments) == QLatin1String("duplicates");
 }
 
 int run(CommandArguments& arguments)

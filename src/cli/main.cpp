@@ -35,12 +35,14 @@ const CliCommand kCommands[] = {
     {QStringLiteral("merge"), QStringLiteral("OUT IN..."),
      QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
     {QStringLiteral("library"),
-     QStringLiteral("list [--library DIR] [--json] [--check] | import [--library DIR] [--wait SECONDS] "
-                    "FILE...|FOLDER... | "
-                    "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
-                    "[--library DIR] [--json] [--check] | restore [--library DIR] NAME"),
+     QStringLiteral(
+         "list [--library DIR] [--json] [--check] | import [--library DIR] [--wait SECONDS] "
+         "FILE...|FOLDER... | "
+         "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
+         "[--library DIR] [--json] [--check] | restore [--library DIR] NAME | merge-driver BASE OURS THEIRS"),
      QStringLiteral("List the patches of a library directory, import preset files or folders into it, find "
-                    "the patches that sound the same, back it up, list its backups or restore one"),
+                    "the patches that sound the same, back it up, list its backups or restore one, or merge "
+                    "two copies of its document for git"),
      runLibraryCommand},
 };
 

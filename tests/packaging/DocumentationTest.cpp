@@ -273,6 +273,27 @@ TEST_F(Guide, CommandExamplesRunAsShown)
     ASSERT_TRUE(
         TestBanks::write(dir.filePath(QStringLiteral("old.prst")), {QStringLiteral("Old Favourite")}, 4));
     ASSERT_TRUE(dir.mkpath(QStringLiteral("home/.config")));
+    // Three copies of a library document for the merge driver: theirs renamed a patch and added one.
+    const auto patchObject = [](int id, const char* name, double modified) {
+        return QStringLiteral(R"({"id":%1,"name":"%2","hasUserIR":false,"comment":"","version":"1.0.0",)"
+                              R"("date":10.0,"guitar":false,"bass":false,"clean":false,"crunch":false,)"
+                              R"("drive":false,"higain":false,"rythm":false,"solo":false,"empty":false,)"
+                              R"("modified":%3})")
+            .arg(id)
+            .arg(QString::fromUtf8(name))
+            .arg(modified);
+    };
+    const auto writeDocument = [&](const char* name, const QStringList& patches) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        return file.open(QIODevice::WriteOnly) &&
+               file.write((QStringLiteral(R"({"defaultPatch":null,"patches":[)") + patches.join(u',') +
+                           QStringLiteral("]}\n"))
+                              .toUtf8()) > 0;
+    };
+    ASSERT_TRUE(writeDocument("base.json", {patchObject(1, "Clean Verse", 10)}));
+    ASSERT_TRUE(writeDocument("ours.json", {patchObject(1, "Clean Verse", 10)}));
+    ASSERT_TRUE(
+        writeDocument("theirs.json", {patchObject(1, "Clean Chorus", 20), patchObject(2, "Fuzz Wall", 21)}));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));

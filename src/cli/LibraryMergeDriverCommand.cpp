@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/LibraryMergeDriverCommand.h"
+
+#include "cli/CommandArguments.h"
+#include "cli/Console.h"
+#include "cli/LibraryActionName.h"
+#include "library/sync/LibraryMerge.h"
+#include "storage/durable/CheckedWrites.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+namespace LibraryMergeDriverCommand {
+
+namespace {
+
+// Reads one of the three documents; nothing, with the reason printed, when it cannot be read.
+// An empty file reads as an empty optional with `empty` set.
+std::optional<LibraryDocument> readDocument(const QString& path, const char* role, bool* empty = nullptr)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Console::err(QStringLiteral("ravlo-prst library merge-driver: cannot read %1 %2: %3\n")
+                         .arg(QLatin1String(role), path, file.errorString()));
+        return std::nullopt;
+    }
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Console::err(QStringLiteral("ravlo-prst library merge-driver: cannot read %1 %2: %3\n")
+                         .arg(QLatin1String(role), path, file.errorString()));
+        return std::nullopt;
+    }
+    if (empty && text.trimmed().isEmpty()) {
+        *empty = true;
+        return std::nullopt;
+    }
+    std::string reason;
+    std::optional<LibraryDocument> document = LibraryDocument::read(text, &reason);
+    if (!document) {
+        Console::err(QStringLiteral("ravlo-prst library merge-driver: %1 %2 is not a library document: %3\n")
+                         .arg(QLatin1String(role), path, QString::fromStdString(reason)));
+    }
+    return document;
+}
+
+QString sideName(MergeSide side)
+{
+    return side == MergeSide::ours ? QStringLiteral("ours") : QStringLiteral("theirs");
+}
+
+// What lost, one line each, so the user can find it again in the other commit.
+void printConflicts(const LibraryMergeReport& report)
+{
+    for (const LibraryMergeConflict& lost : report.conflicts) {
+        const QString what =
+            lost.id ? QStringLiteral("patch %1 \"%2\"").arg(*lost.id).arg(Console::printable(lost.patchName))
+                    : QStringLiteral("the library");
+        if (lost.kind == LibraryMergeConflict::Kind::changeDeleted) {
+            Console::out(QStringLiteral("%1: deleted; the changes of %2 went with it\n")
+                             .arg(what, sideName(lost.loser)));
+        } else {
+            Console::out(QStringLiteral("%1: %2 \"%3\" kept, \"%4\" of %5 lost\n")
+                             .arg(what, lost.field, Console::printable(lost.winningValue),
+                                  Console::printable(lost.losingValue), sideName(lost.loser)));
+        }
+    }
+}
+
+} // namespace
+
+bool isAction(const CommandArguments& arguments)
+{
+    return LibraryActionName::of(arguments) == QLatin1String("merge-driver");
+}
+
+int run(CommandArguments& arguments)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("merge-driver"),
+                                 QStringLiteral("Merge three library documents, as git's merge driver."));
+    parser.addPositionalArgument(QStringLiteral("BASE"), QStringLiteral("The common ancestor (git's %O)."));
+    parser.addPositionalArgument(QStringLiteral("OURS"),
+                                 QStringLiteral("Our document (git's %A), replaced by the merged one."));
+    parser.addPositionalArgument(QStringLiteral("THEIRS"), QStringLiteral("Their document (git's %B)."));
+    if (const auto exit = arguments.parse(parser, 4, 4)) {
+        return *exit;
+    }
+    const QStringList positional = parser.positionalArguments();
+    bool noBase = false;
+    const std::optional<LibraryDocument> base = readDocument(positional.at(1), "base", &noBase);
+    const std::optional<LibraryDocument> ours = readDocument(positional.at(2), "ours");
+    const std::optional<LibraryDocument> theirs = readDocument(positional.at(3), "theirs");
+    // Anything that does not read is left to git as a conflict, OURS untouched.
+    if ((!base && !noBase) || !ours || !theirs) {
+        return ExitRefused;
+    }
+    const LibraryMerge::Result result = LibraryMerge::merge(base, *ours, *theirs);
+    if (!CheckedWrites::replaceFile(positional.at(2), result.merged.toJsonText())) {
+        Console::err(QStringLiteral("ravlo-prst library merge-driver: cannot write %1: %2\n")
+                         .arg(positional.at(2), QString::fromLocal8Bit(std::strerror(errno))));
+        return ExitRefused;
+    }
+    const QString summary = result.report.summary();
+    if (!summary.isEmpty()) {
+        Console::out(summary + QLatin1Char('\n'));
+    }
+    printConflicts(result.report);
+    return ExitSuccess;
+}
+
+} // namespace LibraryMergeDriverCommand
