@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_ui_library
+#include "WindowBenchmarkMain.h"
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
@@ -151,13 +152,5 @@ BENCHMARK(BM_EditName)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return WindowBenchmark::run(argc, argv, false);
 }

@@ -10,6 +10,7 @@
 //   complete_ms  every patch file read and given to the library
 // The time of an iteration is complete_ms. Baselines in the same run: the same with an empty
 // library (WindowStart/0), and ReadRaw/N: reading the document and every patch file with QFile.
+#include "WindowBenchmarkMain.h"
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
@@ -50,19 +51,6 @@ protected:
     }
 };
 
-template <typename Condition> bool spinUntil(Condition condition)
-{
-    QElapsedTimer bound;
-    bound.start();
-    while (!condition()) {
-        if (bound.elapsed() > 120000) {
-            return false;
-        }
-        QApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
-
 void WindowStart(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -86,7 +74,8 @@ void WindowStart(benchmark::State& state)
         window->show();
         const int rows = count == 0 ? 1 : count; // the empty library shows its placeholder
         // Shown with the library's rows, painted.
-        if (!spinUntil([&] { return list->model()->rowCount() == rows && watch.paints > 0; })) {
+        if (!WindowBenchmark::spinUntil(
+                [&] { return list->model()->rowCount() == rows && watch.paints > 0; })) {
             state.SkipWithError("the window never showed the library");
             delete window;
             break;
@@ -96,10 +85,10 @@ void WindowStart(benchmark::State& state)
         // One keystroke in the name filter: "Patch 7" keeps a tenth of the rows or so.
         auto* name = window->findChild<QLineEdit*>(QStringLiteral("filterName"));
         name->setText(QStringLiteral("Patch 7"));
-        spinUntil(
+        WindowBenchmark::spinUntil(
             [&] { return (count == 0 || list->model()->rowCount() < rows) && watch.paints > paintsBefore; });
         const double filter = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        spinUntil([&] { return !storage.loading(); });
+        WindowBenchmark::spinUntil([&] { return !storage.loading(); });
         const double complete = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         state.SetIterationTime(complete / 1e3);
         paintMs += paint;
@@ -142,15 +131,5 @@ BENCHMARK(ReadRaw)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    // The storage's diagnostic lines would fill the report.
-    Diagnostics::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return WindowBenchmark::run(argc, argv, true);
 }

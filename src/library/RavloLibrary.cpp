@@ -647,8 +647,18 @@ void RavloLibrary::deletePatch(PatchId id, LibraryStorage& storage)
     deletePatches({id}, storage);
 }
 
-void RavloLibrary::deletePatches(const QList<PatchId>& ids, LibraryStorage& storage)
+bool RavloLibrary::deletePatches(const QList<PatchId>& ids, LibraryStorage& storage,
+                                 const std::function<bool(qsizetype done, qsizetype total)>& progress)
 {
+    // The files first, while every patch is still listed: a stop then changes nothing, since the
+    // save writes back the files of listed patches that have none.
+    for (qsizetype done = 0; done < ids.size(); ++done) {
+        storage.remove(ids.at(done));
+        if (progress && !progress(done + 1, ids.size()) && done + 1 < ids.size()) {
+            storage.save(*this);
+            return false;
+        }
+    }
     QList<qsizetype> positions;
     positions.reserve(ids.size());
     bool wasDefault = false;
@@ -676,9 +686,6 @@ void RavloLibrary::deletePatches(const QList<PatchId>& ids, LibraryStorage& stor
     }
     const bool collectionsChanged =
         !gone.isEmpty() && m_collections.removePatchesEverywhere(gone, RavloPatch::nowSeconds());
-    for (PatchId id : ids) {
-        storage.remove(id);
-    }
     // One save for the whole change: the document is rewritten whole by every save.
     storage.save(*this);
     bool unchecked = false;
@@ -703,6 +710,7 @@ void RavloLibrary::deletePatches(const QList<PatchId>& ids, LibraryStorage& stor
         emit this->collectionsChanged();
     }
     saveOrder();
+    return true;
 }
 
 void RavloLibrary::removePositions(const QList<qsizetype>& positions, bool announce)

@@ -121,10 +121,14 @@ public:
     // Removes the patch and its files, remembers it as deleted now, saves at once, unchecks it, and
     // keeps the empty patch.
     void deletePatch(PatchId id, LibraryStorage& storage);
-    // The same for many patches as one change: every patch and its files go, then one save, then
-    // every id is unchecked, with one signal of each kind; views are told which rows went (unless
-    // every patch goes), so they keep the rest where it was.
-    void deletePatches(const QList<PatchId>& ids, LibraryStorage& storage);
+    // The same for many patches as one change: every patch's files go, then the patches, then one
+    // save, then every id is unchecked, with one signal of each kind; views are told which rows
+    // went (unless every patch goes), so they keep the rest where it was. `progress` hears after
+    // each patch's files how many of how many are done; when it answers false the delete stops,
+    // the files already gone are written again from the patches, which all stay, and the result
+    // is false.
+    bool deletePatches(const QList<PatchId>& ids, LibraryStorage& storage,
+                       const std::function<bool(qsizetype done, qsizetype total)>& progress = {});
     // Sets the default patch to a present, non-empty patch (marked as changed now) and schedules a
     // save.
     void setDefaultPatch(std::optional<PatchId> id, LibraryStorage& storage);

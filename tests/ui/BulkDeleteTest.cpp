@@ -183,3 +183,32 @@ TEST_F(BulkDeleteTest, UnderAFilterOnlyTheShownRowsOfTheRunsAreRemoved)
     }
     EXPECT_EQ(shown, expectedShown);
 }
+
+TEST_F(BulkDeleteTest, AStoppedDeleteLeavesEveryPatchAndEveryFile)
+{
+    const QList<PatchId> before = ids();
+    QList<PatchId> doomed;
+    for (int i = 0; i < kPatches; ++i) {
+        if (isDoomed(i)) {
+            doomed.append(before.at(i));
+        }
+    }
+    QSignalSpy listChanges(&library, &RavloLibrary::patchesChanged);
+    qsizetype heard = 0;
+    // Stop after 1,000 of the 5,000 patches' files have gone.
+    const bool finished = library.deletePatches(doomed, *storage, [&heard](qsizetype done, qsizetype total) {
+        heard = done;
+        EXPECT_EQ(total, kRun * kRuns);
+        return done < 1000;
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(heard, 1000);
+    EXPECT_EQ(ids(), before);
+    EXPECT_EQ(listChanges.count(), 0);
+    EXPECT_EQ(library.multiSelections().count(true), kRun * kRuns) << "the checks stay";
+    storage->waitForPendingSaves();
+    EXPECT_EQ(patchFiles(), kPatches) << "the files already removed are written again";
+    const std::optional<LibraryDocument> onDisk = storage->readDocument();
+    ASSERT_TRUE(onDisk.has_value());
+    EXPECT_EQ(onDisk->patches.size(), kPatches);
+}

@@ -25,6 +25,7 @@
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/LibraryRowDelegate.h"
 #include "ui/library/NoMatchNotice.h"
+#include "ui/library/StoppableProgress.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/FlagAlert.h"
@@ -40,7 +41,6 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -531,7 +531,13 @@ void RavloLibraryView::deleteConfirmedNow()
         }
     }
     if (!doomed.isEmpty()) {
-        library.deletePatches(doomed, m_parts->storage);
+        // The patch files go one by one, which on a slow disk takes a while: a Stop before the
+        // last one puts back those already gone and deletes nothing.
+        StoppableProgress progress(this, QStringLiteral("Deleting patches"),
+                                   QStringLiteral("Deleting %1 patches...").arg(doomed.size()), 1000);
+        library.deletePatches(doomed, m_parts->storage, [&progress](qsizetype done, qsizetype total) {
+            return progress.step(done, total);
+        });
     }
     deselect();
     changed();
@@ -630,20 +636,10 @@ LibraryFileImport::Result RavloLibraryView::importFiles(const QStringList& paths
         return {};
     }
     Parts& p = *m_parts;
-    QPointer<QProgressDialog> progress;
-    LibraryFileImport::Progress report = [this, &progress](int done, int total) {
-        if (total < kProgressThreshold) {
-            return true;
-        }
-        if (!progress) {
-            progress = new QProgressDialog(QStringLiteral("Adding patches to the library..."),
-                                           QStringLiteral("Stop"), 0, total, this);
-            progress->setWindowTitle(QStringLiteral("Adding patches"));
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(300);
-        }
-        progress->setValue(done);
-        return !progress->wasCanceled();
+    StoppableProgress progress(this, QStringLiteral("Adding patches"),
+                               QStringLiteral("Adding patches to the library..."), 300);
+    LibraryFileImport::Progress report = [&progress](int done, int total) {
+        return total < kProgressThreshold || progress.step(done, total);
     };
     // One refilter at the end instead of one per appended patch.
     p.model->setSuspended(true);
@@ -651,10 +647,6 @@ LibraryFileImport::Result RavloLibraryView::importFiles(const QStringList& paths
     p.history.record(LibraryChangeKind::importIntoLibrary,
                      [&] { result = LibraryFileImport(p.library, p.storage).importFiles(paths, report); });
     p.model->setSuspended(false);
-    if (progress) {
-        progress->setValue(progress->maximum());
-        progress->deleteLater();
-    }
     if (!result.unreadable.isEmpty()) {
         // The same alert as an import into the content that failed, naming the files.
         p.content.setOpenErrorDetail(LibraryFileImport::unreadableDetails(result));
