@@ -102,41 +102,65 @@ TEST(OwnerChannel, OneSocketPerLibraryWhateverTheSpellingOfItsPath)
     EXPECT_NE(OwnerChannel::socketPath(b), socket);
 }
 
-// Others could listen at, or read from, a folder open to them: the channel is not used there.
+// Others could listen at, or read from, a folder open to them: the channel is not used there, and
+// the next candidate is.
 TEST(OwnerChannel, UsesNoFolderThatOthersCanEnter)
 {
     QTemporaryDir temporary;
-    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray oldTemp = qgetenv("TMPDIR");
     const QString open = temporary.filePath(QStringLiteral("open"));
     ASSERT_TRUE(QDir().mkdir(open));
     ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+    const QString home = temporary.filePath(QStringLiteral("home"));
     const QString tmp = temporary.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkdir(home));
     ASSERT_TRUE(QDir().mkdir(tmp));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open));
-    qputenv("TMPDIR", QFile::encodeName(tmp));
-    const QString fallback = tmp + QStringLiteral("/ravlo-%1").arg(::geteuid());
+    const ScopedEnvironment environment{{"XDG_RUNTIME_DIR", QFile::encodeName(open)},
+                                        {"HOME", QFile::encodeName(home)},
+                                        {"TMPDIR", QFile::encodeName(tmp)}};
+    const QString inHome = home + QStringLiteral("/.cache/ravlo-run");
+    const QString inTemporary = tmp + QStringLiteral("/ravlo-%1").arg(::geteuid());
+    const auto permissionsOf = [](const QString& path) {
+        struct stat status
+        {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0u;
+    };
 
     EXPECT_EQ(OwnerChannel::privateFolder(false), QString()) << "nothing is made for a mere reader";
-    EXPECT_FALSE(QFileInfo::exists(fallback));
-    EXPECT_EQ(OwnerChannel::privateFolder(true), fallback) << "the owner makes its own private folder";
-    EXPECT_EQ(QFileInfo(fallback).permissions() & (QFile::ReadOther | QFile::ReadGroup),
-              QFileDevice::Permissions());
-    ASSERT_EQ(::chmod(QFile::encodeName(fallback).constData(), 0777), 0);
-    EXPECT_EQ(OwnerChannel::privateFolder(true), QString()) << "a folder opened to others is refused";
-    EXPECT_EQ(OwnerChannel::socketPath(temporary.path(), true), QString());
-    ASSERT_TRUE(QDir(fallback).removeRecursively());
-    ASSERT_TRUE(QFile::link(open, fallback));
-    EXPECT_EQ(OwnerChannel::privateFolder(true), QString()) << "a link in its place is refused";
+    EXPECT_FALSE(QFileInfo::exists(inHome));
+    EXPECT_EQ(OwnerChannel::privateFolder(true), inHome) << "the owner makes its own private folder";
+    EXPECT_EQ(permissionsOf(inHome), 0700u);
+    EXPECT_EQ(OwnerChannel::privateFolder(false), inHome);
 
-    qputenv("XDG_RUNTIME_DIR", oldRuntime);
-    qputenv("TMPDIR", oldTemp);
-    if (oldTemp.isEmpty()) {
-        qunsetenv("TMPDIR");
-    }
-    if (oldRuntime.isEmpty()) {
-        qunsetenv("XDG_RUNTIME_DIR");
-    }
+    ASSERT_EQ(::chmod(QFile::encodeName(inHome).constData(), 0777), 0);
+    EXPECT_EQ(OwnerChannel::privateFolder(true), inTemporary) << "a folder opened to others is passed over";
+    EXPECT_EQ(permissionsOf(inTemporary), 0700u);
+    ASSERT_TRUE(QDir(inTemporary).removeRecursively());
+    ASSERT_TRUE(QFile::link(open, inTemporary));
+    EXPECT_EQ(OwnerChannel::privateFolder(true), inTemporary + QStringLiteral("-1"))
+        << "a link in its place is passed over";
+    const QString socket = OwnerChannel::socketPath(temporary.path(), true);
+    EXPECT_EQ(QFileInfo(socket).path(), inTemporary + QStringLiteral("-1"));
+    EXPECT_EQ(OwnerChannel::socketPath(temporary.path()), socket)
+        << "the others look where the owner listens";
+    EXPECT_EQ(permissionsOf(open), 0755u) << "what the link leads to is left as it was";
+}
+
+// A home whose path leaves no room for the socket's name after it (an address holds about a
+// hundred bytes) is passed over for the temporary directory.
+TEST(OwnerChannel, EverySocketPathFitsAnAddress)
+{
+    QTemporaryDir temporary;
+    const QString deep = temporary.filePath(QString(90, QLatin1Char('h')));
+    ASSERT_TRUE(QDir().mkdir(deep));
+    const QString tmp = temporary.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkdir(tmp));
+    const ScopedEnvironment environment{{"XDG_RUNTIME_DIR", std::nullopt},
+                                        {"HOME", QFile::encodeName(deep)},
+                                        {"TMPDIR", QFile::encodeName(tmp)}};
+    const QString socket = OwnerChannel::socketPath(temporary.path(), true);
+    EXPECT_EQ(QFileInfo(socket).path(), tmp + QStringLiteral("/ravlo-%1").arg(::geteuid()));
+    EXPECT_LT(QFile::encodeName(socket).size(), qsizetype(sizeof(sockaddr_un::sun_path)));
+    EXPECT_FALSE(QFileInfo::exists(deep + QStringLiteral("/.cache"))) << "nothing made where it does not fit";
 }
 
 TEST(OwnerServer, AnswersOneRequestPerConnection)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <future>
+#include <map>
+#include <optional>
 
 // Points the private folder of the channel at a temporary folder for one test, so no socket is
 // made outside it.
@@ -53,3 +55,37 @@ inline HandOverRequest requestOf(HandOverRequest::Kind kind, QStringList paths)
     request.paths = std::move(paths);
     return request;
 }
+
+// Environment variables set (or, given nothing, unset) for one test, put back afterwards.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, std::optional<QByteArray>>> values)
+    {
+        for (const auto& [name, value] : values) {
+            m_old.emplace(name,
+                          qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            set(name, value);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : m_old) {
+            set(name.c_str(), value);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    static void set(const char* name, const std::optional<QByteArray>& value)
+    {
+        if (value) {
+            qputenv(name, *value);
+        } else {
+            qunsetenv(name);
+        }
+    }
+
+    std::map<std::string, std::optional<QByteArray>> m_old;
+};
