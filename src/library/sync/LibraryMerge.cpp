@@ -3,6 +3,9 @@
 
 #include "library/sync/LibraryMerge.h"
 
+#include "library/collections/CollectionsJson.h"
+#include "library/collections/CollectionsMerge.h"
+#include "library/collections/DocumentCollections.h"
 #include "library/sync/ListOrderMerge.h"
 
 #include <QHash>
@@ -281,6 +284,31 @@ MergeSide sideOf(Winner winner, MergeSide firstSide)
                                    : (firstSide == MergeSide::ours ? MergeSide::theirs : MergeSide::ours);
 }
 
+// The collections merge collection by collection; false when a copy's member does not read as
+// collections (it then merges as any member of a newer program).
+bool mergeCollections(const LibraryDocument* base, const LibraryDocument& first,
+                      const LibraryDocument& second, const QSet<PatchId>& kept, UnknownMembers& merged,
+                      LibraryMergeReport& report, MergeSide firstSide)
+{
+    const std::optional<PatchCollections> a = DocumentCollections::of(first.extra);
+    const std::optional<PatchCollections> b = DocumentCollections::of(second.extra);
+    const std::optional<PatchCollections> was =
+        base ? DocumentCollections::of(base->extra) : PatchCollections();
+    if (!a || !b || !was) {
+        return false;
+    }
+    const CollectionsMerge::Result result = CollectionsMerge::merge(
+        base ? &*was : nullptr, *a, *b, [&kept](PatchId id) { return kept.contains(id); });
+    for (const CollectionsMerge::Lost& lost : result.lost) {
+        report.conflicts.append(
+            LibraryMergeConflict{LibraryMergeConflict::Kind::field, std::nullopt, QString(),
+                                 QString::fromLatin1(CollectionsJson::kMember), lost.what, QString(),
+                                 lost.ofSecond ? sideOf(Winner::second, firstSide) : firstSide});
+    }
+    DocumentCollections::put(merged, result.merged);
+    return true;
+}
+
 // When the copy chose its default patch, as far as the document tells: the time of that patch's
 // last change (choosing it marks it changed).
 double chosenAt(const Copy& copy, std::optional<PatchId> id)
@@ -505,6 +533,10 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         for (const QByteArray& key : keys) {
+            if (key == CollectionsJson::kMember && mergeCollections(base, first.document, second.document,
+                                                                    kept, merged.extra, report, firstSide)) {
+                continue;
+            }
             const QByteArray* a = first.document.extra.find(key);
             const QByteArray* b = second.document.extra.find(key);
             const QByteArray* was = base ? base->extra.find(key) : nullptr;
