@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "content/PresetsVersionManager.h"
+#include "library/LibraryViewFilter.h"
+#include "ui/filter/LibraryViewFilterView.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/DesktopServices.h"
+#include "ui/platform/FieldFrame.h"
 #include "ui/platform/FlagAlert.h"
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/PVersionView.h"
@@ -14,10 +17,12 @@
 #include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -382,4 +387,52 @@ TEST(DesktopServicesTest, RefusesWhatIsNoWebPageOrFolder)
         EXPECT_FALSE(services.openUrl(QUrl(QString::fromLatin1(url)))) << url;
     }
     EXPECT_FALSE(services.revealFolder(QStringLiteral("/no/such/directory/anywhere")));
+}
+
+// The filter's text fields on the dark scheme were nearly black with no border to be seen: the
+// border drawn on screen keeps 3:1 against the window around it and the field's own background.
+TEST_F(ColorSchemesTest, TextFieldBordersStandOutInBothSchemes)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    LibraryViewFilter filter(RavloPatch(QString(), false));
+    auto* bar = new LibraryViewFilterView(48, 18, filter);
+    layout->addWidget(bar);
+    window.show();
+    for (const Appearance appearance : {Appearance::dark, Appearance::light}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        ColorSchemes::apply(appearance);
+        QCoreApplication::processEvents();
+        const QColor around = QApplication::palette().color(QPalette::Window);
+        const QColor inside = QApplication::palette().color(QPalette::Base);
+        for (const char* name : {"filterName", "filterComment"}) {
+            auto* field = bar->findChild<QLineEdit*>(QLatin1String(name));
+            ASSERT_NE(field, nullptr);
+            // Unfocused and focused: the focus border stands out too.
+            for (bool focused : {false, true}) {
+                if (focused) {
+                    field->setFocus();
+                } else {
+                    window.setFocus();
+                }
+                QCoreApplication::processEvents();
+                const QImage look = field->grab().toImage();
+                const QColor edge = look.pixelColor(0, look.height() / 2);
+                EXPECT_GE(FieldFrame::contrast(edge, around), FieldFrame::kLeastContrast)
+                    << name << (focused ? " focused " : " ") << edge.name().toStdString();
+                EXPECT_GE(FieldFrame::contrast(edge, inside), FieldFrame::kLeastContrast) << name;
+            }
+            window.setFocus();
+            QCoreApplication::processEvents();
+            const QImage shot = field->grab().toImage();
+            const QColor border = shot.pixelColor(0, shot.height() / 2);
+            EXPECT_GE(FieldFrame::contrast(border, around), FieldFrame::kLeastContrast)
+                << name << " border " << border.name().toStdString() << " on " << around.name().toStdString();
+            EXPECT_GE(FieldFrame::contrast(border, inside), FieldFrame::kLeastContrast) << name;
+            EXPECT_EQ(shot.pixelColor(shot.width() / 2, 3), inside) << "the field keeps its own background";
+        }
+    }
+    // What a dark window of this program's scheme had before: Fusion's outline, a shade darker.
+    const QColor darkWindow(0x2b, 0x2b, 0x2e);
+    EXPECT_LT(FieldFrame::contrast(darkWindow.darker(140), darkWindow), FieldFrame::kLeastContrast);
 }

@@ -7,6 +7,7 @@
 #include "ui/layout/FlowLayout.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/ColorSchemes.h"
+#include "ui/platform/FieldFrame.h"
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/ProminentButton.h"
 #include "ui/platform/SymbolView.h"
@@ -94,6 +95,7 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
                                                "here; Esc clears the field, then the whole filter.")
                                     .arg(what));
         Accessibility::nameClearButton(field, QStringLiteral("%1 filter").arg(what));
+        FieldFrame::apply(field);
         row->addWidget(field);
         row->addStretch(1);
         texts->addLayout(row);
