@@ -227,7 +227,8 @@ int LibraryBackupActions::importFolders(LibraryStorageManager& storage, const QS
                                     .arg(storage.libDirectory()));
         return ExitRefused;
     }
-    auto library = storage.decodeLibrary();
+    // Only the document: the import reads the files of the patches whose ids come in, no others.
+    auto library = storage.decodeRecords();
     if (storage.readError()) {
         Console::err(prefix() +
                      QStringLiteral("the library document of %1 cannot be read; nothing imported\n")

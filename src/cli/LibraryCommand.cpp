@@ -141,7 +141,8 @@ int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets, bo
                 .arg(storage.libDirectory()));
         return ExitRefused;
     }
-    auto library = storage.decodeLibrary();
+    // Only the document: the import reads the files of the patches whose ids come in, no others.
+    auto library = storage.decodeRecords();
     if (storage.readError()) {
         // Never save over a document that could not be read.
         Console::err(QStringLiteral("ravlo-prst library: the library document of %1 cannot be read; "

@@ -965,6 +965,48 @@ void RavloLibrary::requireBlocks() const
     }
 }
 
+void RavloLibrary::setBlockSource(std::function<void(qsizetype index)> fetch)
+{
+    m_blockSource = std::move(fetch);
+}
+
+void RavloLibrary::requireBlocksOf(qsizetype index) const
+{
+    if (m_blockSource && index >= 0 && index < m_patches.size()) {
+        const RavloPatch& patch = m_patches.at(index);
+        if (!patch.patchData && !patch.empty) {
+            m_blockSource(index);
+        }
+    }
+}
+
+bool RavloLibrary::giveBlocks(qsizetype index, const SPresetFile* file)
+{
+    const RavloPatch& current = m_patches.at(index);
+    if (current.patchData || current.empty) {
+        return false;
+    }
+    if (!file || file->patches.isEmpty() || file->userIRs.size() != file->patches.size()) {
+        return false;
+    }
+    RavloPatch& patch = m_patches[index];
+    patch.patchData = file->patches.constFirst();
+    patch.userIRData = file->userIRs.constFirst();
+    patch.headerData = file->headerDesc;
+    // Files are renamed, never rewritten: the block may still carry an older name.
+    patch.patchData->name = patch.name;
+    return true;
+}
+
+bool RavloLibrary::attachBlocksAt(qsizetype index, const SPresetFile& file)
+{
+    if (index < 0 || index >= m_patches.size() || !giveBlocks(index, &file)) {
+        return false;
+    }
+    emit patchChanged(index);
+    return true;
+}
+
 qsizetype RavloLibrary::attachBlocks(
     const std::function<const SPresetFile*(qsizetype index, const RavloPatch& patch)>& find)
 {
@@ -974,17 +1016,9 @@ qsizetype RavloLibrary::attachBlocks(
         if (current.patchData || current.empty) {
             continue;
         }
-        const SPresetFile* file = find(i, current);
-        if (!file || file->patches.isEmpty() || file->userIRs.size() != file->patches.size()) {
-            continue;
+        if (giveBlocks(i, find(i, current))) {
+            ++attached;
         }
-        RavloPatch& patch = m_patches[i];
-        patch.patchData = file->patches.constFirst();
-        patch.userIRData = file->userIRs.constFirst();
-        patch.headerData = file->headerDesc;
-        // Files are renamed, never rewritten: the block may still carry an older name.
-        patch.patchData->name = patch.name;
-        ++attached;
     }
     if (attached > 0) {
         emit patchesChanged();

@@ -168,6 +168,14 @@ public:
     void restoreDefaultPatch(std::optional<PatchId> id);
     // While patch files are still being read in the background the patches have no blocks yet:
     // whatever needs them calls requireBlocks() first, which waits until they are there.
+    // A library read without its patch files (an import by the command-line tool) gets a patch's
+    // blocks only when something needs them: `fetch` gives the patch at that position its blocks
+    // (attachBlocksAt) if its file can be read. requireBlocksOf() asks for them.
+    void setBlockSource(std::function<void(qsizetype index)> fetch);
+    void requireBlocksOf(qsizetype index) const;
+    // Gives the patch at `index`, when it has no blocks, those of the one-patch file, as
+    // attachBlocks() does; true when it took them.
+    bool attachBlocksAt(qsizetype index, const SPresetFile& file);
     void setBlocksPending(std::function<void()> waitForBlocks);
     bool blocksPending() const { return static_cast<bool>(m_waitForBlocks); }
     void requireBlocks() const;
@@ -205,6 +213,8 @@ private:
     bool keepPlaceholder();
     // `idAbsent`: the caller has just looked the id up and not found it.
     void insertPatch(qsizetype position, const RavloPatch& patch, bool idAbsent = false);
+    // The blocks of the one-patch file for the patch at `index` when it has none; no signal.
+    bool giveBlocks(qsizetype index, const SPresetFile* file);
     // One pass for many positions (ascending, distinct, in range); `announce` sends the row
     // signals around it. Every patch removed is remembered as deleted now.
     void removePositions(const QList<qsizetype>& positions, bool announce);
@@ -242,4 +252,5 @@ private:
     bool m_lastReplaceKeptRecords = false;
     // Taken by the first call that needs the blocks, from any const query.
     mutable std::function<void()> m_waitForBlocks;
+    std::function<void(qsizetype index)> m_blockSource;
 };

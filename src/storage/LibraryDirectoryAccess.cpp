@@ -489,6 +489,32 @@ std::unique_ptr<RavloLibrary> LibraryDirectoryAccess::decodeLibrary(StorageOutco
     return library;
 }
 
+std::unique_ptr<RavloLibrary> LibraryDirectoryAccess::decodeRecords(StorageOutcome& outcome)
+{
+    const auto decoded = readDocument(outcome);
+    if (!decoded) {
+        return nullptr;
+    }
+    auto library = RavloLibrary::fromDocument(*decoded);
+    if (library->count() == 0) {
+        return nullptr;
+    }
+    auto reader =
+        std::make_shared<PatchFilesLoad>(m_fileSystem, m_directory, QList<PatchFilesLoad::Record>{});
+    RavloLibrary* target = library.get();
+    library->setBlockSource([reader, target](qsizetype index) {
+        const RavloPatch& patch = target->patches().at(index);
+        const PatchFilesLoad::Outcome read = reader->read({patch.id, patch.name}, nullptr);
+        for (const QString& line : read.lines) {
+            Diagnostics::line(Diagnostics::Topic::storage, line);
+        }
+        if (read.file) {
+            target->attachBlocksAt(index, *read.file);
+        }
+    });
+    return library;
+}
+
 std::pair<bool, int> LibraryDirectoryAccess::loadPatches(RavloLibrary& library,
                                                          QList<PatchFileProblem>* problems)
 {

@@ -80,6 +80,10 @@ public:
     std::unique_ptr<RavloLibrary> decodeLibrary(StorageOutcome& outcome,
                                                 QList<PatchFileProblem>* problems = nullptr);
     std::pair<bool, int> loadPatches(RavloLibrary& library, QList<PatchFileProblem>* problems = nullptr);
+    // The document's records without reading any patch file: a patch's file is read when its
+    // blocks are needed (RavloLibrary::requireBlocksOf). The library must not outlive this
+    // access. Nothing when there is no library or it holds no patch.
+    std::unique_ptr<RavloLibrary> decodeRecords(StorageOutcome& outcome);
     static QList<PatchFilesLoad::Record> recordsOf(const QList<RavloPatch>& patches);
     QString directory() const { return m_directory; }
     // Set by a read that found a document it could not read or decode; cleared by one that reads

@@ -659,6 +659,20 @@ std::unique_ptr<RavloLibrary> LibraryStorageManager::decodeLibrary()
     return library;
 }
 
+std::unique_ptr<RavloLibrary> LibraryStorageManager::decodeRecords()
+{
+    stopLoading();
+    waitForPendingSaves();
+    StorageOutcome outcome;
+    const bool heldBefore = documentHeld();
+    auto library = m_access->decodeRecords(outcome);
+    if (outcome.readError) {
+        setReadError(true);
+    }
+    followHold(heldBefore);
+    return library;
+}
+
 std::pair<bool, int> LibraryStorageManager::loadPatches(RavloLibrary& library)
 {
     waitForWorker();

@@ -166,6 +166,10 @@ public:
     // whose file cannot be loaded keeps its record (without blocks) and is listed in
     // unreadablePatches().
     std::unique_ptr<RavloLibrary> decodeLibrary();
+    // The same without reading the patch files: each is read when its patch's blocks are needed
+    // (an import compares only the patches whose ids come in). The library must not outlive the
+    // storage.
+    std::unique_ptr<RavloLibrary> decodeRecords();
     // (all loaded, files loaded): restores every patch's blocks from its file.
     std::pair<bool, int> loadPatches(RavloLibrary& library);
     // The library document alone, without reading any patch file; nothing when there is none or

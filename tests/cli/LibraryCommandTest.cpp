@@ -10,8 +10,10 @@
 #include "storage/SettingsPreferencesStore.h"
 #include "support/PresetFileBuilder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -285,3 +287,55 @@ TEST_F(LibraryCommand, WithoutALibraryOptionThePreferencesDirectoryIsUsed)
 }
 
 } // namespace
+
+TEST_F(LibraryCommand, ImportReadsOnlyThePatchFilesWhoseIdsComeIn)
+{
+    // A library of 40 patches; the bank brings one of them again and two new ones.
+    PresetFileBuilder libraryBank;
+    QList<PatchSpec> specs;
+    for (int i = 0; i < 40; ++i) {
+        specs.append(PatchSpec::make(QStringLiteral("Kept %1").arg(i), 40, 0, 100 + unsigned(i)));
+        libraryBank.add(specs.constLast());
+    }
+    const QString start = write(QStringLiteral("start.prst"), libraryBank.build());
+    const QStringList import{QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
+                             library(), QStringLiteral("--no-backup")};
+    ASSERT_EQ(runCli(import + QStringList{start}).exitCode, 0);
+    const QString bank =
+        write(QStringLiteral("bank.prst"), PresetFileBuilder().add(one).add(specs.at(7)).add(three).build());
+
+    // Each patch file's last access is put far back: the system moves it forwards on a read.
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    QHash<QString, QDateTime> before;
+    for (const QFileInfo& entry : QDir(library()).entryInfoList({QStringLiteral("*.prst")}, QDir::Files)) {
+        QFile file(entry.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileAccessTime));
+        before.insert(entry.fileName(), longAgo);
+    }
+    ASSERT_EQ(before.size(), 40);
+    const QString probe = QDir(library()).filePath(before.keys().first());
+    ASSERT_TRUE(readBytes(probe).has_value());
+    if (QFileInfo(probe).lastRead() == longAgo) {
+        GTEST_SKIP() << "this file system does not record reads";
+    }
+    QFile reset(probe);
+    ASSERT_TRUE(reset.open(QIODevice::ReadWrite) && reset.setFileTime(longAgo, QFileDevice::FileAccessTime));
+    reset.close();
+
+    const CliResult result = runCli(import + QStringList{bank});
+    ASSERT_EQ(result.exitCode, 0) << result.describe().toStdString();
+    EXPECT_EQ(linesOf(result.out), QStringList{QStringLiteral("2 added, 1 already in the library")});
+
+    const RavloPatch again = patchOf(specs.at(7));
+    const QString againFile = LibraryStorageManager::patchFileName(again.id, again.name);
+    QStringList read;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (QFileInfo(QDir(library()).filePath(it.key())).lastRead() != longAgo) {
+            read.append(it.key());
+        }
+    }
+    EXPECT_EQ(read.join(QStringLiteral(", ")).toStdString(), againFile.toStdString())
+        << "only the file of the patch whose id came in is read";
+    EXPECT_EQ(load(library())->patches().size(), 42);
+}

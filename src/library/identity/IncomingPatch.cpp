@@ -27,6 +27,8 @@ IncomingPatch IncomingPatch::place(const RavloLibrary& library, const RavloPatch
     if (!first) {
         return result;
     }
+    // Only the patches that hold the ids probed are compared: their files alone are read.
+    library.requireBlocksOf(*first);
     if (isThatPatch(library.patches().at(*first), incoming)) {
         result.same = first;
         return result;
@@ -41,6 +43,7 @@ IncomingPatch IncomingPatch::place(const RavloLibrary& library, const RavloPatch
             result.id = candidate;
             return result;
         }
+        library.requireBlocksOf(*at);
         const RavloPatch& held = library.patches().at(*at);
         if (held.patchData && !held.empty && PatchSound::sameFingerprintedBytes(held, incoming)) {
             result.same = at;
