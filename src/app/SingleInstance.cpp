@@ -10,6 +10,7 @@
 #include "storage/owner/LibraryOwnership.h"
 #include "storage/owner/OwnerChannel.h"
 #include "storage/owner/OwnerClient.h"
+#include "storage/sync/LibrarySync.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/LibraryContentMainView.h"
@@ -62,6 +63,8 @@ SingleInstance::Start SingleInstance::claim(const QStringList& files, std::chron
         break;
     }
     case LibraryOwnership::Outcome::Owner:
+        // A sync tool may delete or replace the lock file while the application runs.
+        m_app.storage().sync().setLock(&m_lock);
         break;
     }
     // Listening also without the lock (a library folder the user may only read): a second start

@@ -61,6 +61,11 @@ void LibrarySync::attach(RavloLibrary& library)
     }
 }
 
+RavloLibrary* LibrarySync::library() const
+{
+    return m_library.data();
+}
+
 QString LibrarySync::lockLostReason() const
 {
     return QStringLiteral("%1 was replaced and another program holds the new one: nothing is written to %2")

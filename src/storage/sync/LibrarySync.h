@@ -45,7 +45,7 @@ public:
     // The library the folder's changes go into (the window's shared library); from its first
     // load on. Not owned.
     void attach(RavloLibrary& library);
-    RavloLibrary* library() const { return m_library.data(); }
+    RavloLibrary* library() const;
     // The lock held for the folder, if any: followed when its file is replaced.
     void setLock(LibraryLock* lock) { m_lock = lock; }
     // Writing stopped because another program holds the lock file now at the path.

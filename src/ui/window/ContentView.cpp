@@ -6,10 +6,12 @@
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
+#include "storage/sync/LibrarySync.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/UnsavedBanks.h"
 #include "ui/window/LibraryContentMainView.h"
 #include "ui/window/LibraryLoadStatus.h"
+#include "ui/window/SyncStatus.h"
 #include "ui/window/WindowFeedback.h"
 
 #include <QCloseEvent>
@@ -32,6 +34,7 @@ ContentView::ContentView(RavloLibrary& library, LibraryStorageManager& storage, 
     statusBar(); // the library pane reports file drops here
     menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
     m_loadStatus = new LibraryLoadStatus(*this, storage);
+    new SyncStatus(*this, storage.sync());
     resize(1200, 760);
 }
 

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/SyncStatus.h"
+
+#include "library/sync/LibraryMergeReport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SyncStatusMessage, SaysWhatCameInAndWhichOfOurValuesLost)
+{
+    LibraryMergeReport report;
+    report.added = 15;
+    report.renamed = 1;
+    EXPECT_EQ(SyncStatus::messageFor(report),
+              QStringLiteral("Took in changes made elsewhere: 15 added, 1 renamed"));
+
+    LibraryMergeConflict ours;
+    ours.field = QStringLiteral("comment");
+    ours.patchName = QStringLiteral("Lead");
+    ours.losingValue = QStringLiteral("for the solo");
+    ours.winningValue = QStringLiteral("for the bridge");
+    ours.loser = MergeSide::ours;
+    LibraryMergeConflict theirs = ours;
+    theirs.loser = MergeSide::theirs;
+    theirs.losingValue = QStringLiteral("their value, which lost here: nothing of ours went");
+    LibraryMergeConflict deleted;
+    deleted.kind = LibraryMergeConflict::Kind::changeDeleted;
+    deleted.patchName = QStringLiteral("Clean");
+    deleted.loser = MergeSide::ours;
+    report.conflicts = {ours, theirs, deleted};
+    EXPECT_EQ(
+        SyncStatus::messageFor(report),
+        QStringLiteral(
+            "Took in changes made elsewhere: 15 added, 1 renamed. Lost to later changes made elsewhere: "
+            "comment of \"Lead\" was \"for the solo\"; your changes to \"Clean\" (deleted elsewhere "
+            "later)"));
+}
+
+} // namespace
