@@ -37,7 +37,8 @@ SingleInstance::Start SingleInstance::claim(const QStringList& files, std::chron
     HandOverRequest request;
     request.kind = files.isEmpty() ? HandOverRequest::Kind::OpenWindow : HandOverRequest::Kind::OpenFiles;
     request.paths = files;
-    const LibraryOwnership::Claim claim = LibraryOwnership::claim(m_lock, request, wait);
+    const LibraryOwnership::Claim claim =
+        LibraryOwnership::claim(m_lock, request, LibraryOwnership::Waits{wait, kWindowsReplyTimeout});
     switch (claim.outcome) {
     case LibraryOwnership::Outcome::HandedOver:
         m_handOverReply = claim.reply;
@@ -52,7 +53,7 @@ SingleInstance::Start SingleInstance::claim(const QStringList& files, std::chron
         // here would take its socket's name away.
         const OwnerClient::Result sent =
             OwnerClient::send(OwnerChannel::socketPath(m_app.storage().libDirectory()), request, 1000,
-                              int(LibraryOwnership::kReplyTimeout.count()));
+                              int(kWindowsReplyTimeout.count()));
         if (sent.outcome == OwnerClient::Outcome::Answered) {
             m_handOverReply = sent.reply;
             return Start::HandedOver;

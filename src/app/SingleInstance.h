@@ -35,6 +35,9 @@ public:
 
     // A hand-over opens at most this many windows; the files beyond are refused with a message.
     static constexpr int kMaxWindowsPerHandOver = 16;
+    // The running application opens them at once; one that is stopped or stuck does not hold the
+    // second start for the two minutes an import may take.
+    static constexpr std::chrono::milliseconds kWindowsReplyTimeout{30000};
 
     explicit SingleInstance(Ravlo_Library_ManagerApp& app, QObject* parent = nullptr);
     // Pending saves are written before the lock is let go.
