@@ -6,6 +6,7 @@
 #include "cli/Console.h"
 #include "cli/LibraryActionName.h"
 #include "library/sync/LibraryMerge.h"
+#include "library/sync/ParallelDocumentRead.h"
 #include "storage/durable/CheckedWrites.h"
 
 #include <QFile>
@@ -16,33 +17,19 @@ namespace LibraryMergeDriverCommand {
 
 namespace {
 
-// Reads one of the three documents; nothing, with the reason printed, when it cannot be read.
-// An empty file reads as an empty optional with `empty` set.
-std::optional<LibraryDocument> readDocument(const QString& path, const char* role, bool* empty = nullptr)
+// The bytes of one of the three documents; nothing, with the reason printed, when they cannot be read.
+std::optional<QByteArray> readBytes(const QString& path, const char* role)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Console::err(QStringLiteral("ravlo-prst library merge-driver: cannot read %1 %2: %3\n")
-                         .arg(QLatin1String(role), path, file.errorString()));
-        return std::nullopt;
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            return bytes;
+        }
     }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Console::err(QStringLiteral("ravlo-prst library merge-driver: cannot read %1 %2: %3\n")
-                         .arg(QLatin1String(role), path, file.errorString()));
-        return std::nullopt;
-    }
-    if (empty && text.trimmed().isEmpty()) {
-        *empty = true;
-        return std::nullopt;
-    }
-    std::string reason;
-    std::optional<LibraryDocument> document = LibraryDocument::read(text, &reason);
-    if (!document) {
-        Console::err(QStringLiteral("ravlo-prst library merge-driver: %1 %2 is not a library document: %3\n")
-                         .arg(QLatin1String(role), path, QString::fromStdString(reason)));
-    }
-    return document;
+    Console::err(QStringLiteral("ravlo-prst library merge-driver: cannot read %1 %2: %3\n")
+                     .arg(QLatin1String(role), path, file.errorString()));
+    return std::nullopt;
 }
 
 QString sideName(MergeSide side)
@@ -88,15 +75,32 @@ int run(CommandArguments& arguments)
         return *exit;
     }
     const QStringList positional = parser.positionalArguments();
-    bool noBase = false;
-    const std::optional<LibraryDocument> base = readDocument(positional.at(1), "base", &noBase);
-    const std::optional<LibraryDocument> ours = readDocument(positional.at(2), "ours");
-    const std::optional<LibraryDocument> theirs = readDocument(positional.at(3), "theirs");
-    // Anything that does not read is left to git as a conflict, OURS untouched.
-    if ((!base && !noBase) || !ours || !theirs) {
-        return ExitRefused;
+    const char* const roles[] = {"base", "ours", "theirs"};
+    std::vector<QByteArray> texts;
+    for (int i = 0; i < 3; ++i) {
+        std::optional<QByteArray> bytes = readBytes(positional.at(i + 1), roles[i]);
+        if (!bytes) {
+            return ExitRefused;
+        }
+        texts.push_back(std::move(*bytes));
     }
-    const LibraryMerge::Result result = LibraryMerge::merge(base, *ours, *theirs);
+    // An empty base: git found no common ancestor.
+    const bool noBase = texts[0].trimmed().isEmpty();
+    std::vector<ParallelDocumentRead::Read> read = ParallelDocumentRead::read(texts);
+    for (int i = noBase ? 1 : 0; i < 3; ++i) {
+        // Anything that does not read is left to git as a conflict, OURS untouched.
+        if (!read[static_cast<size_t>(i)].document) {
+            Console::err(
+                QStringLiteral("ravlo-prst library merge-driver: %1 %2 is not a library document: %3\n")
+                    .arg(QLatin1String(roles[i]), positional.at(i + 1),
+                         QString::fromStdString(read[static_cast<size_t>(i)].error)));
+            return ExitRefused;
+        }
+    }
+    const LibraryDocument* base = noBase ? nullptr : &*read[0].document;
+    const LibraryDocument& ours = *read[1].document;
+    const LibraryDocument& theirs = *read[2].document;
+    const LibraryMerge::Result result = LibraryMerge::merge(base, ours, theirs);
     if (!CheckedWrites::replaceFile(positional.at(2), result.merged.toJsonText())) {
         Console::err(QStringLiteral("ravlo-prst library merge-driver: cannot write %1: %2\n")
                          .arg(positional.at(2), QString::fromLocal8Bit(std::strerror(errno))));

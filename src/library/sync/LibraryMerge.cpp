@@ -9,39 +9,91 @@
 #include "library/sync/ListOrderMerge.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
-// One copy as the merge looks at it: its real patches (the placeholder of an empty library aside)
-// by id, the first of each id.
+// Every id of the copies numbered once, so that the rest of the merge looks ids up by index.
+class Ids
+{
+public:
+    explicit Ids(qsizetype expected)
+    {
+        m_slots.reserve(expected);
+        m_ids.reserve(static_cast<size_t>(expected));
+    }
+
+    // The number of the id, a new one for an id not seen yet. `guess`: the number it likely has
+    // (the copies mostly hold the same patches in the same order), tried before the table.
+    int add(PatchId id, int guess)
+    {
+        if (guess >= 0 && guess < size() && m_ids[static_cast<size_t>(guess)] == id) {
+            return guess;
+        }
+        const auto it = m_slots.constFind(id);
+        if (it != m_slots.constEnd()) {
+            return it.value();
+        }
+        const int slot = size();
+        m_slots.insert(id, slot);
+        m_ids.push_back(id);
+        return slot;
+    }
+    std::optional<int> find(PatchId id) const
+    {
+        const auto it = m_slots.constFind(id);
+        return it == m_slots.constEnd() ? std::nullopt : std::optional<int>(it.value());
+    }
+    PatchId at(int slot) const { return m_ids[static_cast<size_t>(slot)]; }
+    int size() const { return static_cast<int>(m_ids.size()); }
+
+private:
+    QHash<PatchId, int> m_slots;
+    std::vector<PatchId> m_ids;
+};
+
+// One copy as the merge looks at it: its real patches (the placeholder of an empty library aside),
+// the first of each id, by number.
 struct Copy
 {
     const LibraryDocument& document;
-    QList<PatchId> ids;
-    QHash<PatchId, qsizetype> index;
+    std::vector<int> order; // the numbers of its patches, in its order
+    std::vector<int> at;    // number -> position in the document, -1 when it has none
 
-    explicit Copy(const LibraryDocument& doc) : document(doc)
+    Copy(const LibraryDocument& doc, Ids& ids) : document(doc)
     {
-        ids.reserve(doc.patches.size());
-        index.reserve(doc.patches.size());
+        order.reserve(static_cast<size_t>(doc.patches.size()));
+        int guess = 0;
         for (qsizetype i = 0; i < doc.patches.size(); ++i) {
             const RavloPatch& patch = doc.patches.at(i);
-            if (!patch.empty && !index.contains(patch.id)) {
-                index.insert(patch.id, i);
-                ids.append(patch.id);
+            if (patch.empty) {
+                continue;
+            }
+            const int slot = ids.add(patch.id, guess);
+            guess = slot + 1;
+            if (static_cast<size_t>(slot) >= at.size()) {
+                at.resize(std::max(static_cast<size_t>(ids.size()), at.size() * 2), -1);
+            }
+            // The first of an id only.
+            if (at[static_cast<size_t>(slot)] < 0) {
+                at[static_cast<size_t>(slot)] = static_cast<int>(i);
+                order.push_back(slot);
             }
         }
     }
 
-    const RavloPatch* find(PatchId id) const
+    // Once every copy is numbered.
+    void finish(int count) { at.resize(static_cast<size_t>(count), -1); }
+
+    const RavloPatch* find(int slot) const
     {
-        const auto it = index.constFind(id);
-        return it == index.constEnd() ? nullptr : &document.patches.at(it.value());
+        const int position = at[static_cast<size_t>(slot)];
+        return position < 0 ? nullptr : &document.patches.at(position);
     }
 };
 
@@ -263,16 +315,6 @@ private:
     bool m_tieDecided = false;
 };
 
-std::optional<double> deletedTime(const Copy& first, const Copy& second, PatchId id)
-{
-    const std::optional<double> a = first.document.deleted.find(id);
-    const std::optional<double> b = second.document.deleted.find(id);
-    if (a && b) {
-        return std::max(*a, *b);
-    }
-    return a ? a : b;
-}
-
 bool coveredBy(const std::optional<double>& deleted, const RavloPatch& patch)
 {
     return deleted && !(patch.modified > *deleted);
@@ -287,8 +329,8 @@ MergeSide sideOf(Winner winner, MergeSide firstSide)
 // The collections merge collection by collection; false when a copy's member does not read as
 // collections (it then merges as any member of a newer program).
 bool mergeCollections(const LibraryDocument* base, const LibraryDocument& first,
-                      const LibraryDocument& second, const QSet<PatchId>& kept, UnknownMembers& merged,
-                      LibraryMergeReport& report, MergeSide firstSide)
+                      const LibraryDocument& second, const std::function<bool(PatchId)>& kept,
+                      UnknownMembers& merged, LibraryMergeReport& report, MergeSide firstSide)
 {
     const std::optional<PatchCollections> a = DocumentCollections::of(first.extra);
     const std::optional<PatchCollections> b = DocumentCollections::of(second.extra);
@@ -297,8 +339,7 @@ bool mergeCollections(const LibraryDocument* base, const LibraryDocument& first,
     if (!a || !b || !was) {
         return false;
     }
-    const CollectionsMerge::Result result = CollectionsMerge::merge(
-        base ? &*was : nullptr, *a, *b, [&kept](PatchId id) { return kept.contains(id); });
+    const CollectionsMerge::Result result = CollectionsMerge::merge(base ? &*was : nullptr, *a, *b, kept);
     for (const CollectionsMerge::Lost& lost : result.lost) {
         report.conflicts.append(
             LibraryMergeConflict{LibraryMergeConflict::Kind::field, std::nullopt, QString(),
@@ -311,47 +352,51 @@ bool mergeCollections(const LibraryDocument* base, const LibraryDocument& first,
 
 // When the copy chose its default patch, as far as the document tells: the time of that patch's
 // last change (choosing it marks it changed).
-double chosenAt(const Copy& copy, std::optional<PatchId> id)
+double chosenAt(const Copy& copy, const Ids& ids, std::optional<PatchId> id)
 {
-    const RavloPatch* patch = id ? copy.find(*id) : nullptr;
+    const std::optional<int> slot = id ? ids.find(*id) : std::nullopt;
+    const RavloPatch* patch = slot ? copy.find(*slot) : nullptr;
     return patch ? patch->modified : SyncMembers::kNever;
 }
 
-void reportAgainstOurs(const LibraryDocument& merged, const Copy& ours, const QSet<PatchId>& kept,
+// `source[number]`: the copy's record the merged one is, if it is one unchanged.
+void reportAgainstOurs(const LibraryDocument& merged, const std::vector<int>& order, const Copy& ours,
+                       const std::vector<char>& kept, const std::vector<const RavloPatch*>& source,
                        LibraryMergeReport& report)
 {
-    QList<PatchId> oursKept;
-    for (const PatchId id : ours.ids) {
-        if (kept.contains(id)) {
-            oursKept.append(id);
+    std::vector<int> oursKept;
+    oursKept.reserve(ours.order.size());
+    for (const int slot : ours.order) {
+        if (kept[static_cast<size_t>(slot)]) {
+            oursKept.push_back(slot);
         } else {
             ++report.deleted;
         }
     }
-    QList<PatchId> mergedKnown;
-    for (const RavloPatch& patch : merged.patches) {
-        if (patch.empty) {
-            continue;
-        }
-        const RavloPatch* before = ours.find(patch.id);
+    std::vector<int> mergedKnown;
+    mergedKnown.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const RavloPatch* before = ours.find(order[i]);
         if (!before) {
             ++report.added;
             continue;
         }
-        mergedKnown.append(patch.id);
+        mergedKnown.push_back(order[i]);
+        if (source[static_cast<size_t>(order[i])] == before) {
+            continue; // ours' own record, unchanged
+        }
+        const RavloPatch& patch = merged.patches.at(static_cast<qsizetype>(i));
         const bool renamed = before->name != patch.name;
         const bool commented = before->comment != patch.comment;
         report.renamed += renamed ? 1 : 0;
         report.commented += commented ? 1 : 0;
-        const bool otherwise = !(patch == *before) && !(renamed || commented)
-                                   ? true
-                                   : before->version != patch.version || before->date != patch.date ||
-                                         before->hasUserIR != patch.hasUserIR ||
-                                         before->guitar != patch.guitar || before->bass != patch.bass ||
-                                         before->clean != patch.clean || before->crunch != patch.crunch ||
-                                         before->drive != patch.drive || before->higain != patch.higain ||
-                                         before->rythm != patch.rythm || before->solo != patch.solo;
-        report.changed += (otherwise || !(before->extra == patch.extra)) ? 1 : 0;
+        const bool otherwise = before->version != patch.version || before->date != patch.date ||
+                               before->hasUserIR != patch.hasUserIR || before->guitar != patch.guitar ||
+                               before->bass != patch.bass || before->clean != patch.clean ||
+                               before->crunch != patch.crunch || before->drive != patch.drive ||
+                               before->higain != patch.higain || before->rythm != patch.rythm ||
+                               before->solo != patch.solo || !(before->extra == patch.extra);
+        report.changed += otherwise ? 1 : 0;
     }
     report.defaultPatchChanged = merged.defaultPatch != ours.document.defaultPatch;
     report.orderChanged = mergedKnown != oursKept;
@@ -364,24 +409,60 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
 {
     const bool swapped = compareDocuments(theirs, ours) < 0;
     const MergeSide firstSide = swapped ? MergeSide::theirs : MergeSide::ours;
-    const Copy first(swapped ? theirs : ours);
-    const Copy second(swapped ? ours : theirs);
-    const std::optional<Copy> baseCopy = base ? std::optional<Copy>(std::in_place, *base) : std::nullopt;
+    Ids ids(std::max(ours.patches.size(), theirs.patches.size()) + 64);
+    // The base first: the others mostly follow its numbers.
+    std::optional<Copy> baseCopy = base ? std::optional<Copy>(std::in_place, *base, ids) : std::nullopt;
+    Copy first(swapped ? theirs : ours, ids);
+    Copy second(swapped ? ours : theirs, ids);
+    const int count = ids.size();
+    for (Copy* copy : {&first, &second}) {
+        copy->finish(count);
+    }
+    if (baseCopy) {
+        baseCopy->finish(count);
+    }
     const Copy& oursCopy = swapped ? second : first;
     const Copy& theirsCopy = swapped ? first : second;
 
+    // When each patch was deleted, if a copy remembers it.
+    std::vector<double> deletedAt(static_cast<size_t>(count), std::numeric_limits<double>::quiet_NaN());
+    for (const Copy* copy : {&first, &second}) {
+        for (const DeletedPatch& entry : copy->document.deleted.list()) {
+            if (const std::optional<int> slot = ids.find(entry.id)) {
+                double& at = deletedAt[static_cast<size_t>(*slot)];
+                at = std::isnan(at) ? entry.time : std::max(at, entry.time);
+            }
+        }
+    }
+    const auto deletedTime = [&](int slot) {
+        const double at = deletedAt[static_cast<size_t>(slot)];
+        return std::isnan(at) ? std::nullopt : std::optional<double>(at);
+    };
+
     Result result;
     LibraryMergeReport& report = result.report;
-    QHash<PatchId, RavloPatch> records;
-    records.reserve(std::max(first.ids.size(), second.ids.size()));
-    QSet<PatchId> kept;
-    kept.reserve(records.capacity());
-    QHash<PatchId, Winner> placedBy;
+    // Each kept patch is a record of one of the copies, or one made here (index into `made`).
+    std::vector<const RavloPatch*> source(static_cast<size_t>(count), nullptr);
+    std::vector<int> madeAt(static_cast<size_t>(count), -1);
+    std::vector<RavloPatch> made;
+    std::vector<char> kept(static_cast<size_t>(count), 0);
+    std::vector<char> placedBySecond(static_cast<size_t>(count), 0);
+    const auto keepMade = [&](int slot, RavloPatch&& patch) {
+        madeAt[static_cast<size_t>(slot)] = static_cast<int>(made.size());
+        made.push_back(std::move(patch));
+    };
+    // A kept patch to change (a time made newer): made here if it was a copy's record.
+    const auto editable = [&](int slot) -> RavloPatch& {
+        if (madeAt[static_cast<size_t>(slot)] < 0) {
+            keepMade(slot, RavloPatch(*source[static_cast<size_t>(slot)]));
+        }
+        return made[static_cast<size_t>(madeAt[static_cast<size_t>(slot)])];
+    };
 
-    const auto decide = [&](PatchId id) {
-        const RavloPatch* a = first.find(id);
-        const RavloPatch* b = second.find(id);
-        const RavloPatch* was = baseCopy ? baseCopy->find(id) : nullptr;
+    const auto decide = [&](int slot) {
+        const RavloPatch* a = first.find(slot);
+        const RavloPatch* b = second.find(slot);
+        const RavloPatch* was = baseCopy ? baseCopy->find(slot) : nullptr;
         // A record older than the base's is a stale copy, not a change: every change makes a
         // record newer than the one it changed.
         if (was && a && a->modified < was->modified) {
@@ -390,56 +471,71 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         if (was && b && b->modified < was->modified) {
             b = was;
         }
-        const std::optional<double> deleted = deletedTime(first, second, id);
-        RavloPatch patch;
+        const std::optional<double> deleted = deletedTime(slot);
+        const RavloPatch* chosen = nullptr;
+        std::optional<RavloPatch> merged;
         if (a && b) {
-            patch = identical(*a, *b) ? *a : RecordMerge(was, *a, *b, report.conflicts, firstSide).merged();
-            placedBy.insert(id, b->modified > a->modified ? Winner::second : Winner::first);
+            if (identical(*a, *b)) {
+                // The open copy's record, with its blocks.
+                chosen = swapped ? b : a;
+            } else {
+                merged = RecordMerge(was, *a, *b, report.conflicts, firstSide).merged();
+            }
+            placedBySecond[static_cast<size_t>(slot)] = b->modified > a->modified ? 1 : 0;
         } else {
             const RavloPatch& only = a ? *a : *b;
             if (coveredBy(deleted, only)) {
                 // Changed before the delete: the delete wins, and the change is reported.
                 if (was && !identical(*was, only)) {
-                    report.conflicts.append(LibraryMergeConflict{
-                        LibraryMergeConflict::Kind::changeDeleted, id, only.name, QStringLiteral("deleted"),
-                        textOf(only.name), QString(), a ? firstSide : sideOf(Winner::second, firstSide)});
+                    report.conflicts.append(
+                        LibraryMergeConflict{LibraryMergeConflict::Kind::changeDeleted, ids.at(slot),
+                                             only.name, QStringLiteral("deleted"), textOf(only.name),
+                                             QString(), a ? firstSide : sideOf(Winner::second, firstSide)});
                 }
                 return;
             }
-            patch = only;
+            chosen = &only;
         }
-        if (coveredBy(deleted, patch)) {
+        if (coveredBy(deleted, merged ? *merged : *chosen)) {
             return;
         }
-        // The blocks of the open copy, where it has them.
-        const RavloPatch* withBlocks = oursCopy.find(id);
+        kept[static_cast<size_t>(slot)] = 1;
+        // The blocks of the open copy, where it has them, else those of the other.
+        const RavloPatch* withBlocks = oursCopy.find(slot);
         if (!withBlocks || !withBlocks->patchData) {
-            withBlocks = theirsCopy.find(id);
+            withBlocks = theirsCopy.find(slot);
         }
-        if (withBlocks && withBlocks->patchData) {
+        const bool haveBlocks = withBlocks && withBlocks->patchData;
+        if (!merged && (!haveBlocks || chosen->patchData)) {
+            source[static_cast<size_t>(slot)] = chosen;
+            return;
+        }
+        RavloPatch patch = merged ? std::move(*merged) : *chosen;
+        if (haveBlocks) {
             patch.patchData = withBlocks->patchData;
             patch.userIRData = withBlocks->userIRData;
             patch.headerData = withBlocks->headerData;
         }
-        kept.insert(id);
-        records.insert(id, std::move(patch));
+        keepMade(slot, std::move(patch));
     };
-    for (const PatchId id : first.ids) {
-        decide(id);
+    for (const int slot : first.order) {
+        decide(slot);
     }
-    for (const PatchId id : second.ids) {
-        if (!first.index.contains(id)) {
-            decide(id);
+    for (const int slot : second.order) {
+        if (first.at[static_cast<size_t>(slot)] < 0) {
+            decide(slot);
         }
     }
+    const std::function<bool(std::optional<PatchId>)> isKeptId = [&](std::optional<PatchId> id) {
+        const std::optional<int> slot = id ? ids.find(*id) : std::nullopt;
+        return slot && kept[static_cast<size_t>(*slot)];
+    };
 
     // The order.
     const ListOrderMerge::Result order = ListOrderMerge::merge(
-        baseCopy ? &baseCopy->ids : nullptr, first.ids, second.ids,
-        [&](PatchId id) { return kept.contains(id); },
-        [&](PatchId id) {
-            return placedBy.value(id, Winner::first) == Winner::first ? ListOrderMerge::Side::first
-                                                                      : ListOrderMerge::Side::second;
+        baseCopy ? &baseCopy->order : nullptr, first.order, second.order, count, kept, [&](int slot) {
+            return placedBySecond[static_cast<size_t>(slot)] ? ListOrderMerge::Side::second
+                                                             : ListOrderMerge::Side::first;
         });
     LibraryDocument& merged = result.merged;
     // The default patch, as a field of the document.
@@ -450,8 +546,8 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         if (base && base->defaultPatch == defaultFirst) {
             chosen = defaultSecond;
         } else if (!(base && base->defaultPatch == defaultSecond)) {
-            const double timeFirst = chosenAt(first, defaultFirst);
-            const double timeSecond = chosenAt(second, defaultSecond);
+            const double timeFirst = chosenAt(first, ids, defaultFirst);
+            const double timeSecond = chosenAt(second, ids, defaultSecond);
             const bool secondWins = timeSecond > timeFirst;
             chosen = secondWins ? defaultSecond : defaultFirst;
             const std::optional<PatchId> lost = secondWins ? defaultFirst : defaultSecond;
@@ -463,8 +559,8 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
                                      QStringLiteral("defaultPatch"), idText(lost), idText(chosen),
                                      sideOf(secondWins ? Winner::first : Winner::second, firstSide)});
             // Decided by the order of the copies alone: the chosen patch becomes newer than both.
-            if (!(timeFirst < timeSecond) && !(timeSecond < timeFirst) && chosen && kept.contains(*chosen)) {
-                RavloPatch& patch = records[*chosen];
+            if (!(timeFirst < timeSecond) && !(timeSecond < timeFirst) && isKeptId(chosen)) {
+                RavloPatch& patch = editable(*ids.find(*chosen));
                 if (SyncMembers::isSet(patch.modified) && !(patch.modified > timeFirst)) {
                     patch.modified = std::nextafter(patch.modified, std::numeric_limits<double>::infinity());
                 }
@@ -472,25 +568,32 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         }
     }
     // A default patch the merge deleted gives way to the other copy's, if that one is kept.
-    if (!(chosen && kept.contains(*chosen))) {
+    if (!isKeptId(chosen)) {
         const std::optional<PatchId> other = chosen == defaultFirst ? defaultSecond : defaultFirst;
-        chosen = other && kept.contains(*other) ? other : std::nullopt;
+        chosen = isKeptId(other) ? other : std::nullopt;
     }
     result.merged.defaultPatch = chosen;
 
-    for (const PatchId id : order.contested) {
+    for (const int slot : order.contested) {
         // Both moved it elsewhere and the order of the copies decided: as for a field.
-        const RavloPatch* a = first.find(id);
-        const RavloPatch* b = second.find(id);
-        RavloPatch& patch = records[id];
-        if (a && b && !(a->modified < b->modified) && !(b->modified < a->modified) &&
-            SyncMembers::isSet(patch.modified) && !(patch.modified > std::max(a->modified, b->modified))) {
-            patch.modified = std::nextafter(patch.modified, std::numeric_limits<double>::infinity());
+        const RavloPatch* a = first.find(slot);
+        const RavloPatch* b = second.find(slot);
+        if (a && b && !(a->modified < b->modified) && !(b->modified < a->modified)) {
+            RavloPatch& patch = editable(slot);
+            if (SyncMembers::isSet(patch.modified) &&
+                !(patch.modified > std::max(a->modified, b->modified))) {
+                patch.modified = std::nextafter(patch.modified, std::numeric_limits<double>::infinity());
+            }
         }
     }
-    merged.patches.reserve(order.order.size());
-    for (const PatchId id : order.order) {
-        merged.patches.append(std::move(records[id]));
+    merged.patches.reserve(static_cast<qsizetype>(order.order.size()));
+    for (const int slot : order.order) {
+        const int at = madeAt[static_cast<size_t>(slot)];
+        if (at >= 0) {
+            merged.patches.append(std::move(made[static_cast<size_t>(at)]));
+        } else {
+            merged.patches.append(*source[static_cast<size_t>(slot)]);
+        }
     }
     if (merged.patches.isEmpty()) {
         // An empty library keeps its placeholder, if a copy had one.
@@ -507,7 +610,7 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         DeletedPatches deletes;
         for (const Copy* copy : {&first, &second}) {
             for (const DeletedPatch& entry : copy->document.deleted.list()) {
-                if (!kept.contains(entry.id)) {
+                if (!isKeptId(entry.id)) {
                     deletes.record(entry.id, entry.time);
                 }
             }
@@ -533,8 +636,10 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         for (const QByteArray& key : keys) {
-            if (key == CollectionsJson::kMember && mergeCollections(base, first.document, second.document,
-                                                                    kept, merged.extra, report, firstSide)) {
+            if (key == CollectionsJson::kMember &&
+                mergeCollections(
+                    base, first.document, second.document, [&isKeptId](PatchId id) { return isKeptId(id); },
+                    merged.extra, report, firstSide)) {
                 continue;
             }
             const QByteArray* a = first.document.extra.find(key);
@@ -556,6 +661,6 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         }
     }
 
-    reportAgainstOurs(merged, oursCopy, kept, report);
+    reportAgainstOurs(merged, order.order, oursCopy, kept, source, report);
     return result;
 }

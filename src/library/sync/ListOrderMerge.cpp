@@ -3,83 +3,85 @@
 
 #include "library/sync/ListOrderMerge.h"
 
-#include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <vector>
+#include <unordered_map>
 
 namespace {
 
-QHash<PatchId, qsizetype> positionsOf(const QList<PatchId>& list)
+constexpr int kAbsent = -1;
+// The anchor of the items placed before every unmoved item.
+constexpr int kStart = -1;
+
+std::vector<int> positionsOf(const std::vector<int>& list, int items)
 {
-    QHash<PatchId, qsizetype> positions;
-    positions.reserve(list.size());
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        positions.insert(list.at(i), i);
+    std::vector<int> positions(static_cast<size_t>(items), kAbsent);
+    for (size_t i = 0; i < list.size(); ++i) {
+        positions[static_cast<size_t>(list[i])] = static_cast<int>(i);
     }
     return positions;
 }
 
-// The ids of `list` that keep the reference's order: the longest run of them in reference order.
-QHash<PatchId, bool> unmovedIn(const QList<PatchId>& list, const QHash<PatchId, qsizetype>& reference)
+// Per item of `list`: whether it keeps the reference's order (it is in the longest run of the
+// list's items in reference order). Items not in the list are left false.
+std::vector<char> unmovedIn(const std::vector<int>& list, const std::vector<int>& rank, int items)
 {
     std::vector<qsizetype> ranks;
-    std::vector<PatchId> ids;
-    ranks.reserve(static_cast<size_t>(list.size()));
-    ids.reserve(static_cast<size_t>(list.size()));
-    for (const PatchId id : list) {
-        const auto it = reference.constFind(id);
-        if (it != reference.constEnd()) {
-            ranks.push_back(it.value());
-            ids.push_back(id);
+    std::vector<int> members;
+    ranks.reserve(list.size());
+    members.reserve(list.size());
+    for (const int item : list) {
+        if (rank[static_cast<size_t>(item)] != kAbsent) {
+            ranks.push_back(rank[static_cast<size_t>(item)]);
+            members.push_back(item);
         }
     }
     const std::vector<bool> kept = ListOrderMerge::longestIncreasing(ranks);
-    QHash<PatchId, bool> unmoved;
-    unmoved.reserve(static_cast<qsizetype>(ids.size()));
-    for (size_t i = 0; i < ids.size(); ++i) {
-        unmoved.insert(ids[i], kept[i]);
+    std::vector<char> unmoved(static_cast<size_t>(items), 0);
+    for (size_t i = 0; i < members.size(); ++i) {
+        unmoved[static_cast<size_t>(members[i])] = kept[i] ? 1 : 0;
     }
     return unmoved;
 }
 
-// Two lists' ids placed after the same id: those in both, in an order both share, stay in it; the
-// others go before the next shared one, the first list's before the second's.
-void mergeGroups(const QList<PatchId>& a, const QList<PatchId>& b, QList<PatchId>& out)
+// Two lists' items placed after the same item: those in both, in an order both share, stay in it;
+// the others go before the next shared one, the first list's before the second's.
+void mergeGroups(const std::vector<int>& a, const std::vector<int>& b, std::vector<int>& out)
 {
-    const QHash<PatchId, qsizetype> inB = positionsOf(b);
+    std::unordered_map<int, size_t> inB;
+    inB.reserve(b.size());
+    for (size_t i = 0; i < b.size(); ++i) {
+        inB.emplace(b[i], i);
+    }
     std::vector<qsizetype> ranks;
-    std::vector<qsizetype> positionsInA;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (const auto it = inB.constFind(a.at(i)); it != inB.constEnd()) {
-            ranks.push_back(it.value());
+    std::vector<size_t> positionsInA;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (const auto it = inB.find(a[i]); it != inB.end()) {
+            ranks.push_back(static_cast<qsizetype>(it->second));
             positionsInA.push_back(i);
         }
     }
     const std::vector<bool> shared = ListOrderMerge::longestIncreasing(ranks);
-    QSet<PatchId> taken;
-    qsizetype nextA = 0;
-    qsizetype nextB = 0;
-    const auto upTo = [&](qsizetype endA, qsizetype endB) {
+    std::unordered_map<int, bool> taken;
+    size_t nextA = 0;
+    size_t nextB = 0;
+    const auto upTo = [&](size_t endA, size_t endB) {
         for (; nextA < endA; ++nextA) {
-            if (!taken.contains(a.at(nextA))) {
-                taken.insert(a.at(nextA));
-                out.append(a.at(nextA));
+            if (taken.emplace(a[nextA], true).second) {
+                out.push_back(a[nextA]);
             }
         }
         for (; nextB < endB; ++nextB) {
-            if (!taken.contains(b.at(nextB))) {
-                taken.insert(b.at(nextB));
-                out.append(b.at(nextB));
+            if (taken.emplace(b[nextB], true).second) {
+                out.push_back(b[nextB]);
             }
         }
     };
     for (size_t k = 0; k < ranks.size(); ++k) {
         if (shared[k]) {
-            upTo(positionsInA[k], ranks[k]);
-            upTo(positionsInA[k] + 1, ranks[k] + 1);
+            upTo(positionsInA[k], static_cast<size_t>(ranks[k]));
+            upTo(positionsInA[k] + 1, static_cast<size_t>(ranks[k]) + 1);
         }
     }
     upTo(a.size(), b.size());
@@ -106,7 +108,7 @@ std::vector<bool> ListOrderMerge::longestIncreasing(const std::vector<qsizetype>
             *at = v;
         }
     }
-    // Of all the longest runs, the one of the earliest positions: the same ids keep their place
+    // Of all the longest runs, the one of the earliest positions: the same items keep their place
     // whichever list of equal merit the values came from.
     std::vector<bool> in(n, false);
     qsizetype need = static_cast<qsizetype>(tails.size());
@@ -121,131 +123,141 @@ std::vector<bool> ListOrderMerge::longestIncreasing(const std::vector<qsizetype>
     return in;
 }
 
-ListOrderMerge::Result ListOrderMerge::merge(const QList<PatchId>* allReference,
-                                             const QList<PatchId>& allFirst, const QList<PatchId>& allSecond,
-                                             const std::function<bool(PatchId)>& keep,
-                                             const std::function<Side(PatchId)>& mover)
+ListOrderMerge::Result ListOrderMerge::merge(const std::vector<int>* allReference,
+                                             const std::vector<int>& allFirst,
+                                             const std::vector<int>& allSecond, int items,
+                                             const std::vector<char>& keep,
+                                             const std::function<Side(int)>& mover)
 {
-    // Only the ids the merged list keeps count: moves are judged among them, so that merging the
+    // Only the items the merged list keeps count: moves are judged among them, so that merging the
     // result again with either list finds the same moves in it.
-    const auto keptOf = [&keep](const QList<PatchId>& list) {
-        QList<PatchId> out;
+    const auto keptOf = [&keep](const std::vector<int>& list) {
+        std::vector<int> out;
         out.reserve(list.size());
-        for (const PatchId id : list) {
-            if (keep(id)) {
-                out.append(id);
+        for (const int item : list) {
+            if (keep[static_cast<size_t>(item)]) {
+                out.push_back(item);
             }
         }
         return out;
     };
-    const QList<PatchId> first = keptOf(allFirst);
-    const QList<PatchId> second = keptOf(allSecond);
-    const QList<PatchId> keptReference = allReference ? keptOf(*allReference) : QList<PatchId>();
-    const QList<PatchId>* reference = allReference ? &keptReference : nullptr;
-    // Without a base, the order both lists share stands for it.
-    QList<PatchId> shared;
-    if (!reference) {
-        const QHash<PatchId, qsizetype> inSecond = positionsOf(second);
+    const std::vector<int> first = keptOf(allFirst);
+    const std::vector<int> second = keptOf(allSecond);
+    std::vector<int> reference;
+    const std::vector<int> inFirst = positionsOf(first, items);
+    const std::vector<int> inSecond = positionsOf(second, items);
+    if (allReference) {
+        reference = keptOf(*allReference);
+    } else {
+        // Without a base, the order both lists share stands for it.
         std::vector<qsizetype> ranks;
-        QList<PatchId> common;
-        for (const PatchId id : first) {
-            const auto it = inSecond.constFind(id);
-            if (it != inSecond.constEnd()) {
-                ranks.push_back(it.value());
-                common.append(id);
+        std::vector<int> common;
+        for (const int item : first) {
+            if (inSecond[static_cast<size_t>(item)] != kAbsent) {
+                ranks.push_back(inSecond[static_cast<size_t>(item)]);
+                common.push_back(item);
             }
         }
-        const std::vector<bool> kept = longestIncreasing(ranks);
-        for (qsizetype i = 0; i < common.size(); ++i) {
-            if (kept[static_cast<size_t>(i)]) {
-                shared.append(common.at(i));
+        const std::vector<bool> shared = longestIncreasing(ranks);
+        for (size_t i = 0; i < common.size(); ++i) {
+            if (shared[i]) {
+                reference.push_back(common[i]);
             }
         }
-        reference = &shared;
     }
-    const QHash<PatchId, qsizetype> rank = positionsOf(*reference);
-    const QHash<PatchId, bool> unmovedFirst = unmovedIn(first, rank);
-    const QHash<PatchId, bool> unmovedSecond = unmovedIn(second, rank);
-    // An id in a list but not unmoved there was moved or inserted by it.
-    const auto movedBy = [](const QHash<PatchId, bool>& unmoved, const QHash<PatchId, qsizetype>& positions,
-                            PatchId id) { return positions.contains(id) && !unmoved.value(id, false); };
-    const QHash<PatchId, qsizetype> inFirst = positionsOf(first);
-    const QHash<PatchId, qsizetype> inSecond = positionsOf(second);
-    const auto isBackbone = [&](PatchId id) {
-        return rank.contains(id) && !movedBy(unmovedFirst, inFirst, id) &&
-               !movedBy(unmovedSecond, inSecond, id);
+    const std::vector<int> rank = positionsOf(reference, items);
+    const std::vector<char> unmovedFirst = unmovedIn(first, rank, items);
+    const std::vector<char> unmovedSecond = unmovedIn(second, rank, items);
+    // An item in a list but not unmoved there was moved or inserted by it.
+    const auto movedByFirst = [&](int item) {
+        return inFirst[static_cast<size_t>(item)] != kAbsent && !unmovedFirst[static_cast<size_t>(item)];
     };
+    const auto movedBySecond = [&](int item) {
+        return inSecond[static_cast<size_t>(item)] != kAbsent && !unmovedSecond[static_cast<size_t>(item)];
+    };
+    std::vector<char> backbone(static_cast<size_t>(items), 0);
+    for (const int item : reference) {
+        backbone[static_cast<size_t>(item)] = !movedByFirst(item) && !movedBySecond(item) ? 1 : 0;
+    }
 
-    // Where each list put the ids it moved: after which unmoved id (-1: at the start).
-    const auto anchorsIn = [&](const QList<PatchId>& list, const QHash<PatchId, bool>& unmoved,
-                               const QHash<PatchId, qsizetype>& positions) {
-        QHash<PatchId, qsizetype> anchors;
-        qsizetype anchor = -1;
-        for (const PatchId id : list) {
-            if (!keep(id)) {
-                continue;
-            }
-            if (isBackbone(id)) {
-                anchor = rank.value(id);
-            } else if (movedBy(unmoved, positions, id)) {
-                anchors.insert(id, anchor);
+    // Where each list put the items it moved: after which unmoved item's rank (kStart: the start).
+    const auto anchorsIn = [&](const std::vector<int>& list, const std::function<bool(int)>& moved) {
+        std::vector<int> anchors(static_cast<size_t>(items), kAbsent - 1);
+        int anchor = kStart;
+        for (const int item : list) {
+            if (backbone[static_cast<size_t>(item)]) {
+                anchor = rank[static_cast<size_t>(item)];
+            } else if (moved(item)) {
+                anchors[static_cast<size_t>(item)] = anchor;
             }
         }
         return anchors;
     };
-    const QHash<PatchId, qsizetype> anchorsFirst = anchorsIn(first, unmovedFirst, inFirst);
-    const QHash<PatchId, qsizetype> anchorsSecond = anchorsIn(second, unmovedSecond, inSecond);
+    constexpr int kNotMoved = kAbsent - 1;
+    const std::vector<int> anchorsFirst = anchorsIn(first, movedByFirst);
+    const std::vector<int> anchorsSecond = anchorsIn(second, movedBySecond);
 
-    // The ids each list places, grouped by their anchor. An id both moved after the same id is
-    // placed by both, and the two groups merge keeping each one's order.
+    // The items each list places, grouped by their anchor. An item both moved after the same item
+    // is placed by both, and the two groups merge keeping each one's order. Kept as (anchor, item)
+    // in the list's order, then sorted by anchor alone: few items move, so no table per anchor.
     Result result;
-    const auto place = [&](const QList<PatchId>& list, Side side, const QHash<PatchId, qsizetype>& mine,
-                           const QHash<PatchId, qsizetype>& theirs) {
-        QHash<qsizetype, QList<PatchId>> placed;
-        for (const PatchId id : list) {
-            const auto at = mine.constFind(id);
-            if (at == mine.constEnd()) {
+    using Placed = std::vector<std::pair<int, int>>;
+    const auto place = [&](const std::vector<int>& list, Side side, const std::vector<int>& mine,
+                           const std::vector<int>& theirs) {
+        Placed placed;
+        for (const int item : list) {
+            const int at = mine[static_cast<size_t>(item)];
+            if (at == kNotMoved) {
                 continue;
             }
-            const auto other = theirs.constFind(id);
-            if (other != theirs.constEnd() && other.value() != at.value()) {
+            const int other = theirs[static_cast<size_t>(item)];
+            if (other != kNotMoved && other != at) {
                 if (side == Side::first) {
-                    result.contested.append(id);
+                    result.contested.push_back(item);
                 }
-                if (mover(id) != side) {
+                if (mover(item) != side) {
                     continue;
                 }
             }
-            placed[at.value()].append(id);
+            placed.emplace_back(at, item);
         }
+        std::stable_sort(
+            placed.begin(), placed.end(),
+            [](const std::pair<int, int>& x, const std::pair<int, int>& y) { return x.first < y.first; });
         return placed;
     };
-    const QHash<qsizetype, QList<PatchId>> placedFirst =
-        place(first, Side::first, anchorsFirst, anchorsSecond);
-    const QHash<qsizetype, QList<PatchId>> placedSecond =
-        place(second, Side::second, anchorsSecond, anchorsFirst);
+    const Placed placedFirst = place(first, Side::first, anchorsFirst, anchorsSecond);
+    const Placed placedSecond = place(second, Side::second, anchorsSecond, anchorsFirst);
 
-    QList<PatchId>& merged = result.order;
+    std::vector<int>& merged = result.order;
     merged.reserve(std::max(first.size(), second.size()));
-    const auto putPlaced = [&](qsizetype anchor) {
-        const auto a = placedFirst.constFind(anchor);
-        const auto b = placedSecond.constFind(anchor);
-        if (b == placedSecond.constEnd()) {
-            if (a != placedFirst.constEnd()) {
-                merged.append(a.value());
-            }
-        } else if (a == placedFirst.constEnd()) {
-            merged.append(b.value());
+    size_t nextFirst = 0;
+    size_t nextSecond = 0;
+    std::vector<int> a;
+    std::vector<int> b;
+    const auto putPlaced = [&](int anchor) {
+        a.clear();
+        b.clear();
+        for (; nextFirst < placedFirst.size() && placedFirst[nextFirst].first == anchor; ++nextFirst) {
+            a.push_back(placedFirst[nextFirst].second);
+        }
+        for (; nextSecond < placedSecond.size() && placedSecond[nextSecond].first == anchor; ++nextSecond) {
+            b.push_back(placedSecond[nextSecond].second);
+        }
+        if (b.empty()) {
+            merged.insert(merged.end(), a.begin(), a.end());
+        } else if (a.empty()) {
+            merged.insert(merged.end(), b.begin(), b.end());
         } else {
-            mergeGroups(a.value(), b.value(), merged);
+            mergeGroups(a, b, merged);
         }
     };
-    putPlaced(-1);
-    for (qsizetype r = 0; r < reference->size(); ++r) {
-        const PatchId id = reference->at(r);
-        if (keep(id) && isBackbone(id) && (inFirst.contains(id) || inSecond.contains(id))) {
-            merged.append(id);
-            putPlaced(r);
+    putPlaced(kStart);
+    for (size_t r = 0; r < reference.size(); ++r) {
+        if (backbone[static_cast<size_t>(reference[r])]) {
+            merged.push_back(reference[r]);
+            // Only unmoved items anchor others.
+            putPlaced(static_cast<int>(r));
         }
     }
     return result;
