@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 RavloPatch DuplicateMerge::merged(const QList<RavloPatch>& members, qsizetype chosen)
 {
@@ -29,8 +30,19 @@ RavloPatch DuplicateMerge::merged(const QList<RavloPatch>& members, qsizetype ch
     return result;
 }
 
-bool DuplicateMerge::apply(RavloLibrary& library, LibraryStorage& storage, const QList<PatchId>& members,
-                           PatchId keep)
+namespace {
+
+// What merging one group changes, worked out before anything changes.
+struct Plan
+{
+    qsizetype kept = 0;
+    RavloPatch result;
+    QList<qsizetype> others;
+    QList<PatchId> otherIds;
+    bool anyDefault = false;
+};
+
+std::optional<Plan> planOf(const RavloLibrary& library, const QList<PatchId>& members, PatchId keep)
 {
     QList<qsizetype> positions;
     QSet<PatchId> seen;
@@ -46,36 +58,84 @@ bool DuplicateMerge::apply(RavloLibrary& library, LibraryStorage& storage, const
     std::sort(positions.begin(), positions.end());
     const std::optional<qsizetype> kept = library.indexOf(keep);
     if (!kept || positions.size() < 2 || !positions.contains(*kept)) {
-        return false;
+        return std::nullopt;
     }
+    Plan plan;
+    plan.kept = *kept;
     QList<RavloPatch> group;
-    QList<qsizetype> others;
-    QList<PatchId> otherIds;
-    bool anyDefault = false;
     for (qsizetype p : positions) {
         const RavloPatch& patch = library.patches().at(p);
         group.append(patch);
-        anyDefault = anyDefault || library.isDefaultPatch(patch.id);
+        plan.anyDefault = plan.anyDefault || library.isDefaultPatch(patch.id);
         if (p != *kept) {
-            others.append(p);
-            otherIds.append(patch.id);
+            plan.others.append(p);
+            plan.otherIds.append(patch.id);
         }
     }
-    const RavloPatch result = merged(group, positions.indexOf(*kept));
-    library.setPatch(*kept, result);
-    if (anyDefault) {
-        library.restoreDefaultPatch(keep);
+    plan.result = DuplicateMerge::merged(group, positions.indexOf(*kept));
+    return plan;
+}
+
+} // namespace
+
+bool DuplicateMerge::apply(RavloLibrary& library, LibraryStorage& storage, const QList<PatchId>& members,
+                           PatchId keep)
+{
+    return applyAll(library, storage, {Group{members, keep}}) == 1;
+}
+
+qsizetype DuplicateMerge::applyAll(RavloLibrary& library, LibraryStorage& storage, const QList<Group>& groups)
+{
+    QList<Plan> plans;
+    QSet<qsizetype> touched;
+    for (const Group& group : groups) {
+        std::optional<Plan> plan = planOf(library, group.members, group.keep);
+        if (!plan) {
+            continue;
+        }
+        const bool overlaps = touched.contains(plan->kept) ||
+                              std::any_of(plan->others.cbegin(), plan->others.cend(),
+                                          [&touched](qsizetype p) { return touched.contains(p); });
+        if (overlaps) {
+            continue;
+        }
+        touched.insert(plan->kept);
+        for (qsizetype p : plan->others) {
+            touched.insert(p);
+        }
+        plans.append(std::move(*plan));
     }
-    const bool selectionLeaves = library.selection() && otherIds.contains(*library.selection());
+    if (plans.isEmpty()) {
+        return 0;
+    }
+    QList<qsizetype> others;
+    QList<PatchId> otherIds;
+    std::optional<PatchId> newSelection;
+    for (const Plan& plan : plans) {
+        library.setPatch(plan.kept, plan.result);
+        if (plan.anyDefault) {
+            library.restoreDefaultPatch(plan.result.id);
+        }
+        if (library.selection() && plan.otherIds.contains(*library.selection())) {
+            newSelection = plan.result.id;
+        }
+        others.append(plan.others);
+        otherIds.append(plan.otherIds);
+    }
+    std::sort(others.begin(), others.end());
     library.removePatchesAt(others);
+    MultiSelections checks = library.multiSelections();
     for (PatchId id : otherIds) {
-        library.setMultiSelection(id, false);
+        checks.set(id, false);
+    }
+    library.setMultiSelections(checks);
+    for (PatchId id : otherIds) {
         storage.remove(id);
     }
-    if (selectionLeaves) {
-        library.setSelection(keep);
+    if (newSelection) {
+        library.setSelection(*newSelection);
     }
     library.saveOrder();
     storage.save(library);
-    return true;
+    return plans.size();
 }

@@ -27,4 +27,14 @@ public:
     // `keep` is not in the library or no other member is.
     static bool apply(RavloLibrary& library, LibraryStorage& storage, const QList<PatchId>& members,
                       PatchId keep);
+
+    struct Group
+    {
+        QList<PatchId> members;
+        PatchId keep = 0;
+    };
+    // Many groups as one change: each merged as apply() does, every patch that goes removed in one
+    // pass and unchecked at once, and one save for all. A group that shares a patch with a group
+    // before it is left as it is. Gives the number of groups merged.
+    static qsizetype applyAll(RavloLibrary& library, LibraryStorage& storage, const QList<Group>& groups);
 };

@@ -421,15 +421,17 @@ void DuplicatesWindow::mergeAll()
         .record(
             LibraryChangeKind::other,
             [&] {
+                // Every group at once: one removal of the patches that go and one save.
+                QList<DuplicateMerge::Group> merges;
                 for (const DuplicatesSearch::Group& group : groups) {
                     if (group.ids.isEmpty()) {
                         continue;
                     }
                     const PatchId first = group.ids.constFirst();
                     const PatchId chosen = m_chosen.value(first, first);
-                    const PatchId keep = group.ids.contains(chosen) ? chosen : first;
-                    merged += DuplicateMerge::apply(m_library, m_storage, group.ids, keep) ? 1 : 0;
+                    merges.append({group.ids, group.ids.contains(chosen) ? chosen : first});
                 }
+                merged = DuplicateMerge::applyAll(m_library, m_storage, merges);
             },
             QStringLiteral("Merge All Duplicates"));
     m_groups.clear();

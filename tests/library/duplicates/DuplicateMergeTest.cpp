@@ -7,6 +7,7 @@
 #include "library/history/LibrarySnapshot.h"
 #include "library/history/RecordedLibraryStep.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,3 +160,41 @@ TEST_F(DuplicateMergeLibrary, OneStepTakesTheMergeBack)
 }
 
 } // namespace
+
+TEST(DuplicateMergeAll, ManyGroupsGoInOneRemovalAndOneSave)
+{
+    // 300 groups of three copies each (sounds 1..300), then one patch of its own.
+    RavloLibrary library;
+    QList<DuplicateMerge::Group> groups;
+    for (int sound = 1; sound <= 300; ++sound) {
+        DuplicateMerge::Group group;
+        for (int copy = 0; copy < 3; ++copy) {
+            const QByteArray name = QStringLiteral("Sound %1 copy %2").arg(sound).arg(copy).toUtf8();
+            const RavloPatch p = member(name.constData(), "", sound);
+            library.append(p, false, false, -1, std::nullopt);
+            group.members.append(library.patches().constLast().id);
+        }
+        group.keep = group.members.at(1);
+        groups.append(group);
+    }
+    library.append(member("Alone", "", 999), false, false, -1, std::nullopt);
+    // A group that shares a patch with one before it stays as it is.
+    groups.append({{groups.at(0).members.at(1), groups.at(1).members.at(0)}, groups.at(0).members.at(1)});
+    FakeLibraryStorage storage;
+    QSignalSpy listChanges(&library, &RavloLibrary::patchesChanged);
+    QSignalSpy checkChanges(&library, &RavloLibrary::multiSelectionChanged);
+
+    EXPECT_EQ(DuplicateMerge::applyAll(library, storage, groups), 300);
+
+    EXPECT_EQ(library.count(), 301);
+    for (int g = 0; g < 300; ++g) {
+        EXPECT_EQ(library.patches().at(g).id, groups.at(g).keep);
+    }
+    EXPECT_EQ(library.patches().constLast().name, QStringLiteral("Alone"));
+    EXPECT_EQ(listChanges.count(), 1) << "one removal for every patch that went";
+    EXPECT_LE(checkChanges.count(), 1);
+    const std::vector<Kind> kinds = storage.kinds();
+    EXPECT_EQ(std::count(kinds.cbegin(), kinds.cend(), Kind::save), 1);
+    EXPECT_EQ(std::count(kinds.cbegin(), kinds.cend(), Kind::remove), 600);
+    EXPECT_EQ(kinds.back(), Kind::save);
+}
