@@ -13,6 +13,7 @@
 #include "ui/duplicates/KeptSoundHashes.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/UnsavedBanks.h"
+#include "ui/layout/ScreenFit.h"
 #include "ui/menu/Mnemonics.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
 #include "ui/platform/ColorSchemes.h"
@@ -114,7 +115,9 @@ ContentView* Ravlo_Library_ManagerApp::openWindow()
     m_memory->attach(*window);
     if (!m_windows.isEmpty()) {
         // Cascaded from the last window, so a new window (or one per file at start) is seen.
-        window->move(m_windows.constLast()->pos() + QPoint(32, 32));
+        // Inside the screen's free area: at a scale factor of 2 a laptop screen holds little more
+        // than one window, and the cascade ran the new one off its bottom.
+        ScreenFit::keepInside(*window, m_windows.constLast()->pos() + QPoint(32, 32));
     }
     m_windows << window;
     m_focused->track(window, &window->ravloContent());

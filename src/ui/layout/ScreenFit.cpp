@@ -45,3 +45,35 @@ void ScreenFit::resizeWithin(QWidget& window, const QSize& preferred, const QWid
         window.move(placed.topLeft());
     }
 }
+
+QRect ScreenFit::cascadedInside(const QPoint& position, const QSize& size, const QSize& frame,
+                                const QRect& available)
+{
+    const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
+    const QSize fitted = size.boundedTo(room);
+    QRect placed(position, fitted);
+    const bool runsOff = placed.right() + frame.width() > available.right() ||
+                         placed.bottom() + frame.height() > available.bottom() ||
+                         placed.left() < available.left() || placed.top() < available.top();
+    if (runsOff) {
+        placed.moveTopLeft(available.topLeft());
+    }
+    return placed;
+}
+
+void ScreenFit::keepInside(QWidget& window, const QPoint& position)
+{
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.move(position);
+        return;
+    }
+    // The frame the window manager adds: the window's own once it has one, else a title bar's worth.
+    QSize frame = window.frameGeometry().size() - window.geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0) {
+        frame = QSize(16, kFrameMargin);
+    }
+    const QRect placed = cascadedInside(position, window.size(), frame, screen->availableGeometry());
+    window.resize(placed.size());
+    window.move(placed.topLeft());
+}

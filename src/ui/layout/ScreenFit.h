@@ -22,4 +22,12 @@ QSize boundedSize(const QSize& preferred, const QSize& minimum, const QRect& ava
 // and centres it over `anchor` when given, kept inside the free area.
 void resizeWithin(QWidget& window, const QSize& preferred, const QWidget* anchor = nullptr);
 
+// Where a window of `size` (its client area, a frame of `frame` around it) asked for at
+// `position` stands inside `available`: a cascade that would run off the free area starts again at
+// its top-left corner, and a window larger than the area is given only what it holds.
+QRect cascadedInside(const QPoint& position, const QSize& size, const QSize& frame, const QRect& available);
+
+// Moves (and if need be shrinks) a window about to be shown to cascadedInside() its screen.
+void keepInside(QWidget& window, const QPoint& position);
+
 } // namespace ScreenFit
