@@ -197,6 +197,9 @@ void OwnerServer::onReadyRead(QLocalSocket* socket)
         socket->deleteLater();
     };
     QByteArray buffer = socket->property(kBufferProperty).toByteArray();
+    // Taken out, so the bytes appended below go into the buffer itself instead of a copy of all
+    // that came before (a message trickled in small pieces would be copied once per piece).
+    socket->setProperty(kBufferProperty, QVariant());
     const std::optional<quint32> announced = HandOverMessage::payloadLength(buffer);
     // Never more than the frame announces, so a connection holds at most one frame's bytes.
     const qint64 wanted = announced ? HandOverMessage::kHeaderSize + qint64(*announced) + 1 - buffer.size()
@@ -218,7 +221,6 @@ void OwnerServer::onReadyRead(QLocalSocket* socket)
         drop();
         return;
     }
-    socket->setProperty(kBufferProperty, QVariant());
     const auto request = HandOverMessage::requestFromPayload(buffer.mid(HandOverMessage::kHeaderSize));
     if (!request) {
         drop();
