@@ -18,6 +18,7 @@ import re
 import statistics
 import subprocess
 import sys
+import tempfile
 from dataclasses import dataclass, field
 
 BEGIN = "<!-- bench-table begin: written by scripts/bench-table, do not edit by hand -->"
@@ -77,6 +78,9 @@ def parse_rows(path):
                 fields.append("")
             what, figure, baseline_text, baseline, goal, env_text, why = fields[:7]
             env = tuple(sorted(item for item in env_text.split() if "=" in item))
+            for item in env:
+                if item.startswith("repetitions=") and not item.split("=", 1)[1].isdigit():
+                    sys.exit(f"{path}:{number}: repetitions= takes a number")
             rows.append(Row(what, Measure.parse(figure, env), baseline_text,
                             Measure.parse(baseline, env) if baseline else None, goal, why, number))
     return rows
@@ -95,8 +99,15 @@ def run_program(build, program, env, benchmarks, repetitions):
     """Runs the program once for all its benchmarks that the table needs; name -> list of runs."""
     path = find_program(build, program)
     names = "|".join(re.escape(name) for name in sorted(benchmarks))
-    command = [path, f"--benchmark_filter=^({names})(/|$)", "--benchmark_format=json",
-               f"--benchmark_repetitions={repetitions}"]
+    # The report goes to a file of its own: some programs print diagnostic lines on stdout.
+    report_file = tempfile.NamedTemporaryFile(prefix="bench-table-", suffix=".json", delete=False)
+    report_file.close()
+    # "repetitions=N" among a row's words runs its program so many times instead.
+    for item in env:
+        if item.startswith("repetitions="):
+            repetitions = int(item.split("=", 1)[1])
+    env = tuple(item for item in env if not item.startswith("repetitions="))
+    command = [path, f"--benchmark_filter=^({names})(/|$)", f"--benchmark_repetitions={repetitions}"]
     environment = dict(os.environ)
     environment.setdefault("QT_QPA_PLATFORM", "offscreen")
     for item in env:
@@ -104,10 +115,13 @@ def run_program(build, program, env, benchmarks, repetitions):
         environment[key] = value
     shown = " ".join(list(env) + [program] + command[1:])
     print(f"bench-table: {shown}", file=sys.stderr, flush=True)
-    done = subprocess.run(command, env=environment, stdout=subprocess.PIPE, check=False)
+    done = subprocess.run(command + [f"--benchmark_out={report_file.name}", "--benchmark_out_format=json"],
+                          env=environment, stdout=subprocess.DEVNULL, check=False)
     if done.returncode != 0:
         sys.exit(f"{program} failed with status {done.returncode}")
-    report = json.loads(done.stdout)
+    with open(report_file.name, encoding="utf-8") as f:
+        report = json.load(f)
+    os.unlink(report_file.name)
     runs = {}
     for entry in report.get("benchmarks", []):
         if entry.get("run_type") == "aggregate" or entry.get("error_occurred"):

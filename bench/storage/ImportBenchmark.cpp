@@ -5,14 +5,20 @@
 // copying a library directory of the same N + 1 files and making it durable, in the same run:
 //   Import/N        `ravlo-prst library import --library NEW bank.prst`
 //   CopyAndSync/N   `cp -r LIBRARY NEW && sync`
+//   ImportBatch/N   990 new patches into a library of N patches (a fresh copy each round), with the
+//                   backup the tool makes before an import (the library was backed up once
+//                   before, as one in use has been); ImportBatchNoBackup/N the same with
+//                   --no-backup. Against N = 0 they show what the library's size adds.
 // Both run as child processes on the same file system; the directory left by the previous round is
 // removed, and the disk synced, outside the measure.
 #include "format/Diagnostics.h"
+#include "support/PresetFileBuilder.h"
 #include "support/SyntheticFile.h"
 #include "support/SyntheticLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -104,6 +110,62 @@ void CopyAndSync(benchmark::State& state)
     });
 }
 
+// The 990 new patches, and a copy of the saved library of N patches for each round.
+void importBatch(benchmark::State& state, bool backup)
+{
+    const int count = static_cast<int>(state.range(0));
+    static QTemporaryDir batchFolder;
+    const QString batch = batchFolder.path() + QStringLiteral("/batch.prst");
+    if (!QFileInfo::exists(batch)) {
+        PresetFileBuilder builder;
+        for (int i = 0; i < 990; ++i) {
+            builder.add(PatchSpec::make(QStringLiteral("New %1").arg(i + 1), kRealisticParamBytes,
+                                        i % 3 == 0 ? kRealisticIRBytes : 0, 5000000 + unsigned(i)));
+        }
+        if (!writeSyntheticFile(batch, builder.build())) {
+            state.SkipWithError("cannot write the batch");
+            return;
+        }
+    }
+    SavedSyntheticLibrary& saved = SavedSyntheticLibrary::of(count);
+    if (backup && count > 0 && !QFileInfo::exists(saved.directory + QStringLiteral("/Backups"))) {
+        // A library in use has been backed up before: the backup before this import adds only
+        // what changed since.
+        ImportSource::run(QStringLiteral(RAVLO_PRST), {QStringLiteral("library"), QStringLiteral("backup"),
+                                                       QStringLiteral("--library"), saved.directory});
+    }
+    const QString target = batchFolder.path() + QStringLiteral("/target");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(target).removeRecursively();
+        ImportSource::run(QStringLiteral("/bin/cp"), {QStringLiteral("-r"), saved.directory, target});
+        ::sync();
+        state.ResumeTiming();
+        QStringList arguments{QStringLiteral("library"), QStringLiteral("import"),
+                              QStringLiteral("--library"), target, batch};
+        if (!backup) {
+            arguments.append(QStringLiteral("--no-backup"));
+        }
+        if (!ImportSource::run(QStringLiteral(RAVLO_PRST), arguments)) {
+            state.SkipWithError("the import failed");
+            return;
+        }
+    }
+    QDir(target).removeRecursively();
+}
+
+void ImportBatch(benchmark::State& state)
+{
+    importBatch(state, true);
+}
+
+void ImportBatchNoBackup(benchmark::State& state)
+{
+    importBatch(state, false);
+}
+
+BENCHMARK(ImportBatch)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ImportBatchNoBackup)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Import)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(CopyAndSync)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
