@@ -7,6 +7,7 @@
 #include "cli/Console.h"
 #include "cli/ImportHandOver.h"
 #include "cli/LibraryBackupActions.h"
+#include "cli/LibraryCollectionsCommand.h"
 #include "cli/LibraryDuplicatesCommand.h"
 #include "cli/LibraryMergeDriverCommand.h"
 #include "cli/OrphanCheck.h"
@@ -54,7 +55,7 @@ QString preferredDirectory()
     return LibraryManagerPreferences(store).getLibraryDirectory();
 }
 
-int list(LibraryStorageManager& storage, bool json, bool check)
+int list(LibraryStorageManager& storage, bool json, bool check, const std::optional<QString>& collection)
 {
     // The listing is the document's: the patch files are read only when asked to check them.
     std::optional<LibraryDocument> read;
@@ -77,6 +78,14 @@ int list(LibraryStorageManager& storage, bool json, bool check)
         orphans = OrphanCheck::run(storage, adopting);
         if (orphans.adopted > 0) {
             read = std::move(adopting);
+        }
+    }
+    if (collection) {
+        QString why;
+        LibraryDocument none;
+        if (!LibraryCollectionsCommand::restrictToCollection(read ? *read : none, *collection, &why)) {
+            Console::err(QStringLiteral("ravlo-prst library: %1\n").arg(why));
+            return ExitRefused;
         }
     }
     LibraryDocument document;
@@ -193,6 +202,9 @@ int runLibraryCommand(CommandArguments& arguments)
     if (LibraryMergeDriverCommand::isAction(arguments)) {
         return LibraryMergeDriverCommand::run(arguments);
     }
+    if (LibraryCollectionsCommand::isAction(arguments)) {
+        return LibraryCollectionsCommand::run(arguments);
+    }
     QCommandLineParser parser;
     const QCommandLineOption libraryOption(
         QStringLiteral("library"), QStringLiteral("The library directory (default: the application's)."),
@@ -216,6 +228,10 @@ int runLibraryCommand(CommandArguments& arguments)
         QStringLiteral("no-backup"),
         QStringLiteral("import: go on without the backup made before an import when it cannot be made."));
     parser.addOption(noBackupOption);
+    const QCommandLineOption collectionOption(
+        QStringLiteral("collection"),
+        QStringLiteral("list: only the patches of this collection, in its order."), QStringLiteral("NAME"));
+    parser.addOption(collectionOption);
     parser.addPositionalArgument(QStringLiteral("ACTION"),
                                  QStringLiteral("list, import, backup, backups or restore."));
     parser.addPositionalArgument(
@@ -255,6 +271,9 @@ int runLibraryCommand(CommandArguments& arguments)
     }
     if (folders != 0 && folders != positional.size() - 1) {
         return arguments.usageError(QStringLiteral("import takes either preset files or folders, not both"));
+    }
+    if (!isList && parser.isSet(collectionOption)) {
+        return arguments.usageError(QStringLiteral("--collection goes with list"));
     }
     if (!isImport && parser.isSet(noBackupOption)) {
         return arguments.usageError(QStringLiteral("--no-backup goes with import"));
@@ -302,7 +321,10 @@ int runLibraryCommand(CommandArguments& arguments)
         // An import makes its backup itself, before it changes anything.
         storage.setAutomaticBackups(false);
         if (isList) {
-            exit = list(storage, parser.isSet(jsonOption), parser.isSet(checkOption));
+            exit =
+                list(storage, parser.isSet(jsonOption), parser.isSet(checkOption),
+                     parser.isSet(collectionOption) ? std::optional<QString>(parser.value(collectionOption))
+                                                    : std::nullopt);
         } else if (isBackup || isRestore) {
             exit = LibraryBackupActions::asOneWriter(directory, [&] {
                 return isBackup ? LibraryBackupActions::backup(storage)

@@ -1,0 +1,307 @@
+// SPDX-FileCopyrightText: 2027 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/LibraryCollectionsCommand.h"
+
+#include "cli/CliCommand.h"
+#include "cli/CommandArguments.h"
+#include "cli/Console.h"
+#include "cli/LibraryActionName.h"
+#include "cli/LibraryBackupActions.h"
+#include "cli/ScratchPreferencesStore.h"
+#include "cli/ToolDiagnostics.h"
+#include "content/FileDialogs.h"
+#include "content/FileOutcome.h"
+#include "content/PatchFileHandler.h"
+#include "content/RavloContent.h"
+#include "content/collections/CollectionBank.h"
+#include "library/RavloLibrary.h"
+#include "library/collections/CollectionsJson.h"
+#include "library/collections/DocumentCollections.h"
+#include "storage/LibraryManagerPreferences.h"
+#include "storage/LibraryStorageManager.h"
+#include "storage/LocalFileSystem.h"
+#include "storage/SettingsPreferencesStore.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <nlohmann/json.hpp>
+
+namespace LibraryCollectionsCommand {
+
+namespace {
+
+QString prefix()
+{
+    return QStringLiteral("ravlo-prst library: ");
+}
+
+// The save dialog of the window's export, answered with the path given on the command line.
+class GivenPath : public FileDialogs
+{
+public:
+    explicit GivenPath(QString path) : m_path(std::move(path)) {}
+    std::optional<QString> openFile(const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const QString&, const QString&) override { return m_path; }
+
+private:
+    QString m_path;
+};
+
+int listCollections(LibraryStorageManager& storage, bool json)
+{
+    const std::optional<LibraryDocument> document = storage.readDocument();
+    if (storage.readError()) {
+        Console::err(
+            prefix() +
+            QStringLiteral("the library document of %1 cannot be read\n").arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    const std::optional<PatchCollections> collections =
+        document ? DocumentCollections::of(document->extra) : PatchCollections();
+    if (!collections) {
+        Console::err(prefix() +
+                     QStringLiteral("the collections of %1 cannot be read\n").arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    if (json) {
+        Console::out(QString::fromStdString(
+                         nlohmann::json{{"collections", CollectionsJson::toJson(*collections)}}.dump()) +
+                     QLatin1Char('\n'));
+        return ExitSuccess;
+    }
+    for (const PatchCollection& collection : collections->list()) {
+        Console::out(QStringLiteral("%1  %2  %3\n")
+                         .arg(QString::number(collection.id))
+                         .arg(collection.patches.size())
+                         .arg(Console::printable(collection.name)));
+    }
+    Console::out(
+        QStringLiteral("%1 collections in %2\n").arg(collections->size()).arg(storage.libDirectory()));
+    return ExitSuccess;
+}
+
+int changeMembers(LibraryStorageManager& storage, bool add, const QString& name, const QList<PatchId>& ids)
+{
+    auto library = storage.decodeLibrary();
+    if (storage.readError() || !library) {
+        Console::err(prefix() + QStringLiteral("the library document of %1 cannot be read; nothing changed\n")
+                                    .arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    const PatchCollection* collection = library->collections().findByName(name);
+    PatchCollections collections = library->collections();
+    const double now = RavloPatch::nowSeconds();
+    quint64 id = 0;
+    if (!collection) {
+        if (!add) {
+            Console::err(prefix() + QStringLiteral("no collection named %1\n").arg(Console::printable(name)));
+            return ExitRefused;
+        }
+        // Adding to a collection that is not there yet makes it.
+        if (!collections.add(name, now, &id)) {
+            Console::err(prefix() +
+                         QStringLiteral("%1 cannot name a collection\n").arg(Console::printable(name)));
+            return ExitRefused;
+        }
+    } else {
+        id = collection->id;
+    }
+    for (PatchId patch : ids) {
+        if (add && !library->indexOf(patch)) {
+            Console::err(prefix() +
+                         QStringLiteral("no patch %1 in the library; nothing changed\n").arg(patch));
+            return ExitRefused;
+        }
+    }
+    qsizetype changed = 0;
+    if (add) {
+        collections.insertPatches(id, ids, -1, now);
+        changed = ids.size();
+    } else {
+        // Each id given once takes out one place of the patch, from the end.
+        QList<qsizetype> places;
+        QList<PatchId> members = collections.find(id)->patches;
+        for (PatchId patch : ids) {
+            const qsizetype at = members.lastIndexOf(patch);
+            if (at < 0) {
+                Console::err(prefix() + QStringLiteral("patch %1 is not in %2; nothing changed\n")
+                                            .arg(patch)
+                                            .arg(Console::printable(name)));
+                return ExitRefused;
+            }
+            members[at] = 0;
+            places.append(at);
+        }
+        collections.removeAt(id, places, now);
+        changed = places.size();
+    }
+    library->setCollections(collections);
+    storage.save(*library);
+    if (storage.writeError()) {
+        const QString reason = storage.writeFailureReason();
+        Console::err(prefix() + QStringLiteral("the library could not be saved in %1%2\n")
+                                    .arg(storage.libDirectory(),
+                                         reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+        return ExitRefused;
+    }
+    Console::out(QStringLiteral("%1 %2 %3 %4 (%5 now)\n")
+                     .arg(add ? QStringLiteral("Added") : QStringLiteral("Removed"))
+                     .arg(changed == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(changed))
+                     .arg(add ? QStringLiteral("to") : QStringLiteral("from"))
+                     .arg(Console::printable(collections.find(id)->name))
+                     .arg(collections.find(id)->patches.size()));
+    return ExitSuccess;
+}
+
+int bank(LibraryStorageManager& storage, const QString& name, const QString& output)
+{
+    auto library = storage.decodeLibrary();
+    if (storage.readError() || !library) {
+        Console::err(
+            prefix() +
+            QStringLiteral("the library document of %1 cannot be read\n").arg(storage.libDirectory()));
+        return ExitRefused;
+    }
+    const PatchCollection* collection = library->collections().findByName(name);
+    if (!collection) {
+        Console::err(prefix() + QStringLiteral("no collection named %1\n").arg(Console::printable(name)));
+        return ExitRefused;
+    }
+    RavloContent content;
+    const CollectionBank::Result filled = CollectionBank::fill(content, *library, *collection);
+    if (filled.noDefaultPatch) {
+        Console::err(prefix() + QStringLiteral("the library has no default patch to fill the other slots\n"));
+        return ExitRefused;
+    }
+    GivenPath dialogs(output);
+    FileOutcome outcome;
+    if (!PatchFileHandler::save(content, std::nullopt, dialogs, &outcome)) {
+        Console::err(
+            prefix() +
+            QStringLiteral("cannot write %1: %2\n").arg(Console::printable(output), outcome.details()));
+        return ExitRefused;
+    }
+    QString line = QStringLiteral("Wrote %1: %2 patches of %3 from slot 1.1")
+                       .arg(Console::printable(output))
+                       .arg(filled.placed)
+                       .arg(Console::printable(collection->name));
+    if (filled.beyondLastSlot > 0) {
+        line += QStringLiteral(", %1 more than the bank holds left out").arg(filled.beyondLastSlot);
+    }
+    if (filled.withoutSound > 0) {
+        line += QStringLiteral(", %1 whose files cannot be read left out").arg(filled.withoutSound);
+    }
+    Console::out(line + QLatin1Char('\n'));
+    return ExitSuccess;
+}
+
+} // namespace
+
+bool isAction(const CommandArguments& arguments)
+{
+    const QString action = LibraryActionName::of(arguments);
+    return action == QLatin1String("collections") || action == QLatin1String("collection") ||
+           action == QLatin1String("bank");
+}
+
+bool restrictToCollection(LibraryDocument& document, const QString& name, QString* error)
+{
+    const std::optional<PatchCollections> collections = DocumentCollections::of(document.extra);
+    const PatchCollection* collection = collections ? collections->findByName(name) : nullptr;
+    if (!collection) {
+        *error = QStringLiteral("no collection named %1").arg(Console::printable(name));
+        return false;
+    }
+    QHash<PatchId, qsizetype> at;
+    for (qsizetype i = 0; i < document.patches.size(); ++i) {
+        at.insert(document.patches.at(i).id, i);
+    }
+    QList<RavloPatch> shown;
+    for (PatchId id : collection->patches) {
+        if (const auto found = at.constFind(id); found != at.cend()) {
+            shown.append(document.patches.at(*found));
+        }
+    }
+    document.patches = std::move(shown);
+    return true;
+}
+
+int run(CommandArguments& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption libraryOption(
+        QStringLiteral("library"), QStringLiteral("The library directory (default: the application's)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QStringLiteral("collections: print them as one JSON object."));
+    const QCommandLineOption collectionOption(QStringLiteral("collection"),
+                                              QStringLiteral("bank: the collection to make the bank of."),
+                                              QStringLiteral("NAME"));
+    parser.addOption(libraryOption);
+    parser.addOption(jsonOption);
+    parser.addOption(collectionOption);
+    parser.addPositionalArgument(QStringLiteral("ACTION"),
+                                 QStringLiteral("collections, collection or bank."));
+    parser.addPositionalArgument(QStringLiteral("ARGUMENTS"),
+                                 QStringLiteral("collection: add|remove NAME ID...; bank: OUT.prst."),
+                                 QStringLiteral("[ARGUMENTS...]"));
+    if (const auto exit = arguments.parse(parser, 1, std::numeric_limits<qsizetype>::max())) {
+        return *exit;
+    }
+    const QStringList positional = parser.positionalArguments();
+    const QString action = positional.constFirst();
+    if (action != QLatin1String("collections") && parser.isSet(jsonOption)) {
+        return arguments.usageError(QStringLiteral("--json goes with collections"));
+    }
+    if (action != QLatin1String("bank") && parser.isSet(collectionOption)) {
+        return arguments.usageError(QStringLiteral("--collection goes with bank or list"));
+    }
+    if (action == QLatin1String("collections") && positional.size() != 1) {
+        return arguments.usageError(QStringLiteral("collections takes no argument"));
+    }
+    bool add = false;
+    QList<PatchId> ids;
+    if (action == QLatin1String("collection")) {
+        if (positional.size() < 4 ||
+            (positional.at(1) != QLatin1String("add") && positional.at(1) != QLatin1String("remove"))) {
+            return arguments.usageError(
+                QStringLiteral("collection takes add or remove, a name and patch ids"));
+        }
+        add = positional.at(1) == QLatin1String("add");
+        for (const QString& text : positional.mid(3)) {
+            bool ok = false;
+            const PatchId id = text.toULongLong(&ok);
+            if (!ok) {
+                return arguments.usageError(QStringLiteral("'%1' is no patch id").arg(text));
+            }
+            ids.append(id);
+        }
+    }
+    if (action == QLatin1String("bank") && (positional.size() != 2 || !parser.isSet(collectionOption))) {
+        return arguments.usageError(QStringLiteral("bank takes --collection NAME and one output file"));
+    }
+    const QString directory =
+        parser.isSet(libraryOption) ? QFileInfo(parser.value(libraryOption)).absoluteFilePath() : [] {
+            SettingsPreferencesStore store;
+            return LibraryManagerPreferences(store).getLibraryDirectory();
+        }();
+    if (!QFileInfo(directory).isDir()) {
+        Console::err(prefix() + QStringLiteral("no library directory at %1\n").arg(directory));
+        return ExitRefused;
+    }
+    const ToolDiagnostics diagnostics;
+    ScratchPreferencesStore store(directory);
+    LibraryManagerPreferences prefs(store);
+    LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+    storage.setAutomaticBackups(false);
+    if (action == QLatin1String("collections")) {
+        return listCollections(storage, parser.isSet(jsonOption));
+    }
+    if (action == QLatin1String("bank")) {
+        return bank(storage, parser.value(collectionOption), positional.at(1));
+    }
+    return LibraryBackupActions::asOneWriter(
+        directory, [&] { return changeMembers(storage, add, positional.at(2), ids); });
+}
+
+} // namespace LibraryCollectionsCommand
