@@ -7,13 +7,17 @@
 #include "ui/collections/CollectionChooserModel.h"
 #include "ui/collections/CollectionCommands.h"
 #include "ui/collections/CollectionView.h"
+#include "ui/detail/RavloPatchDetailView.h"
 #include "ui/filter/LibraryViewFilterView.h"
 #include "ui/history/LibraryUndoStack.h"
 #include "ui/library/LibraryListModel.h"
+#include "ui/platform/FlagAlert.h"
 #include "ui/platform/MimeTypes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -244,6 +248,43 @@ TEST_F(CollectionsPaneTest, SaveBankAsCollectionKeepsTheSlotOrderAndTakesInPatch
     history().undo();
     EXPECT_EQ(library.count(), before);
     EXPECT_EQ(library.collections().find(*id), nullptr) << "one step takes both back";
+}
+
+TEST_F(CollectionsPaneTest, TheDetailPaneNamesThePatchsCollections)
+{
+    makeCollection(QStringLiteral("Gig"), {2});
+    makeCollection(QStringLiteral("Song"), {2, 3});
+    library.setSelection(patches.at(2).id);
+    ASSERT_NE(view->detailView(), nullptr);
+    auto* line = view->detailView()->findChild<QLabel*>(QStringLiteral("collectionsText"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("In collections: Gig, Song"));
+    library.setSelection(patches.at(3).id);
+    EXPECT_EQ(line->text(), QStringLiteral("In collection: Song"));
+    library.setSelection(patches.at(0).id);
+    EXPECT_TRUE(line->isHidden());
+}
+
+TEST_F(CollectionsPaneTest, TheDeleteQuestionSaysHowManyOfThePatchesAreOutsideTheCollectionShown)
+{
+    const quint64 gig = makeCollection(QStringLiteral("Gig"), {0, 1});
+    chooser().choose(gig);
+    library.setIsMultiSel(true);
+    for (int i : {0, 1, 4, 5}) {
+        library.setMultiSelection(patches.at(i).id, true);
+    }
+    view->show();
+    library.setDeleteConfirm(true);
+    ASSERT_NE(view->deleteConfirmation(), nullptr);
+    ASSERT_NE(view->deleteConfirmation()->box(), nullptr);
+    const QString details = view->deleteConfirmation()->box()->informativeText();
+    EXPECT_TRUE(details.contains(
+        QStringLiteral("2 of them are not in the collection \u201cGig\u201d; Delete takes them "
+                       "out of the library as well.")))
+        << details.toStdString();
+    EXPECT_EQ(view->deleteConfirmation()->text(), RavloLibraryView::deleteTitle(true, 4))
+        << "the question itself stays as it is";
+    view->deleteConfirmation()->press(QStringLiteral("No"));
 }
 
 } // namespace

@@ -141,6 +141,28 @@ qsizetype CollectionView::outsideShown(const QList<PatchId>& patches) const
     return std::count_if(patches.cbegin(), patches.cend(), [&](PatchId id) { return !members.contains(id); });
 }
 
+QString CollectionView::outsideShownText() const
+{
+    const std::optional<quint64> collection = shown();
+    const PatchCollection* current = collection ? m_library.collections().find(*collection) : nullptr;
+    if (!current) {
+        return {};
+    }
+    const qsizetype outside = outsideShown(m_commands->actedOn());
+    if (outside == 0) {
+        return {};
+    }
+    if (outside == 1) {
+        return QStringLiteral("1 of them is not in the collection \u201c%1\u201d; Delete takes it out of the "
+                              "library as well.")
+            .arg(current->name);
+    }
+    return QStringLiteral("%1 of them are not in the collection \u201c%2\u201d; Delete takes them out of the "
+                          "library as well.")
+        .arg(outside)
+        .arg(current->name);
+}
+
 void CollectionView::contextMenu(const QPoint& pos)
 {
     QMenu menu(&m_list);

@@ -50,6 +50,9 @@ public:
     void fillAddTo(QMenu* menu);
     // How many of these patches are outside the collection shown (0 while the library is shown).
     qsizetype outsideShown(const QList<PatchId>& patches) const;
+    // What the delete question adds while a collection is shown: how many of the patches it
+    // deletes (the checked or selected ones) are not in that collection. Empty when none.
+    QString outsideShownText() const;
 
 private:
     QList<qsizetype> shownPlaces() const;

@@ -82,6 +82,19 @@ QString RavloPatchDetailView::versionText(const RavloPatch& patch)
     return QStringLiteral("Version: ") + patch.version;
 }
 
+QString RavloPatchDetailView::collectionsText(const RavloLibrary& library, PatchId id)
+{
+    QStringList names;
+    for (const PatchCollection* collection : library.collections().holding(id)) {
+        names.append(collection->name);
+    }
+    if (names.isEmpty()) {
+        return {};
+    }
+    return (names.size() == 1 ? QStringLiteral("In collection: %1") : QStringLiteral("In collections: %1"))
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 QString RavloPatchDetailView::sizesText(const RavloPatch& patch)
 {
     const quint32 patchSize = patch.patchData ? patch.patchData->size : 0;
@@ -231,6 +244,9 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
         versionRow->addWidget(label);
     }
     column->addLayout(versionRow);
+    m_collections = footnoteLabel(QStringLiteral("collectionsText"));
+    m_collections->setWordWrap(true);
+    column->addWidget(m_collections);
     m_pages->addWidget(page);
     m_page = page;
 
@@ -242,6 +258,7 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     connect(&m_library, &RavloLibrary::patchesChanged, this, &RavloPatchDetailView::refresh);
     connect(&m_library, &RavloLibrary::libraryReset, this, &RavloPatchDetailView::refresh);
     connect(&m_library, &RavloLibrary::defaultPatchChanged, this, &RavloPatchDetailView::refresh);
+    connect(&m_library, &RavloLibrary::collectionsChanged, this, &RavloPatchDetailView::refresh);
     connect(&ColorSchemes::instance(), &ColorSchemes::changed, this, [this] {
         m_styledAsDefault.reset();
         refresh();
@@ -322,6 +339,9 @@ void RavloPatchDetailView::refresh()
     m_sizes->setText(sizesText(patch));
     m_tailBit->setText(tailBitText(patch));
     m_idLabel->setText(idText(patch));
+    const QString collections = collectionsText(m_library, patch.id);
+    m_collections->setText(collections);
+    m_collections->setVisible(!collections.isEmpty());
     // Room for every digit: the other texts of the row give way first.
     m_idLabel->setMinimumWidth(m_idLabel->fontMetrics().horizontalAdvance(m_idLabel->text()) + 2);
     m_refreshing = false;

@@ -50,6 +50,8 @@ public:
     static QString sizesText(const RavloPatch& patch);
     static QString tailBitText(const RavloPatch& patch);
     static QString idText(const RavloPatch& patch);
+    // "In collections: Gig, Song"; empty when the patch is in none.
+    static QString collectionsText(const RavloLibrary& library, PatchId id);
 
     // The flag buttons in their order on screen, with the flag each one flips.
     struct Flag
@@ -101,4 +103,5 @@ private:
     QLabel* m_sizes = nullptr;
     QLabel* m_tailBit = nullptr;
     QLabel* m_idLabel = nullptr;
+    QLabel* m_collections = nullptr;
 };

@@ -809,8 +809,11 @@ void RavloLibraryView::syncDeleteConfirmation()
                                }},
              FlagAlert::Button{QStringLiteral("No"), QMessageBox::RejectRole, {}}});
         p.deleteAlert->setDetails([this] {
-            return DeleteQuestion::hiddenText(
+            const QString hidden = DeleteQuestion::hiddenText(
                 DeleteQuestion::hiddenCheckedNames(m_parts->library, *m_parts->model));
+            const QString outside = m_parts->collections->outsideShownText();
+            return hidden.isEmpty() || outside.isEmpty() ? hidden + outside
+                                                         : hidden + QLatin1Char(' ') + outside;
         });
         FlagAlert* alert = p.deleteAlert;
         connect(alert, &FlagAlert::closed, alert, &QObject::deleteLater);
