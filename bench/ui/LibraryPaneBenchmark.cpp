@@ -10,6 +10,8 @@
 #include "storage/LocalFileSystem.h"
 #include "support/LibraryBuilder.h"
 #include "support/MemoryPreferencesStore.h"
+#include "ui/collections/CollectionChooser.h"
+#include "ui/collections/CollectionView.h"
 #include "ui/detail/RavloPatchDetailView.h"
 #include "ui/filter/LibraryViewFilterView.h"
 #include "ui/library/LibraryListModel.h"
@@ -143,7 +145,67 @@ void BM_EditName(benchmark::State& state)
     }
 }
 
+// Two collections of 500 patches spread over the library (every 200th patch, one from the start,
+// one from an offset), as the player's setlists would pick them.
+void addSetlists(Pane& pane, quint64& first, quint64& second)
+{
+    PatchCollections collections;
+    QList<PatchId> a;
+    QList<PatchId> b;
+    const QList<RavloPatch>& patches = pane.library.patches();
+    for (qsizetype i = 0; i + 100 < patches.size() && a.size() < 500; i += 200) {
+        a.append(patches.at(i).id);
+        b.append(patches.at(i + 100).id);
+    }
+    collections.add(QStringLiteral("Saturday"), 1, &first);
+    collections.add(QStringLiteral("Sunday"), 1, &second);
+    collections.insertPatches(first, a, -1, 1);
+    collections.insertPatches(second, b, -1, 1);
+    pane.library.setCollections(collections);
+    QApplication::processEvents();
+}
+
+// Switching the list from one collection of 500 to another, with the repaint.
+void BM_SwitchCollection(benchmark::State& state)
+{
+    Pane pane(int(state.range(0)));
+    quint64 first = 0;
+    quint64 second = 0;
+    addSetlists(pane, first, second);
+    CollectionChooser& chooser = *pane.view->collectionView()->chooser();
+    int turn = 0;
+    for (auto _ : state) {
+        chooser.choose(turn++ % 2 == 0 ? first : second);
+        pane.view->listView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    state.counters["shown"] = pane.view->listModel()->rowCount();
+}
+
+// A filter keystroke while a collection of 500 is shown.
+void BM_FilterKeystrokeInCollection(benchmark::State& state)
+{
+    Pane pane(int(state.range(0)));
+    quint64 first = 0;
+    quint64 second = 0;
+    addSetlists(pane, first, second);
+    pane.view->collectionView()->chooser()->choose(first);
+    auto* field = pane.view->filterView()->findChild<QLineEdit*>(QStringLiteral("filterName"));
+    const QString texts[] = {QStringLiteral("atch 1"), QStringLiteral("atch 12")};
+    int turn = 0;
+    for (auto _ : state) {
+        field->setText(texts[turn++ % 2]);
+        pane.view->listView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    state.counters["shown"] = pane.view->listModel()->rowCount();
+}
+
 BENCHMARK(BM_PlainPassOverNames)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// The filter's own time on the whole list: the baseline of the collection benchmarks.
+BENCHMARK(BM_FilterKeystroke)->Name("BM_FilterKeystroke/whole")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchCollection)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystrokeInCollection)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterKeystroke)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectRow)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditName)->Arg(10000)->Unit(benchmark::kMillisecond);
