@@ -6,7 +6,6 @@
 #include "cli/CommandArguments.h"
 #include "cli/Console.h"
 #include "cli/LibraryActionName.h"
-#include "cli/LibraryBackupActions.h"
 #include "cli/ScratchPreferencesStore.h"
 #include "cli/ToolDiagnostics.h"
 #include "content/FileDialogs.h"
@@ -21,6 +20,7 @@
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
 #include "storage/SettingsPreferencesStore.h"
+#include "storage/owner/LibraryLock.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -46,6 +46,27 @@ public:
 private:
     QString m_path;
 };
+
+// Changes the library as its one writer: refused at once while another program holds it.
+int asOneWriter(const QString& directory, const std::function<int()>& work)
+{
+    LibraryLock lock(directory);
+    switch (lock.tryLock()) {
+    case LibraryLock::State::Held:
+        return work();
+    case LibraryLock::State::Busy:
+        Console::err(prefix() + QStringLiteral("the library in %1 is in use by another program; change its "
+                                               "collections in the application's window\n")
+                                    .arg(directory));
+        return ExitRefused;
+    case LibraryLock::State::Unlocked:
+    case LibraryLock::State::Failed:
+        break;
+    }
+    Console::err(prefix() +
+                 QStringLiteral("cannot lock the library in %1: %2\n").arg(directory, lock.errorString()));
+    return ExitRefused;
+}
 
 int listCollections(LibraryStorageManager& storage, bool json)
 {
@@ -144,12 +165,13 @@ int changeMembers(LibraryStorageManager& storage, bool add, const QString& name,
                                          reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
         return ExitRefused;
     }
-    Console::out(QStringLiteral("%1 %2 %3 %4 (%5 now)\n")
-                     .arg(add ? QStringLiteral("Added") : QStringLiteral("Removed"))
-                     .arg(changed == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(changed))
-                     .arg(add ? QStringLiteral("to") : QStringLiteral("from"))
-                     .arg(Console::printable(collections.find(id)->name))
-                     .arg(collections.find(id)->patches.size()));
+    Console::out(
+        QStringLiteral("%1 %2 %3 %4 (%5 now)\n")
+            .arg(add ? QStringLiteral("Added") : QStringLiteral("Removed"))
+            .arg(changed == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(changed))
+            .arg(add ? QStringLiteral("to") : QStringLiteral("from"))
+            .arg(Console::printable(collections.find(id)->name))
+            .arg(collections.find(id)->patches.size()));
     return ExitSuccess;
 }
 
@@ -300,8 +322,7 @@ int run(CommandArguments& arguments)
     if (action == QLatin1String("bank")) {
         return bank(storage, parser.value(collectionOption), positional.at(1));
     }
-    return LibraryBackupActions::asOneWriter(
-        directory, [&] { return changeMembers(storage, add, positional.at(2), ids); });
+    return asOneWriter(directory, [&] { return changeMembers(storage, add, positional.at(2), ids); });
 }
 
 } // namespace LibraryCollectionsCommand

@@ -3,6 +3,7 @@
 #include "CliTestFixture.h"
 #include "format/SPresetFile.h"
 #include "library/LibraryDocument.h"
+#include "storage/owner/LibraryLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,19 @@ TEST_F(LibraryCollections, TheBankHoldsTheCollectionFromTheFirstSlotAndTheDefaul
         ASSERT_EQ(idOf(slot), ids[0]) << slot;
     }
     EXPECT_EQ(runCli({QStringLiteral("verify"), out}).exitCode, 0);
+}
+
+TEST_F(LibraryCollections, ALibraryAnotherProgramHoldsIsNotChanged)
+{
+    const auto before = readBytes(QDir(library()).filePath(QStringLiteral("ravlolibrary.json")));
+    LibraryLock holder(library());
+    ASSERT_EQ(holder.tryLock(), LibraryLock::State::Held);
+    const CliResult refused =
+        tool({QStringLiteral("collection"), QStringLiteral("add"), QStringLiteral("Gig"), ids[0]});
+    EXPECT_EQ(refused.exitCode, 1) << refused.describe().toStdString();
+    EXPECT_TRUE(refused.err.contains("is in use by another program")) << refused.describe().toStdString();
+    EXPECT_EQ(readBytes(QDir(library()).filePath(QStringLiteral("ravlolibrary.json"))), before);
+    EXPECT_EQ(tool({QStringLiteral("collections")}).exitCode, 0) << "reading needs no lock";
 }
 
 } // namespace
