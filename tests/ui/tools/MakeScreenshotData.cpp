@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the synthetic data the screenshot script shows: a bank file "bank.prst" of 99 patches and
-// a library directory of a dozen patches from two firmware versions, with flags, comments and a
-// default patch. Usage: make-screenshot-data BANK_DIR LIBRARY_DIR
+// a library directory of a dozen patches from two firmware versions, with flags, comments, a
+// default patch and two collections. Usage: make-screenshot-data BANK_DIR LIBRARY_DIR
 #include "library/RavloPatch.h"
+#include "library/collections/DocumentCollections.h"
 #include "support/LibraryBuilder.h"
 #include "support/PresetFileBuilder.h"
 #include "support/SyntheticFile.h"
@@ -64,5 +65,16 @@ int main(int argc, char** argv)
         patch.comment = QStringLiteral("Synthetic patch %1 for the screenshots").arg(n + 1);
         patch.date = RavloPatch::nowSeconds() - 86400.0 * double(n);
     }
-    return library.defaultPatch(0).save(libraryDir) ? 0 : 1;
+    LibraryDocument document = library.defaultPatch(0).document();
+    const QList<RavloPatch>& patches = document.patches;
+    PatchCollections collections;
+    quint64 gig = 0;
+    quint64 song = 0;
+    const double now = RavloPatch::nowSeconds();
+    collections.add(QStringLiteral("Saturday gig"), now, &gig);
+    collections.insertPatches(gig, {patches[3].id, patches[0].id, patches[5].id, patches[3].id}, -1, now);
+    collections.add(QStringLiteral("Song: Blue"), now, &song);
+    collections.insertPatches(song, {patches[1].id, patches[2].id}, -1, now);
+    DocumentCollections::put(document.extra, collections);
+    return LibraryBuilder::save(document, libraryDir) ? 0 : 1;
 }
