@@ -5,6 +5,7 @@
 #include "library/LibraryStorage.h"
 #include "library/RavloLibrary.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -121,6 +122,17 @@ qsizetype DuplicateMerge::applyAll(RavloLibrary& library, LibraryStorage& storag
         }
         others.append(plan.others);
         otherIds.append(plan.otherIds);
+    }
+    // The kept patch takes the places of the ones merged away in every collection.
+    QHash<PatchId, PatchId> replaced;
+    for (const Plan& plan : plans) {
+        for (PatchId id : plan.otherIds) {
+            replaced.insert(id, plan.result.id);
+        }
+    }
+    PatchCollections collections = library.collections();
+    if (collections.replacePatches(replaced, RavloPatch::nowSeconds())) {
+        library.setCollections(collections);
     }
     std::sort(others.begin(), others.end());
     library.removePatchesAt(others);

@@ -3,6 +3,7 @@
 #include "library/history/CollectionStep.h"
 
 #include "library/LibraryTestSupport.h"
+#include "library/duplicates/DuplicateMerge.h"
 #include "library/history/LibrarySnapshot.h"
 #include "library/history/RecordedLibraryStep.h"
 
@@ -70,6 +71,23 @@ TEST(CollectionsInTheLibrary, DeletingAPatchInNoCollectionLeavesThemAlone)
     f.library.deletePatch(d.id, f.storage);
     EXPECT_EQ(f.library.collections(), before);
     EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(CollectionsInTheLibrary, MergingDuplicatesPutsTheKeptPatchInEveryPlaceOfTheOnesMergedAway)
+{
+    CollectionLibrary f;
+    // B and C become duplicates of A here: the merge keeps A.
+    const PatchCollections before = f.library.collections();
+    const LibrarySnapshot snapshot = LibrarySnapshot::of(f.library);
+    ASSERT_TRUE(DuplicateMerge::apply(f.library, f.storage, {f.a.id, f.b.id, f.c.id}, f.a.id));
+    EXPECT_EQ(f.members(f.gig), (QList<PatchId>{f.a.id, f.a.id, f.a.id, f.a.id}));
+    EXPECT_EQ(f.members(f.song), QList<PatchId>{f.a.id});
+    EXPECT_EQ(f.library.patches().size(), 1);
+
+    const auto step = RecordedLibraryStep::make(LibraryChangeKind::other, snapshot, f.library);
+    ASSERT_NE(step, nullptr);
+    step->undo(f.library, f.storage);
+    EXPECT_EQ(f.library.collections(), before) << "the same step takes the collections back";
 }
 
 struct CollectionStepCase
