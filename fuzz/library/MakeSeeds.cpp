@@ -65,5 +65,12 @@ int main(int argc, char** argv)
     seeds->write(libraryDir, QStringLiteral("default-text.json"),
                  QByteArray("{\"defaultPatch\":\"1234\",\"patches\":[") + text(plain.toJson()) + "]}");
     seeds->write(libraryDir, QStringLiteral("no-patches.json"), QByteArrayLiteral("{\"defaultPatch\":5}"));
+    // The members that let two copies merge: times of change, deletes, members of a newer program.
+    RavloPatch changed = full;
+    changed.modified = kDate + 0.25;
+    changed.extra.set("colour", "\"red\"");
+    LibraryDocument merging{{plain, changed}, PatchId{1234}, DeletedPatches({{77, kDate + 1.0}})};
+    merging.extra.set("collections", R"([{"id":1,"name":"Gig","patches":[1234]}])");
+    seeds->write(libraryDir, QStringLiteral("merge-members.json"), merging.toJsonText());
     return seeds->exitStatus();
 }
