@@ -37,7 +37,7 @@ TEST(LibraryDocumentEncoder, AlwaysWritesWhatTheWriterWrites)
     for (int step = 0; step < 600; ++step) {
         const qsizetype at = static_cast<qsizetype>(random() % document.patches.size());
         RavloPatch& patch = document.patches[at];
-        switch (random() % 12) {
+        switch (random() % 16) {
         case 0:
             patch.name = QStringLiteral("Renamed %1").arg(step);
             break;
@@ -77,6 +77,20 @@ TEST(LibraryDocumentEncoder, AlwaysWritesWhatTheWriterWrites)
             break;
         case 10:
             document.patches.move(at, static_cast<qsizetype>(random() % document.patches.size()));
+            break;
+        case 11:
+            // Only the time of change, as a merge or a default patch chosen changes it.
+            patch.modified = SyncMembers::isSet(patch.modified) ? patch.modified + 0.5 : 10.0 * step;
+            break;
+        case 12:
+            // Only a member of a newer program.
+            patch.extra.set("colour", step % 2 == 0 ? QByteArray() : QByteArray::number(step));
+            break;
+        case 13:
+            document.deleted.record(9000 + step % 7, 1.0 * step);
+            break;
+        case 14:
+            document.extra.set(step % 2 == 0 ? "collections" : "zz", QByteArray::number(step));
             break;
         default:
             document.defaultPatch = (step % 3 == 0) ? std::nullopt : std::optional<PatchId>(patch.id);
