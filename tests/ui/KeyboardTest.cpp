@@ -4,10 +4,12 @@
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "library/LibraryViewFilter.h"
+#include "ui/clipboard/EditEntries.h"
 #include "ui/clipboard/PatchClipboard.h"
 #include "ui/content/ContentListModel.h"
 #include "ui/content/RavloContentView.h"
 #include "ui/filter/LibraryViewFilterView.h"
+#include "ui/history/EditMenu.h"
 #include "ui/history/LibraryUndoStack.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/menu/Mnemonics.h"
@@ -340,4 +342,56 @@ TEST_F(KeyboardTest, ReturnAfterF2GoesBackToTheListAndABlankNameIsNotKept)
             EXPECT_EQ(library.patches()[2].name, QStringLiteral("Lead"));
         }
     }
+}
+
+// The Edit menu's Cut, Copy, Paste and Rename name what they act on in the pane that has the
+// focus, and do what the keys do there.
+TEST_F(KeyboardTest, EditEntriesNameWhatTheyActOnAndDoIt)
+{
+    EditMenu edit(library, *storage);
+    edit.addTo(window->menuBar());
+    EditEntries& entries = *edit.entries();
+    const auto title = [](QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); };
+
+    QItemSelectionModel* selection = contentList()->selectionModel();
+    selection->select(contentPane()->model()->index(0), QItemSelectionModel::Select);
+    selection->select(contentPane()->model()->index(1), QItemSelectionModel::Select);
+    contentList()->setFocus();
+    QCoreApplication::processEvents();
+    entries.update();
+    EXPECT_EQ(title(entries.cutAction()), QStringLiteral("Cut 2 Slots\tCtrl+X"));
+    EXPECT_EQ(title(entries.copyAction()), QStringLiteral("Copy 2 Slots\tCtrl+C"));
+    EXPECT_FALSE(entries.renameAction()->isEnabled()) << "a slot is renamed in the library";
+    const QList<RavloContentPatch> before = content().ravloContentPatchList();
+    entries.cutAction()->trigger();
+    EXPECT_TRUE(PatchClipboard::isCut(QGuiApplication::clipboard()->mimeData()));
+    contentList()->setCurrentIndex(contentPane()->model()->index(4));
+    entries.update();
+    EXPECT_EQ(title(entries.pasteAction()), QStringLiteral("Paste onto Slot 2.2\tCtrl+V"));
+    entries.pasteAction()->trigger();
+    EXPECT_EQ(content().ravloContentPatchList().at(4).id, before.at(0).id) << "the cut slots land there";
+
+    library.setSelection(library.patches()[3].id);
+    libraryList()->setFocus();
+    QCoreApplication::processEvents();
+    entries.update();
+    const QString name = library.patches()[3].name;
+    EXPECT_EQ(title(entries.copyAction()), QStringLiteral("Copy \u201c%1\u201d\tCtrl+C").arg(name));
+    EXPECT_FALSE(entries.cutAction()->isEnabled()) << "a patch leaves the library by Delete";
+    EXPECT_EQ(title(entries.renameAction()), QStringLiteral("Rename \u201c%1\u201d\tF2").arg(name));
+    entries.copyAction()->trigger();
+    entries.update();
+    EXPECT_EQ(title(entries.pasteAction()), QStringLiteral("Paste into Library\tCtrl+V"));
+    entries.renameAction()->trigger();
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->objectName(), QStringLiteral("nameField"));
+
+    library.setIsMultiSel(true);
+    library.setMultiSelection(library.patches()[0].id, true);
+    library.setMultiSelection(library.patches()[1].id, true);
+    libraryList()->setFocus();
+    QCoreApplication::processEvents();
+    entries.update();
+    EXPECT_EQ(title(entries.copyAction()), QStringLiteral("Copy 2 Checked Patches\tCtrl+C"));
 }

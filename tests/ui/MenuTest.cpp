@@ -7,6 +7,7 @@
 #include "storage/FolderRevealer.h"
 #include "ui/duplicates/DuplicatesWindow.h"
 #include "ui/menu/DesktopFallback.h"
+#include "ui/menu/Mnemonics.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,7 +143,8 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
               (QStringList{"New Window", "-", "New Ravlo file", "New &Bank from Collection>", "<",
                            "Save Bank as Co&llection...", "-", "Import...", "Export...", "Tail bit (beta)>",
                            "Normal tail bit", "Inverted tail bit", "<", "-", "Close Window", "Quit"}));
-    EXPECT_EQ(entries(topMenu("Edit")), (QStringList{"Undo", "Redo"}));
+    EXPECT_EQ(entries(topMenu("Edit")), (QStringList{"Undo", "Redo", "-", "Cut\tCtrl+X", "Copy\tCtrl+C",
+                                                     "Paste\tCtrl+V", "-", "Rename\tF2"}));
     EXPECT_EQ(entries(topMenu("View")), (QStringList{"Sort ascend", "-", "Color scheme>", "System", "Light",
                                                      "Dark", "<", "-", "Show Checked Only"}));
     EXPECT_EQ(entries(topMenu("Library")),
@@ -508,4 +511,39 @@ TEST_F(MenuTest, TheDonationEntryHasASpokenNameBesideItsTitle)
     press->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(web.opened.size(), 1);
     EXPECT_FALSE(help->isVisible());
+}
+
+// Every entry of every menu, not only the menus, gets a letter of its own among its siblings, and
+// an entry whose title follows the models keeps its letter.
+TEST_F(MenuTest, EveryEntryGetsALetterOfItsOwnThatItKeeps)
+{
+    fillLibrary(3);
+    Mnemonics::assign(window.menuBar());
+    std::function<void(const QMenu*)> check = [&check](const QMenu* menu) {
+        QString letters;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            const QChar letter = Mnemonics::marked(a->text());
+            EXPECT_FALSE(letter.isNull()) << a->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter.toLower())) << a->text().toStdString();
+            letters += letter.toLower();
+            if (a->menu()) {
+                check(a->menu());
+            }
+        }
+    };
+    for (QAction* top : window.menuBar()->actions()) {
+        SCOPED_TRACE(top->text().toStdString());
+        check(top->menu());
+    }
+    QAction* sort = action(Command::sort);
+    const QChar letter = Mnemonics::marked(sort->text());
+    sort->trigger();
+    EXPECT_EQ(QString(sort->text()).remove(QLatin1Char('&')), QStringLiteral("Sort previous"));
+    EXPECT_EQ(Mnemonics::marked(sort->text()), letter);
+    EXPECT_EQ(QString(action(Command::donate)->text()).remove(QLatin1Char('&')),
+              QStringLiteral("Send Mon€y to $upport Development"))
+        << "the titles read as before";
 }

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history/EditMenu.h"
 
+#include "ui/clipboard/EditEntries.h"
 #include "ui/content/RavloContentView.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/menu/Mnemonics.h"
 #include "ui/window/WindowFeedback.h"
 
 #include <QAction>
@@ -47,6 +49,7 @@ EditMenu::EditMenu(RavloLibrary& library, LibraryStorage& storage, QObject* pare
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
     setActive(&LibraryUndoStack::of(m_library, m_storage));
     followFocus(QApplication::focusWidget());
+    m_entries = new EditEntries(m_library, this);
 }
 
 EditMenu::~EditMenu() = default;
@@ -76,6 +79,7 @@ void EditMenu::addTo(QMenuBar* bar)
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->addAction(m_undo);
     edit->addAction(m_redo);
+    m_entries->addTo(edit);
 }
 
 QUndoStack* EditMenu::activeStack() const
@@ -135,6 +139,6 @@ void EditMenu::update()
     const bool canRedo = stack && stack->canRedo();
     m_undo->setEnabled(canUndo);
     m_redo->setEnabled(canRedo);
-    m_undo->setText(undoTitle(canUndo ? stack->undoText() : QString()));
-    m_redo->setText(redoTitle(canRedo ? stack->redoText() : QString()));
+    Mnemonics::retitle(m_undo, undoTitle(canUndo ? stack->undoText() : QString()));
+    Mnemonics::retitle(m_redo, redoTitle(canRedo ? stack->redoText() : QString()));
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+class EditEntries;
 class LibraryStorage;
 class QAction;
 class QMenuBar;
@@ -30,6 +31,8 @@ public:
 
     QAction* undoAction() const { return m_undo; }
     QAction* redoAction() const { return m_redo; }
+    // Cut, Copy, Paste and Rename, named after what they act on.
+    EditEntries* entries() const { return m_entries; }
     // The history the entries act on now.
     QUndoStack* activeStack() const;
     // Follows the focus: a widget inside a content pane selects its history, any other widget of a
@@ -50,6 +53,7 @@ private:
     LibraryStorage& m_storage;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    EditEntries* m_entries = nullptr;
     QPointer<QUndoStack> m_active;
     QList<QMetaObject::Connection> m_connections;
 };

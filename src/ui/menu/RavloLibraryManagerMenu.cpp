@@ -21,6 +21,7 @@
 #include "ui/library/LibraryFolderImport.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/menu/DesktopFallback.h"
+#include "ui/menu/Mnemonics.h"
 #include "ui/platform/Shortcuts.h"
 #include "ui/platform/SpokenMenuEntry.h"
 #include "ui/platform/WebPageOpener.h"
@@ -332,7 +333,7 @@ void RavloLibraryManagerMenu::update()
         m->setEnabled(c);
     }
 
-    action(Command::sort)->setText(sortTitle(int(m_library.inverseSort())));
+    Mnemonics::retitle(action(Command::sort), sortTitle(int(m_library.inverseSort())));
     const PrefColors scheme = m_preferences.colorScheme();
     action(Command::schemeSystem)->setChecked(scheme == PrefColors::prefsystem);
     action(Command::schemeLight)->setChecked(scheme == PrefColors::preflight);
@@ -343,8 +344,8 @@ void RavloLibraryManagerMenu::update()
     action(Command::duplicatePatch)->setEnabled(count != 0 && selected);
     action(Command::findSimilar)->setEnabled(selected && count >= 2);
     action(Command::selectAll)->setEnabled(count != 0);
-    action(Command::deletePatch)
-        ->setText(checked != 0 ? QStringLiteral("Delete patches") : QStringLiteral("Delete patch"));
+    Mnemonics::retitle(action(Command::deletePatch),
+                       checked != 0 ? QStringLiteral("Delete patches") : QStringLiteral("Delete patch"));
     action(Command::deletePatch)->setEnabled(count != 0 && (selected || checked != 0));
 }
 
