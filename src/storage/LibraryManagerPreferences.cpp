@@ -11,7 +11,7 @@
 #include <QUrl>
 
 #ifndef RAVLO_USER_GUIDE_PATH
-#define RAVLO_USER_GUIDE_PATH "/usr/share/doc/ravlo-library-manager/index.html"
+#define RAVLO_USER_GUIDE_PATH "/usr/share/ravlo-library-manager/guide/index.html"
 #endif
 
 namespace {

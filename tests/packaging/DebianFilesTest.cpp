@@ -3,6 +3,8 @@
 
 #include "InstalledPrefix.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -38,14 +40,35 @@ QByteArray gunzipped(const QString& path)
     return result.out;
 }
 
-TEST(DebianFiles, CopyrightFileIsMachineReadableAndNamesTheLicence)
+QString sourceFile(const char* relative)
 {
-    const QString text = QString::fromUtf8(readAll(doc(QStringLiteral("copyright"))));
+    return QStringLiteral(RAVLO_SOURCE_DIR "/") + QString::fromUtf8(relative);
+}
+
+// The installed package's own copies, where the prefix under test is a Debian install.
+QString packageDoc(const QString& name)
+{
+    return QDir(root()).filePath(QStringLiteral("share/doc/ravlo-library-manager/") + name);
+}
+
+QString changelogField(const QString& path, const QString& field)
+{
+    const ProcessResult parsed =
+        run(QStringLiteral("dpkg-parsechangelog"), {QStringLiteral("-l"), path, QStringLiteral("-S"), field});
+    EXPECT_TRUE(parsed.finished && parsed.exitCode == 0) << shown(parsed.err);
+    return QString::fromUtf8(parsed.out).trimmed();
+}
+
+TEST(DebianFiles, CopyrightFileIsMachineReadableAndCoversThePackagingToo)
+{
+    const QByteArray source = readAll(sourceFile("debian/copyright"));
+    const QString text = QString::fromUtf8(source);
     EXPECT_TRUE(text.startsWith(
         QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\nFiles: *\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\nLicense: GPL-3.0+\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\"/usr/share/common-licenses/GPL-3\"")));
+    for (const char* paragraph : {"\nSource: ", "\nFiles: *\n", "\nFiles: debian/*\n",
+                                  "\nLicense: GPL-3.0+\n", "\"/usr/share/common-licenses/GPL-3\""}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(paragraph))) << paragraph;
+    }
     // Every licence a Files paragraph names has its own paragraph with the text.
     const QRegularExpression named(QStringLiteral("^Files: .*\\n(?:Copyright: .*\\n)+License: (\\S+)$"),
                                    QRegularExpression::MultilineOption);
@@ -57,45 +80,51 @@ TEST(DebianFiles, CopyrightFileIsMachineReadableAndNamesTheLicence)
         EXPECT_TRUE(text.contains(QStringLiteral("\n\nLicense: ") + licence + QStringLiteral("\n ")))
             << licence.toStdString();
     }
-    EXPECT_GT(paragraphs, 0);
+    EXPECT_EQ(paragraphs, 3);
+    if (!isPrivatePrefix()) {
+        EXPECT_EQ(readAll(packageDoc(QStringLiteral("copyright"))), source)
+            << "the package installs it unchanged";
+    }
 }
 
-TEST(DebianFiles, ChangelogAndMetainfoReleaseNameTheInstalledVersion)
+TEST(DebianFiles, ChangelogAndMetainfoReleaseNameTheInstalledVersionAndDate)
 {
     const QString version = installedVersion();
     ASSERT_FALSE(version.isEmpty());
 
-    // dpkg reads the changelog as Debian's tools do.
-    QTemporaryDir dir;
-    const QString plain = dir.filePath(QStringLiteral("changelog"));
-    {
+    // dpkg reads the changelog as Debian's tools do: the first Debian revision of this version.
+    const QString changelog = sourceFile("debian/changelog");
+    EXPECT_EQ(changelogField(changelog, QStringLiteral("Source")), QStringLiteral("ravlo-library-manager"));
+    EXPECT_EQ(changelogField(changelog, QStringLiteral("Version")), version + QStringLiteral("-1"));
+    const QDateTime released =
+        QDateTime::fromString(changelogField(changelog, QStringLiteral("Date")), Qt::RFC2822Date);
+    ASSERT_TRUE(released.isValid());
+    EXPECT_EQ(released.toUTC().date().toString(Qt::ISODate), QStringLiteral(RAVLO_RELEASE_DATE));
+    if (!isPrivatePrefix()) {
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(QStringLiteral("changelog"));
         QFile file(plain);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QByteArray text = gunzipped(doc(QStringLiteral("changelog.gz")));
+        const QByteArray text = gunzipped(packageDoc(QStringLiteral("changelog.Debian.gz")));
         ASSERT_EQ(file.write(text), text.size());
-    }
-    for (const auto& [field, expected] :
-         {std::pair{QStringLiteral("Source"), QStringLiteral("ravlo-library-manager")},
-          std::pair{QStringLiteral("Version"), version}}) {
-        const ProcessResult parsed = run(QStringLiteral("dpkg-parsechangelog"),
-                                         {QStringLiteral("-l"), plain, QStringLiteral("-S"), field});
-        ASSERT_TRUE(parsed.finished) << shown(parsed.err);
-        EXPECT_EQ(parsed.exitCode, 0) << shown(parsed.err);
-        EXPECT_EQ(QString::fromUtf8(parsed.out).trimmed(), expected) << field.toStdString();
+        file.close();
+        EXPECT_EQ(changelogField(plain, QStringLiteral("Version")), version + QStringLiteral("-1"));
     }
 
     QFile metainfo(metainfoFile());
     ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&metainfo);
-    QStringList releases;
+    QList<std::pair<QString, QString>> releases;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"release") {
-            releases << xml.attributes().value(QStringLiteral("version")).toString();
+            releases.append({xml.attributes().value(QStringLiteral("version")).toString(),
+                             xml.attributes().value(QStringLiteral("date")).toString()});
         }
     }
     ASSERT_FALSE(xml.hasError());
     ASSERT_FALSE(releases.isEmpty());
-    EXPECT_EQ(releases.constFirst(), version) << "the newest release entry comes first";
+    EXPECT_EQ(releases.constFirst().first, version) << "the newest release entry comes first";
+    EXPECT_EQ(releases.constFirst().second, QStringLiteral(RAVLO_RELEASE_DATE));
 }
 
 TEST(DebianFiles, ApplicationManualPageFormatsCleanlyAndDocumentsEveryOption)
@@ -117,7 +146,7 @@ TEST(DebianFiles, ApplicationManualPageFormatsCleanlyAndDocumentsEveryOption)
     EXPECT_FALSE(source.contains('@')) << "a placeholder was left unreplaced";
     // The guide's place as the build was configured, which the package installs under /usr.
     const QByteArray configuredGuide =
-        QByteArray(RAVLO_CONFIGURED_PREFIX "/" RAVLO_INSTALL_DOCDIR "/index.html");
+        QByteArray(RAVLO_CONFIGURED_PREFIX "/" RAVLO_INSTALL_GUIDEDIR "/index.html");
     EXPECT_TRUE(source.contains(configuredGuide)) << "the page names where the guide is";
 
     // Every option the installed program lists in its --help.

@@ -47,15 +47,74 @@ TEST(DesktopEntryFile, LaunchesTheInstalledProgramWithTheFilesOpened)
     EXPECT_TRUE(QFileInfo::exists(
         data(QStringLiteral("icons/hicolor/scalable/apps/") + appId() + QStringLiteral(".svg"))));
     EXPECT_FALSE(entry->value(QStringLiteral("Name")).isEmpty());
+    // The X window class is the program's application name; the desktop id differs, so the
+    // entry names the class for the task bar to match the window to the entry.
+    EXPECT_EQ(entry->value(QStringLiteral("StartupWMClass")), QStringLiteral("ravlo-library-manager"));
 }
 
-TEST(Metainfo, PassesAppstreamValidation)
+TEST(Metainfo, PassesBothAppstreamValidators)
 {
-    const ProcessResult result =
-        run(QStringLiteral("appstreamcli"),
-            {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfoFile()});
-    ASSERT_TRUE(result.finished) << text(result.err);
-    EXPECT_EQ(result.exitCode, 0) << text(result.out) << text(result.err);
+    // appstreamcli's pedantic level and appstream-util's relaxed one, which is what holds until
+    // the project has a web address (its strict level asks for one).
+    const QList<QStringList> validators = {
+        {QStringLiteral("appstreamcli"), QStringLiteral("validate"), QStringLiteral("--pedantic"),
+         QStringLiteral("--no-net"), metainfoFile()},
+        {QStringLiteral("appstream-util"), QStringLiteral("validate-relax"), QStringLiteral("--nonet"),
+         metainfoFile()},
+    };
+    for (QStringList command : validators) {
+        const QString program = command.takeFirst();
+        const ProcessResult result = run(program, command);
+        ASSERT_TRUE(result.finished) << program.toStdString() << text(result.err);
+        EXPECT_EQ(result.exitCode, 0) << program.toStdString() << text(result.out) << text(result.err);
+        // The one pedantic remark allowed: the id has capitals, which the desktop entry's and the
+        // icon's names share and installed settings rely on.
+        for (const QByteArray& line : result.out.split('\n')) {
+            if (line.startsWith("E:") || line.startsWith("W:") || line.startsWith("I:") ||
+                (line.startsWith("P:") && !line.contains("cid-contains-uppercase-letter"))) {
+                ADD_FAILURE() << program.toStdString() << ": " << text(line);
+            }
+        }
+    }
+}
+
+TEST(Metainfo, NamesLicenceDeveloperReleaseNotesAndContentRating)
+{
+    QFile file(metainfoFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString licence;
+    QString developer;
+    bool rated = false;
+    bool releaseNotes = false;
+    bool inRelease = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == u"release") {
+            inRelease = false;
+        }
+        if (token != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"project_license") {
+            licence = xml.readElementText();
+        } else if (xml.name() == u"developer_name") {
+            developer = xml.readElementText();
+        } else if (xml.name() == u"content_rating") {
+            rated = xml.attributes().value(QStringLiteral("type")) == u"oars-1.1";
+        } else if (xml.name() == u"release") {
+            inRelease = true;
+        } else if (inRelease && xml.name() == u"li") {
+            releaseNotes = true;
+        } else if (xml.name() == u"url" || xml.name() == u"screenshot") {
+            ADD_FAILURE() << "no web address before the project publishes one";
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(licence, QStringLiteral("GPL-3.0-or-later"));
+    EXPECT_FALSE(developer.isEmpty());
+    EXPECT_TRUE(rated);
+    EXPECT_TRUE(releaseNotes);
 }
 
 TEST(Metainfo, NamesTheDesktopEntryProgramsAndFileTypeThatAreInstalled)

@@ -32,6 +32,10 @@ TEST(HelpMenuTargets, OnlineHelpOpensTheInstalledGuide)
     ASSERT_FALSE(installed.isEmpty())
         << "the guide is looked for outside the install prefix: " << help.toString().toStdString();
     EXPECT_EQ(QFileInfo(installed).canonicalFilePath(), QFileInfo(guideFile()).canonicalFilePath());
+    // Installs may leave the documentation folder out; the program's own data folder stays.
+    EXPECT_FALSE(help.toLocalFile().contains(QStringLiteral("/share/doc/"))) << help.toString().toStdString();
+    EXPECT_TRUE(help.toLocalFile().contains(QStringLiteral("/share/ravlo-library-manager/")))
+        << help.toString().toStdString();
 }
 
 TEST(HelpMenuTargets, DonationEntryOpensASectionTheGuideHas)

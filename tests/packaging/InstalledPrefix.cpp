@@ -30,9 +30,9 @@ QString data(const QString& relative)
     return QDir(root()).filePath(QStringLiteral(RAVLO_INSTALL_DATADIR "/") + relative);
 }
 
-QString doc(const QString& relative)
+QString guide(const QString& relative)
 {
-    return QDir(root()).filePath(QStringLiteral(RAVLO_INSTALL_DOCDIR "/") + relative);
+    return QDir(root()).filePath(QStringLiteral(RAVLO_INSTALL_GUIDEDIR "/") + relative);
 }
 
 QString man(const QString& relative)
@@ -76,7 +76,7 @@ QString mimePackageFile()
 
 QString guideFile()
 {
-    return doc(QStringLiteral("index.html"));
+    return guide(QStringLiteral("index.html"));
 }
 
 QByteArray readAll(const QString& path)

@@ -16,8 +16,8 @@ QString root();
 // True for the build's own test prefix, which holds nothing but this project's install.
 bool isPrivatePrefix();
 QString bin(const QString& name);
-QString data(const QString& relative); // below the data root (share/)
-QString doc(const QString& relative);
+QString data(const QString& relative);  // below the data root (share/)
+QString guide(const QString& relative); // the user's guide's folder
 QString man(const QString& relative);
 
 QString appId();

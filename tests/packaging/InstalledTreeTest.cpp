@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,8 +35,6 @@ TEST(InstalledTree, HoldsEveryFileThePackageShips)
         {guideFile(), false},
         {man(QStringLiteral("man1/ravlo-prst.1.gz")), false},
         {man(QStringLiteral("man1/ravlo-library-manager.1.gz")), false},
-        {doc(QStringLiteral("copyright")), false},
-        {doc(QStringLiteral("changelog.gz")), false},
     };
     for (const Expected& file : expected) {
         SCOPED_TRACE(file.path.toStdString());
@@ -65,34 +64,95 @@ TEST(InstalledTree, ShipsNoBuildToolsHeadersOrLibraries)
     }
 }
 
-TEST(InstalledTree, IconIsRenderedAtEveryThemeSize)
+bool isElf(const QString& path)
 {
-    const QString svg =
-        data(QStringLiteral("icons/hicolor/scalable/apps/") + appId() + QStringLiteral(".svg"));
-    QSvgRenderer renderer(svg);
-    ASSERT_TRUE(renderer.isValid());
-    EXPECT_EQ(renderer.defaultSize().width(), renderer.defaultSize().height());
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("\x7f"
+                                                                        "ELF",
+                                                                        4);
+}
 
-    ASSERT_FALSE(iconSizes().isEmpty());
-    for (int size : iconSizes()) {
-        const QString path =
-            data(QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + appId() + QStringLiteral(".png"));
-        SCOPED_TRACE(path.toStdString());
-        QImageReader reader(path);
-        ASSERT_EQ(reader.format(), QByteArray("png"));
-        const QImage image = reader.read();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), QSize(size, size));
-        // A blank or single-colour image means the renderer drew nothing of the icon.
-        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
-        QSet<QRgb> colours;
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GE(colours.size(), 3);
+// What a program holds once its debug information (which names the build's folders, and goes to
+// a separate debug package) is left out.
+QByteArray withoutDebugInformation(const QString& path, const QTemporaryDir& scratch)
+{
+    const QString stripped = scratch.filePath(QFileInfo(path).fileName());
+    const ProcessResult result =
+        run(QStringLiteral("objcopy"), {QStringLiteral("--strip-debug"), path, stripped});
+    EXPECT_TRUE(result.finished && result.exitCode == 0) << path.toStdString() << result.err.toStdString();
+    return readAll(stripped);
+}
+
+QByteArray utf16(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+TEST(InstalledTree, NamesNoFolderOfTheBuild)
+{
+    if (!isPrivatePrefix()) {
+        GTEST_SKIP() << "the package's own build folders are checked by scripts/package-test";
     }
+#ifndef NDEBUG
+    GTEST_SKIP() << "a build with assertions names its sources in their messages";
+#endif
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QStringList folders = {QDir::cleanPath(QStringLiteral(RAVLO_SOURCE_DIR)),
+                                 QDir::cleanPath(QStringLiteral(RAVLO_BINARY_DIR))};
+    int files = 0;
+    QDirIterator it(root(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray bytes = isElf(path) ? withoutDebugInformation(path, scratch) : readAll(path);
+        ASSERT_FALSE(bytes.isEmpty()) << path.toStdString();
+        ++files;
+        for (const QString& folder : folders) {
+            // Qt keeps string literals as UTF-16, so both encodings are searched.
+            EXPECT_FALSE(bytes.contains(folder.toUtf8()) || bytes.contains(utf16(folder)))
+                << path.toStdString() << " names " << folder.toStdString();
+        }
+    }
+    EXPECT_GT(files, 10);
+}
+
+// The application's icon, and the icon of its file type at the same sizes, where the desktop
+// looks a type's icon up: by the type's name with "/" turned into "-".
+TEST(InstalledTree, IconsAreRenderedAtEveryThemeSize)
+{
+    const QString typeIcon = mimeType().replace(u'/', u'-');
+    for (const auto& [context, name] :
+         {std::pair{QStringLiteral("apps"), appId()}, std::pair{QStringLiteral("mimetypes"), typeIcon}}) {
+        const QString svg = data(QStringLiteral("icons/hicolor/scalable/%1/%2.svg").arg(context, name));
+        SCOPED_TRACE(svg.toStdString());
+        QSvgRenderer renderer(svg);
+        ASSERT_TRUE(renderer.isValid());
+        EXPECT_EQ(renderer.defaultSize().width(), renderer.defaultSize().height());
+
+        ASSERT_FALSE(iconSizes().isEmpty());
+        for (int size : iconSizes()) {
+            const QString path =
+                data(QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(context, name));
+            SCOPED_TRACE(path.toStdString());
+            QImageReader reader(path);
+            ASSERT_EQ(reader.format(), QByteArray("png"));
+            const QImage image = reader.read();
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), QSize(size, size));
+            // A blank or single-colour image means the renderer drew nothing of the icon.
+            EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+            QSet<QRgb> colours;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    colours.insert(image.pixel(x, y));
+                }
+            }
+            EXPECT_GE(colours.size(), 3);
+        }
+    }
+    // The file type names its icon explicitly too.
+    EXPECT_TRUE(
+        readAll(mimePackageFile()).contains(QStringLiteral("<icon name=\"%1\"/>").arg(typeIcon).toUtf8()));
 }
 
 } // namespace

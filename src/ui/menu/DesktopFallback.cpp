@@ -5,23 +5,45 @@
 
 #include "ui/platform/FlagAlert.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 
-#ifndef RAVLO_BUILD_GUIDE_PATH
-#define RAVLO_BUILD_GUIDE_PATH ""
-#endif
-
 namespace DesktopFallback {
 
+namespace {
+
+// Programs of the build tree lie two folders below its top (src/app, tests/ui); the top is the
+// folder that holds CMakeCache.txt. An installed program finds none there.
+QString builtGuide(const QString& programDir)
+{
+    QString dir = QDir::cleanPath(programDir);
+    for (int up = 0; up < 3; ++up) {
+        dir = QFileInfo(dir).path();
+        if (QFileInfo::exists(dir + QStringLiteral("/CMakeCache.txt"))) {
+            const QString guide = dir + QStringLiteral("/docs/html/index.html");
+            return QFileInfo::exists(guide) ? guide : QString();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 QUrl guideUrl(const QUrl& configured)
+{
+    return guideUrl(configured, QCoreApplication::applicationDirPath());
+}
+
+QUrl guideUrl(const QUrl& configured, const QString& programDir)
 {
     if (!configured.isLocalFile() || QFileInfo::exists(configured.toLocalFile())) {
         return configured;
     }
-    const QString built = QStringLiteral(RAVLO_BUILD_GUIDE_PATH);
-    if (built.isEmpty() || !QFileInfo::exists(built)) {
+    const QString built = builtGuide(programDir);
+    if (built.isEmpty()) {
         return configured;
     }
     QUrl url = QUrl::fromLocalFile(built);

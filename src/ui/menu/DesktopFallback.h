@@ -15,8 +15,10 @@ class QWidget;
 namespace DesktopFallback {
 
 // The guide's address: a local guide that is not installed is replaced by the one rendered in the
-// build tree, when the program runs from there.
+// build tree, when the program (in programDir) runs from one. The build tree is found from the
+// program's own place at run time, so no folder of the build is compiled into the program.
 QUrl guideUrl(const QUrl& configured);
+QUrl guideUrl(const QUrl& configured, const QString& programDir);
 // A non-blocking message over the window, its details selectable; deleted when closed.
 QMessageBox* notice(QWidget* parent, const QString& text, const QString& details);
 
