@@ -9,6 +9,6 @@ execute_process(COMMAND ${CMARK} --extension table --extension autolink --unsafe
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "cmark-gfm failed on ${INPUT}: ${err}")
 endif()
-file(STRINGS ${INPUT} first_line LIMIT_COUNT 1)
+file(STRINGS ${INPUT} first_line LIMIT_COUNT 1 ENCODING UTF-8)
 string(REGEX REPLACE "^# *" "" GUIDE_TITLE "${first_line}")
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CompanionHelp.h"
 #include "InstalledPrefix.h"
 #include "TestBanks.h"
 
@@ -192,7 +193,12 @@ TEST_F(Guide, EveryLinkAndImageResolvesInTheInstalledTree)
     for (const QString& source : sources) {
         EXPECT_TRUE(QUrl(unescapeHtml(source)).isRelative()) << source.toStdString();
     }
-    EXPECT_TRUE(m_html.contains(QStringLiteral("<title>Ravlo Library Manager")));
+    // The page's title is the guide's whole heading, its dash and all.
+    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
+    static const QRegularExpression heading(QStringLiteral("<h1>(.*)</h1>"));
+    const QString titleText = title.match(m_html).captured(1);
+    EXPECT_TRUE(titleText.startsWith(QStringLiteral("Ravlo Library Manager"))) << titleText.toStdString();
+    EXPECT_EQ(titleText, heading.match(m_html).captured(1));
 }
 
 TEST_F(Guide, UsesOnlyHtmlElements)
@@ -380,6 +386,38 @@ TEST_F(ManualPage, SynopsisListsEveryCommandOfTheInstalledTool)
         }
     }
     EXPECT_EQ(synopsis, companion);
+}
+
+TEST_F(ManualPage, SynopsisShowsEveryOptionAndArgumentOfEachCommand)
+{
+    // The synopsis entries, one per ".br", with the roff macros and escapes taken out.
+    const qsizetype start = m_source.indexOf(QStringLiteral(".SH SYNOPSIS\n"));
+    const qsizetype end = m_source.indexOf(QStringLiteral("\n.SH "), start + 1);
+    ASSERT_GE(start, 0);
+    ASSERT_GT(end, start);
+    QStringList entries;
+    for (const QString& entry : m_source.mid(start, end - start).split(QStringLiteral("\n.br\n"))) {
+        QString plain = entry;
+        plain.replace(QRegularExpression(QStringLiteral("^\\.(SH SYNOPSIS|B|RB|IR|RI|I|BR)( |$)"),
+                                         QRegularExpression::MultilineOption),
+                      QString());
+        plain.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        entries.append(plain.simplified());
+    }
+    const QStringList usages = CompanionHelp::usages();
+    ASSERT_GE(usages.size(), 6);
+    for (const QString& usage : usages) {
+        const QString command = CompanionHelp::commandOf(usage);
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
+            return e.startsWith(QStringLiteral("ravlo-prst ") + command + u' ');
+        });
+        ASSERT_NE(entry, entries.end()) << command.toStdString();
+        const QSet<QString> shown = CompanionHelp::wordsOf(*entry);
+        for (const QString& word : CompanionHelp::wordsOf(usage)) {
+            EXPECT_TRUE(shown.contains(word)) << command.toStdString() << ": the synopsis lacks "
+                                              << word.toStdString() << "\n  " << entry->toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -3,34 +3,15 @@
 
 #include "ui/menu/DesktopFallback.h"
 
+#include "storage/install/BuildTree.h"
 #include "ui/platform/FlagAlert.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 
 namespace DesktopFallback {
-
-namespace {
-
-// Programs of the build tree lie two folders below its top (src/app, tests/ui); the top is the
-// folder that holds CMakeCache.txt. An installed program finds none there.
-QString builtGuide(const QString& programDir)
-{
-    QString dir = QDir::cleanPath(programDir);
-    for (int up = 0; up < 3; ++up) {
-        dir = QFileInfo(dir).path();
-        if (QFileInfo::exists(dir + QStringLiteral("/CMakeCache.txt"))) {
-            const QString guide = dir + QStringLiteral("/docs/html/index.html");
-            return QFileInfo::exists(guide) ? guide : QString();
-        }
-    }
-    return {};
-}
-
-} // namespace
 
 QUrl guideUrl(const QUrl& configured)
 {
@@ -42,7 +23,7 @@ QUrl guideUrl(const QUrl& configured, const QString& programDir)
     if (!configured.isLocalFile() || QFileInfo::exists(configured.toLocalFile())) {
         return configured;
     }
-    const QString built = builtGuide(programDir);
+    const QString built = BuildTree::entry(programDir, QStringLiteral("docs/html/index.html"));
     if (built.isEmpty()) {
         return configured;
     }
