@@ -49,7 +49,7 @@ _ravlo_prst()
                 import) options='--library --wait' ;;
                 duplicates) options='--near --json --library' ;;
                 backup | restore) options='--library' ;;
-                backups) options='--library --json' ;;
+                backups) options='--library --json --check' ;;
                 *) return ;;
             esac
             if [[ "$cur" == -* ]]; then

@@ -57,6 +57,14 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// A set as its sorted words, for the messages of a failed comparison.
+std::string words(const QSet<QString>& set)
+{
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list.join(u' ').toStdString();
+}
+
 QSet<QString> optionsOf(const QString& usage)
 {
     QSet<QString> options;
@@ -89,8 +97,9 @@ TEST_F(BashCompletion, OffersEveryCommandActionAndOptionTheToolLists)
                 << usage.toStdString();
         }
     }
-    EXPECT_EQ(complete({QStringLiteral("ravlo-prst"), QString()}), commands);
-    EXPECT_EQ(complete({QStringLiteral("ravlo-prst"), QStringLiteral("library"), QString()}), actions);
+    EXPECT_EQ(words(complete({QStringLiteral("ravlo-prst"), QString()})), words(commands));
+    EXPECT_EQ(words(complete({QStringLiteral("ravlo-prst"), QStringLiteral("library"), QString()})),
+              words(actions));
     EXPECT_EQ(complete({QStringLiteral("ravlo-prst"), QStringLiteral("lib")}),
               QSet<QString>{QStringLiteral("library")});
 }
@@ -122,7 +131,7 @@ TEST_F(BashCompletion, OffersBankFilesAndFoldersWhereTheCommandTakesThem)
         {{ravloPrst, QStringLiteral("library"), QStringLiteral("list"), QString()}, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(complete(c.words), c.expected) << c.words.join(u' ').toStdString();
+        EXPECT_EQ(words(complete(c.words)), words(c.expected)) << c.words.join(u' ').toStdString();
     }
 }
 
