@@ -40,7 +40,7 @@ _ravlo_prst()
             ;;
         library)
             if [ "$COMP_CWORD" -eq 2 ]; then
-                COMPREPLY=($(compgen -W 'list import duplicates backup backups restore --help' -- "$cur"))
+                COMPREPLY=($(compgen -W 'list import duplicates backup backups restore merge-driver --help' -- "$cur"))
                 return
             fi
             local options
@@ -49,12 +49,13 @@ _ravlo_prst()
                 import) options='--library --wait' ;;
                 duplicates) options='--near --json --library' ;;
                 backup | restore) options='--library' ;;
+                merge-driver) options='' ;;
                 backups) options='--library --json --check' ;;
                 *) return ;;
             esac
             if [[ "$cur" == -* ]]; then
                 COMPREPLY=($(compgen -W "$options --help" -- "$cur"))
-            elif [ "$action" = import ]; then
+            elif [ "$action" = import ] || [ "$action" = merge-driver ]; then
                 _ravlo_prst_files "$cur"
             fi
             ;;

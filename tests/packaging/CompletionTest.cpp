@@ -88,9 +88,9 @@ TEST_F(BashCompletion, OffersEveryCommandActionAndOptionTheToolLists)
         const QString ravloPrst = QStringLiteral("ravlo-prst");
         if (command.contains(u' ')) {
             actions.insert(command.section(u' ', 1, 1));
-            EXPECT_EQ(complete({ravloPrst, QStringLiteral("library"), command.section(u' ', 1, 1),
-                                QStringLiteral("--")}),
-                      optionsOf(usage))
+            EXPECT_EQ(words(complete({ravloPrst, QStringLiteral("library"), command.section(u' ', 1, 1),
+                                      QStringLiteral("--")})),
+                      words(optionsOf(usage)))
                 << usage.toStdString();
         } else if (usage.contains(QStringLiteral("--"))) {
             EXPECT_EQ(complete({ravloPrst, command, QStringLiteral("--")}), optionsOf(usage))
