@@ -395,3 +395,28 @@ TEST_F(KeyboardTest, EditEntriesNameWhatTheyActOnAndDoIt)
     entries.update();
     EXPECT_EQ(title(entries.copyAction()), QStringLiteral("Copy 2 Checked Patches\tCtrl+C"));
 }
+
+// F6 and Shift+F6 go from pane to pane: the bank, the library list, the selected patch's name,
+// and round again; without a selected patch the detail pane is passed over.
+TEST_F(KeyboardTest, F6MovesTheFocusBetweenThePanes)
+{
+    contentList()->setFocus();
+    QCoreApplication::processEvents();
+    const auto f6 = [](Qt::KeyboardModifiers mods) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, mods);
+        QCoreApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(f6(Qt::NoModifier), libraryList()) << "nothing selected: the detail pane is passed over";
+    EXPECT_EQ(f6(Qt::NoModifier), contentList());
+    library.setSelection(library.patches()[1].id);
+    libraryList()->setFocus();
+    QCoreApplication::processEvents();
+    QWidget* name = f6(Qt::NoModifier);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->objectName(), QStringLiteral("nameField"));
+    EXPECT_EQ(f6(Qt::NoModifier), contentList());
+    EXPECT_EQ(f6(Qt::ShiftModifier)->objectName(), QStringLiteral("nameField"));
+    EXPECT_EQ(f6(Qt::ShiftModifier), libraryList());
+    EXPECT_EQ(f6(Qt::ShiftModifier), contentList());
+}

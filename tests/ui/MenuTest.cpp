@@ -6,6 +6,7 @@
 #include "content/RavloContent.h"
 #include "storage/FolderRevealer.h"
 #include "ui/duplicates/DuplicatesWindow.h"
+#include "ui/menu/AboutBox.h"
 #include "ui/menu/DesktopFallback.h"
 #include "ui/menu/Mnemonics.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
@@ -152,8 +154,8 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
                            "Export One Patch", "-", "Set as Default Patch", "Duplicate Patch",
                            "Find Similar Patches", "Find Duplicates...", "Select All", "-",
                            "Add to &Collection>", "<", "Remove from Collec&tion", "-", "Delete patch"}));
-    EXPECT_EQ(entries(topMenu("Help")),
-              (QStringList{QStringLiteral("Send Mon€y to $upport Development"), "Online help"}));
+    EXPECT_EQ(entries(topMenu("Help")), (QStringList{QStringLiteral("Send Mon€y to $upport Development"),
+                                                     "Online help", "-", "About Ravlo Library Manager"}));
 
     const struct
     {
@@ -175,7 +177,7 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
         {Command::selectAll, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
         {Command::deletePatch, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
         {Command::donate, QKeySequence()},
-        {Command::onlineHelp, QKeySequence()},
+        {Command::onlineHelp, QKeySequence(Qt::Key_F1)},
     };
     for (const auto& s : shortcuts) {
         EXPECT_EQ(action(s.command)->shortcut(), s.shortcut) << action(s.command)->text().toStdString();
@@ -546,4 +548,33 @@ TEST_F(MenuTest, EveryEntryGetsALetterOfItsOwnThatItKeeps)
     EXPECT_EQ(QString(action(Command::donate)->text()).remove(QLatin1Char('&')),
               QStringLiteral("Send Mon€y to $upport Development"))
         << "the titles read as before";
+}
+
+// Help ▸ About names the program and its version, its copyright and licence, and the library's
+// folder on this machine.
+TEST_F(MenuTest, AboutSaysWhatTheProgramIsAndWhereTheLibraryLives)
+{
+    const QString version = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    window.show();
+    focusContent();
+    action(Command::about)->trigger();
+    auto* box = window.findChild<QMessageBox*>(QStringLiteral("aboutBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("About Ravlo Library Manager"));
+    const QString text = box->text();
+    for (const QString& part : {QStringLiteral("Ravlo Library Manager 0.1.0"),
+                                QStringLiteral("GNU General Public License, version 3"),
+                                QStringLiteral("Copyright \u00a9 2026 Ravlo Library Manager developers"),
+                                QDir::toNativeSeparators(storage->libDirectory())}) {
+        EXPECT_TRUE(text.contains(part)) << part.toStdString();
+    }
+    box->button(QMessageBox::Close)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window.findChild<QMessageBox*>(QStringLiteral("aboutBox")), nullptr);
+    QCoreApplication::setApplicationVersion(version);
+    // A folder name with markup in it is shown as it is, not read as markup.
+    EXPECT_TRUE(AboutBox::text(QStringLiteral("1"), QStringLiteral("/tmp/<b>lib"))
+                    .contains(QStringLiteral("&lt;b&gt;lib")));
 }

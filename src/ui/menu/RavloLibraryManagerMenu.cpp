@@ -20,6 +20,7 @@
 #include "ui/layout/ScreenFit.h"
 #include "ui/library/LibraryFolderImport.h"
 #include "ui/library/RavloLibraryView.h"
+#include "ui/menu/AboutBox.h"
 #include "ui/menu/DesktopFallback.h"
 #include "ui/menu/Mnemonics.h"
 #include "ui/platform/Shortcuts.h"
@@ -91,7 +92,8 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     // Help
     make(Command::donate, QStringLiteral("Send Mon€y to $upport Development"));
     SpokenMenuEntry::name(action(Command::donate), QStringLiteral("Send money to support development"));
-    make(Command::onlineHelp, QStringLiteral("Online help"));
+    make(Command::onlineHelp, QStringLiteral("Online help"))->setShortcut(QKeySequence(Qt::Key_F1));
+    make(Command::about, QStringLiteral("About Ravlo Library Manager"));
 
     connect(action(Command::newWindow), &QAction::triggered, this, [this] {
         if (m_newWindow) {
@@ -191,6 +193,9 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
             [this, openPage] { openPage(DesktopFallback::guideUrl(QUrl(m_preferences.donationUrl()))); });
     connect(action(Command::onlineHelp), &QAction::triggered, this,
             [this, openPage] { openPage(DesktopFallback::guideUrl(QUrl(m_preferences.helpUrl()))); });
+
+    connect(action(Command::about), &QAction::triggered, this,
+            [this] { AboutBox::open(m_focused.window(), m_storage.libDirectory()); });
 
     for (auto signal : {&RavloLibrary::patchesChanged, &RavloLibrary::selectionChanged,
                         &RavloLibrary::multiSelectionChanged, &RavloLibrary::inverseSortChanged,
@@ -314,6 +319,8 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(action(Command::donate));
     help->addAction(action(Command::onlineHelp));
+    help->addSeparator();
+    help->addAction(action(Command::about));
     update();
 }
 

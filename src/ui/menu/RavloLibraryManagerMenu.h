@@ -59,6 +59,7 @@ public:
         restoreBackup,
         donate,
         onlineHelp,
+        about,
     };
 
     RavloLibraryManagerMenu(WebPageOpener& openURL, FocusedContent& focused, RavloLibrary& library,

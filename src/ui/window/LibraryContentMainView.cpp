@@ -7,6 +7,7 @@
 #include "ui/content/RavloContentView.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/platform/QtFileDialogs.h"
+#include "ui/window/PaneCycle.h"
 
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -33,6 +34,7 @@ LibraryContentMainView::LibraryContentMainView(RavloLibrary& library, LibrarySto
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kContentIdealWidth, 1000});
     layout->addWidget(m_splitter);
+    new PaneCycle(*this);
 }
 
 int LibraryContentMainView::contentStartWidth(int totalWidth) const
