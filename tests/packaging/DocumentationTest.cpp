@@ -201,6 +201,23 @@ TEST_F(Guide, EveryLinkAndImageResolvesInTheInstalledTree)
     EXPECT_EQ(titleText, heading.match(m_html).captured(1));
 }
 
+// A run from the build tree opens the page rendered there: its screenshots stand beside it too.
+TEST(GuideInTheBuildTree, ShowsEveryImageItNames)
+{
+    QFile page(QStringLiteral(RAVLO_BINARY_DIR "/docs/html/index.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString html = QString::fromUtf8(page.readAll());
+    static const QRegularExpression source(QStringLiteral(R"re(\bsrc="([^"]+)")re"));
+    int images = 0;
+    for (auto it = source.globalMatch(html); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_TRUE(QFileInfo(QStringLiteral(RAVLO_BINARY_DIR "/docs/html/") + target).isFile());
+        ++images;
+    }
+    EXPECT_GT(images, 0);
+}
+
 TEST_F(Guide, UsesOnlyHtmlElements)
 {
     // Text such as "lib-<name>.prst" written outside a code span would reach the page as an

@@ -13,6 +13,7 @@
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
