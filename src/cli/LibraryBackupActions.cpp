@@ -98,10 +98,11 @@ int LibraryBackupActions::list(LibraryStorageManager& storage, bool json, bool c
     // still told as damaged.
     QStringList problems;
     int damaged = 0;
+    BackupCheck session = storage.backups().checkSession();
     for (const BackupInfo& b : *backups) {
         QString problem = b.problem;
         if (check && problem.isEmpty()) {
-            const BackupCheck::Outcome outcome = storage.backups().check(b.name);
+            const BackupCheck::Outcome outcome = storage.backups().check(b.name, session);
             problem = outcome.whole() ? QString() : BackupCheck::describe(outcome.problems);
         }
         damaged += problem.isEmpty() ? 0 : 1;

@@ -4,15 +4,19 @@
 #include "storage/LibraryStorageManager.h"
 #include "storage/backup/BackupRecord.h"
 #include "storage/backup/LibraryBackups.h"
+#include "storage/backup/StoredFileSpans.h"
 #include "support/LibraryFixture.h"
+#include "support/PresetFileBuilder.h"
 #include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -470,6 +474,117 @@ TEST(BackupPruneTest, StoredFilesGoWithTheLastBackupThatNeedsThem)
     EXPECT_EQ(backups.store().list(error)->size(), 21);
     for (const BackupInfo& b : *listed) {
         EXPECT_TRUE(backups.check(b.name).whole()) << b.name.toStdString();
+    }
+}
+
+// Over weeks of daily backups, rotation keeps exactly the stored files its kept backups name, also
+// when the index of what each needs is lost (it is rebuilt from the records, and stored files no
+// record names, left by a backup that stopped before its record, go).
+TEST(BackupPruneTest, DailyBackupsKeepWhatTheyNameAndALostIndexIsRebuilt)
+{
+    StorageHarness harness;
+    QDateTime time(QDate(2026, 10, 1), QTime(9, 0), Qt::UTC);
+    LibraryBackups backups(harness.directory, [&] { return time; });
+    harness.start();
+    std::optional<PatchId> previous;
+    const auto step = [&](int i) {
+        LibraryDocument document = makeDocument(1, 1);
+        document.patches.append(makePatch(QStringLiteral("Day %1").arg(i), unsigned(300 + i)));
+        if (previous) {
+            harness.storage->remove(*previous);
+        }
+        previous = document.patches.constLast().id;
+        harness.storage->save(document);
+        const BackupResult made = backups.make(QStringLiteral("test"));
+        ASSERT_EQ(made.status, BackupResult::Status::made) << made.error.toStdString();
+        time = time.addSecs(11 * 3600);
+    };
+    const auto expectExactlyWhatIsNamed = [&] {
+        QSet<QByteArray> named;
+        const auto listed = backups.list();
+        ASSERT_TRUE(listed);
+        for (const BackupInfo& b : *listed) {
+            const BackupCheck::Outcome checked = backups.check(b.name);
+            ASSERT_TRUE(checked.whole())
+                << b.name.toStdString() << BackupCheck::describe(checked.problems).toStdString();
+            for (const BackupContents::File& file : checked.contents->files) {
+                named.insert(file.hash);
+            }
+        }
+        QString error;
+        EXPECT_EQ(*backups.store().list(error), named);
+    };
+    for (int i = 0; i < 90; ++i) {
+        step(i);
+    }
+    // 20 recent ones and one a day for the older days of the last 30.
+    EXPECT_GT(backups.list()->size(), 30);
+    EXPECT_LT(backups.list()->size(), 50);
+    expectExactlyWhatIsNamed();
+
+    ASSERT_TRUE(QFile::remove(backups.store().folder() + u'/' + StoredFileSpans::kFileName));
+    const QByteArray orphan =
+        PresetFileBuilder().add(PatchSpec::make(QStringLiteral("Orphan"), 64, 0, 999)).build();
+    const QString orphanPath = backups.store().pathOf(BackupStore::hashOf(orphan));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(orphanPath).path()));
+    ASSERT_TRUE(writeBytes(orphanPath, orphan));
+    for (int i = 90; i < 95; ++i) {
+        step(i);
+    }
+    EXPECT_FALSE(QFileInfo::exists(orphanPath));
+    expectExactlyWhatIsNamed();
+}
+
+// A stored file removed behind the program's back is found by a check, and the next backup stores
+// it again from the library instead of naming the missing file.
+TEST(BackupDamageTest, TheNextBackupAfterAFoundDamageStoresTheFileAgain)
+{
+    TwoBackups two;
+    const QString lost = two.storedPatchFile();
+    ASSERT_TRUE(QFile::remove(lost));
+    EXPECT_FALSE(two.backups.check(two.newest).whole());
+    const BackupResult made = two.backups.make(QStringLiteral("after the damage"));
+    ASSERT_EQ(made.status, BackupResult::Status::made) << made.error.toStdString();
+    EXPECT_EQ(made.filesStored, 1);
+    EXPECT_TRUE(QFileInfo::exists(lost));
+    EXPECT_TRUE(two.backups.check(made.name).whole());
+    // The file is back for the older backups too.
+    EXPECT_TRUE(two.backups.check(two.newest).whole());
+}
+
+// A file changed in place whose change time was set back (as some copy tools do) is still read
+// again: its inode's own change time cannot be set back.
+TEST(BackupDamageTest, AChangeInPlaceWithTheOldTimeIsStillSeen)
+{
+    TwoBackups two;
+    const QString name =
+        LibraryStorageManager::patchFileName(two.document.patches[0].id, two.document.patches[0].name);
+    const QString path = two.harness.pathOf(name);
+    struct stat before
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    ::usleep(20000);
+    // Other bytes of the same size, a whole patch file: only the bytes differ.
+    const QByteArray bytes = fileBytes(path);
+    const QByteArray changed =
+        PresetFileBuilder().add(PatchSpec::make(QStringLiteral("Changed"), 64, 128, 4242)).build();
+    ASSERT_EQ(changed.size(), bytes.size());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(changed), changed.size());
+    file.close();
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+
+    const BackupResult made = two.backups.make(QStringLiteral("after the change"));
+    ASSERT_EQ(made.status, BackupResult::Status::made) << made.error.toStdString();
+    EXPECT_EQ(made.filesStored, 1);
+    const BackupCheck::Outcome checked = two.backups.check(made.name);
+    ASSERT_TRUE(checked.whole());
+    for (const BackupContents::File& f : checked.contents->files) {
+        if (f.name == name) {
+            EXPECT_EQ(f.hash, BackupStore::hashOf(changed));
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "storage/backup/StoredFileReader.h"
 #include "storage/loading/PatchFileChecksum.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
 
@@ -70,7 +71,7 @@ BackupCheck::Outcome BackupCheck::checkRecord(const QString& path)
         missing.insert(m.id);
     }
     for (const BackupRecord::File& file : record->files) {
-        contents.files.append({file.name, file.size, file.hash, QString()});
+        contents.files.append({QFile::decodeName(file.name), file.size, file.hash, QString()});
     }
     for (const BackupContents::File& file : std::as_const(contents.files)) {
         if (const QString bad = storedProblem(file); !bad.isEmpty()) {
@@ -157,6 +158,7 @@ QString BackupCheck::storedProblem(const BackupContents::File& file)
     QString problem;
     readFile(file, problem);
     m_verdicts.insert(file.hash, problem);
+    m_damagedStore = m_damagedStore || !problem.isEmpty();
     return problem;
 }
 

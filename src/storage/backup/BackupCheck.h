@@ -48,6 +48,9 @@ public:
     // The bytes of a file of checked contents, checked again as they are read back.
     std::optional<QByteArray> readFile(const BackupContents::File& file, QString& problem) const;
 
+    // Whether a check found a stored file missing or damaged since this object was made.
+    bool foundDamagedStore() const { return m_damagedStore; }
+
     // The problems in one sentence: the first few, then how many more.
     static QString describe(const QStringList& problems);
 
@@ -61,4 +64,5 @@ private:
 
     const BackupStore& m_store;
     QHash<QByteArray, QString> m_verdicts;
+    bool m_damagedStore = false;
 };

@@ -48,9 +48,7 @@ std::optional<QList<BackupFiles::Entry>> listRegular(const QString& directory, Q
             return std::nullopt;
         }
         if (S_ISREG(st.st_mode)) {
-            entries.append({name, st.st_dev, st.st_ino, qint64(st.st_size),
-                            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec});
+            entries.append({name, st.st_dev, st.st_ino, qint64(st.st_size)});
         }
         errno = 0;
     }

@@ -19,16 +19,6 @@ struct Entry
     dev_t device = 0;
     ino_t inode = 0;
     qint64 size = 0;
-    // Times of the last change of the bytes and of the inode, in nanoseconds: with the inode and
-    // the size they tell whether a file is still the one hashed before.
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;
-
-    bool sameFileAs(const Entry& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modifiedNs == other.modifiedNs && changedNs == other.changedNs;
-    }
 };
 
 // The regular files of `directory` that a backup keeps: the library document and the patch files

@@ -4,9 +4,8 @@
 #include "storage/backup/BackupRecord.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
-#include <QIODevice>
 #include <QtEndian>
+#include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -14,7 +13,7 @@
 
 namespace {
 
-const QByteArray kFirstLine = QByteArrayLiteral("RAVLO-BACKUP 1\n");
+const QByteArray kFirstLine = QByteArrayLiteral("RAVLO-BACKUP 2\n");
 constexpr qint64 kLengthBytes = 4;
 constexpr qint64 kHashBytes = 32;
 constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
@@ -37,35 +36,42 @@ QByteArray sha256(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-Piece compress(const QByteArray& bytes)
+// Every part cut into pieces, the pieces compressed and hashed on a few plain threads (not a shared
+// pool: a backup may run in a child process made by fork(), where a pool's threads do not exist).
+QList<QList<Piece>> compressAll(const QList<const QByteArray*>& parts)
 {
-    Piece piece;
-    piece.size = bytes.size();
-    piece.stored = qCompress(bytes, kCompression);
-    piece.hash = sha256(piece.stored).toHex();
-    return piece;
-}
-
-QList<Piece> documentPieces(const QByteArray& document)
-{
-    QList<QByteArray> parts;
-    for (qsizetype at = 0; at < document.size(); at += kPieceBytes) {
-        parts.append(document.mid(at, kPieceBytes));
+    struct Job
+    {
+        qsizetype part;
+        qsizetype at;
+    };
+    std::vector<Job> jobs;
+    QList<QList<Piece>> pieces(parts.size());
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        const qsizetype count = (parts[p]->size() + kPieceBytes - 1) / kPieceBytes;
+        pieces[p].resize(count);
+        for (qsizetype i = 0; i < count; ++i) {
+            jobs.push_back({p, i});
+        }
     }
-    // The pieces on a few threads of their own: a large library's document compresses in a
-    // fraction of the time. Plain threads, not a shared pool: a backup may run in a child process
-    // made by fork(), where a pool's threads do not exist.
-    QList<Piece> pieces(parts.size());
-    std::atomic<qsizetype> next{0};
+    std::atomic<size_t> next{0};
     const auto work = [&] {
-        for (qsizetype i = next++; i < parts.size(); i = next++) {
-            pieces[i] = compress(parts[i]);
+        for (size_t j = next++; j < jobs.size(); j = next++) {
+            const QByteArray& part = *parts[jobs[j].part];
+            const QByteArray bytes =
+                QByteArray::fromRawData(part.constData() + jobs[j].at * kPieceBytes,
+                                        std::min(kPieceBytes, part.size() - jobs[j].at * kPieceBytes));
+            Piece& piece = pieces[jobs[j].part][jobs[j].at];
+            piece.size = bytes.size();
+            piece.stored = qCompress(bytes, kCompression);
+            piece.hash = sha256(piece.stored).toHex();
         }
     };
     const qsizetype helpers = std::min<qsizetype>(
-        parts.size() - 1, qsizetype(std::max(1u, std::thread::hardware_concurrency())) - 1);
+        {qsizetype(jobs.size()) - 1, qsizetype(std::max(1u, std::thread::hardware_concurrency())) - 1,
+         kMostThreads - 1});
     std::vector<std::thread> threads;
-    for (qsizetype i = 0; i < std::min<qsizetype>(helpers, kMostThreads - 1); ++i) {
+    for (qsizetype i = 0; i < helpers; ++i) {
         threads.emplace_back(work);
     }
     work();
@@ -85,48 +91,73 @@ QByteArray identityOf(const QList<Piece>& pieces, qint64 size)
     return hash.result().toHex();
 }
 
+void putNumber(QByteArray& out, quint64 value)
+{
+    char bytes[8];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 8);
+}
+
 QByteArray filesSection(const QList<BackupRecord::File>& files)
 {
     QByteArray raw;
-    QDataStream out(&raw, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << qint64(files.size());
+    raw.reserve(8 + files.size() * 96);
+    putNumber(raw, quint64(files.size()));
     for (const BackupRecord::File& file : files) {
-        out << file.name.toUtf8() << QByteArray::fromHex(file.hash) << file.size;
+        putNumber(raw, quint64(file.name.size()));
+        raw.append(file.name);
+        raw.append(QByteArray::fromHex(file.hash));
+        putNumber(raw, quint64(file.size));
     }
     return raw;
 }
 
 std::optional<QList<BackupRecord::File>> readFilesSection(const QByteArray& raw)
 {
-    QDataStream in(raw);
-    in.setVersion(QDataStream::Qt_6_4);
-    qint64 count = -1;
-    in >> count;
-    if (count < 0 || count > kLargestList) {
+    qsizetype at = 0;
+    bool ok = true;
+    const auto number = [&]() -> quint64 {
+        if (at + 8 > raw.size()) {
+            ok = false;
+            return 0;
+        }
+        at += 8;
+        return qFromLittleEndian<quint64>(raw.constData() + at - 8);
+    };
+    const auto bytes = [&](quint64 size) {
+        if (size > quint64(raw.size() - at)) {
+            ok = false;
+            return QByteArray();
+        }
+        at += qsizetype(size);
+        return QByteArray(raw.constData() + at - qsizetype(size), qsizetype(size));
+    };
+    const quint64 count = number();
+    if (!ok || count > quint64(kLargestList) || count > quint64(raw.size())) {
         return std::nullopt;
     }
     QList<BackupRecord::File> files;
-    files.reserve(qsizetype(std::min<qint64>(count, raw.size() / 40 + 1)));
-    for (qint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        QByteArray name;
-        QByteArray hash;
-        qint64 size = -1;
-        in >> name >> hash >> size;
-        if (hash.size() != kHashBytes || size < 0) {
-            return std::nullopt;
-        }
-        files.append({QString::fromUtf8(name), hash.toHex(), size});
+    files.reserve(qsizetype(count));
+    for (quint64 i = 0; i < count && ok; ++i) {
+        BackupRecord::File file;
+        file.name = bytes(number());
+        file.hash = bytes(kHashBytes).toHex();
+        file.size = qint64(number());
+        files.append(std::move(file));
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd()) {
+    if (!ok || at != raw.size()) {
         return std::nullopt;
     }
     return files;
 }
 
-nlohmann::json pieceJson(const Piece& piece)
+nlohmann::json sectionJson(const QList<Piece>& pieces, qint64 size)
 {
-    return nlohmann::json::array({piece.stored.size(), piece.size, piece.hash.toStdString()});
+    nlohmann::json list = nlohmann::json::array();
+    for (const Piece& piece : pieces) {
+        list.push_back(nlohmann::json::array({piece.stored.size(), piece.size, piece.hash.toStdString()}));
+    }
+    return {{"size", size}, {"hash", identityOf(pieces, size).toStdString()}, {"pieces", list}};
 }
 
 // A piece as the summary describes it: its place in the file and what it must hold.
@@ -138,34 +169,56 @@ struct PieceAt
     QByteArray hash;
 };
 
-PieceAt pieceAt(const nlohmann::json& value, qint64 offset)
+struct Section
 {
-    PieceAt piece;
-    piece.offset = offset;
-    piece.stored = value.at(0).get<qint64>();
-    piece.size = value.at(1).get<qint64>();
-    piece.hash = QByteArray::fromStdString(value.at(2).get<std::string>());
-    if (piece.stored < 0 || piece.size < 0 || piece.size > kPieceBytes) {
-        throw std::out_of_range("bad piece");
+    qint64 size = 0;
+    QList<PieceAt> pieces;
+    qint64 end = 0;
+};
+
+Section sectionAt(const nlohmann::json& value, qint64 offset)
+{
+    Section section;
+    section.size = value.at("size").get<qint64>();
+    for (const auto& p : value.at("pieces")) {
+        PieceAt piece;
+        piece.offset = offset;
+        piece.stored = p.at(0).get<qint64>();
+        piece.size = p.at(1).get<qint64>();
+        piece.hash = QByteArray::fromStdString(p.at(2).get<std::string>());
+        if (piece.stored < 0 || piece.size < 0 || piece.size > kPieceBytes) {
+            throw std::out_of_range("bad piece");
+        }
+        offset += piece.stored;
+        section.pieces.append(piece);
     }
-    return piece;
+    section.end = offset;
+    return section;
 }
 
-std::optional<QByteArray> unpack(const QByteArray& file, const PieceAt& piece, QString& problem,
+std::optional<QByteArray> unpack(const QByteArray& file, const Section& section, QString& problem,
                                  const QString& what)
 {
-    if (piece.offset + piece.stored > file.size()) {
+    QByteArray bytes;
+    for (const PieceAt& piece : section.pieces) {
+        if (piece.offset + piece.stored > file.size()) {
+            problem = QStringLiteral("%1 is cut short").arg(what);
+            return std::nullopt;
+        }
+        const QByteArray stored = QByteArray::fromRawData(file.constData() + piece.offset, piece.stored);
+        if (sha256(stored).toHex() != piece.hash) {
+            problem = QStringLiteral("%1 has been changed").arg(what);
+            return std::nullopt;
+        }
+        const QByteArray part = qUncompress(stored);
+        if (part.size() != piece.size) {
+            problem = QStringLiteral("%1 cannot be unpacked").arg(what);
+            return std::nullopt;
+        }
+        bytes.append(part);
+    }
+    if (bytes.size() != section.size) {
         problem = QStringLiteral("%1 is cut short").arg(what);
-        return std::nullopt;
-    }
-    const QByteArray stored = file.mid(piece.offset, piece.stored);
-    if (sha256(stored).toHex() != piece.hash) {
-        problem = QStringLiteral("%1 has been changed").arg(what);
-        return std::nullopt;
-    }
-    QByteArray bytes = qUncompress(stored);
-    if (bytes.size() != piece.size) {
-        problem = QStringLiteral("%1 cannot be unpacked").arg(what);
         return std::nullopt;
     }
     return bytes;
@@ -174,9 +227,8 @@ std::optional<QByteArray> unpack(const QByteArray& file, const PieceAt& piece, Q
 struct Parsed
 {
     BackupRecord::Summary summary;
-    PieceAt files;
-    QList<PieceAt> pieces;
-    qint64 documentSize = 0;
+    Section files;
+    Section document;
     qint64 end = 0;
 };
 
@@ -208,20 +260,15 @@ std::optional<Parsed> parseSummary(const QByteArray& head, QString& problem)
         for (const auto& m : json.at("missing")) {
             s.missing.append({m.at(0).get<PatchId>(), QString::fromStdString(m.at(1).get<std::string>())});
         }
-        qint64 offset = length;
-        parsed.files = pieceAt(json.at("files"), offset);
-        offset += parsed.files.stored;
+        parsed.files = sectionAt(json.at("files"), length);
+        parsed.end = parsed.files.end;
         const auto& document = json.at("document");
         s.hasDocument = !document.is_null();
         if (s.hasDocument) {
-            parsed.documentSize = document.at("size").get<qint64>();
+            parsed.document = sectionAt(document, parsed.files.end);
             s.documentHash = QByteArray::fromStdString(document.at("hash").get<std::string>());
-            for (const auto& p : document.at("pieces")) {
-                parsed.pieces.append(pieceAt(p, offset));
-                offset += parsed.pieces.constLast().stored;
-            }
+            parsed.end = parsed.document.end;
         }
-        parsed.end = offset;
     } catch (const std::exception&) {
         problem = QStringLiteral("its summary cannot be read");
         return std::nullopt;
@@ -241,35 +288,40 @@ qint64 BackupRecord::summaryLength(const QByteArray& start)
     return length > kLargestSummary ? -1 : length;
 }
 
-QByteArray BackupRecord::encode(QByteArray* documentHash) const
+QByteArray BackupRecord::encode(QByteArray* documentHash,
+                                const std::function<QList<Missing>()>& findMissing) const
 {
-    const Piece list = compress(filesSection(files));
-    QList<Piece> pieces;
-    nlohmann::json documentJson = nullptr;
+    QList<Missing> found = missing;
+    std::thread finding;
+    if (findMissing) {
+        finding = std::thread([&] { found = findMissing(); });
+    }
+    const QByteArray list = filesSection(files);
+    const QByteArray noDocument;
+    const QList<QList<Piece>> pieces = compressAll({&list, document ? &*document : &noDocument});
+    if (finding.joinable()) {
+        finding.join();
+    }
     qint64 bytes = document ? document->size() : 0;
     for (const File& file : files) {
         bytes += file.size;
     }
+    nlohmann::json documentJson = nullptr;
     if (document) {
-        pieces = documentPieces(*document);
-        nlohmann::json piecesJson = nlohmann::json::array();
-        for (const Piece& piece : pieces) {
-            piecesJson.push_back(pieceJson(piece));
-        }
-        const QByteArray identity = identityOf(pieces, document->size());
+        documentJson = sectionJson(pieces[1], document->size());
         if (documentHash) {
-            *documentHash = identity;
+            *documentHash = QByteArray::fromStdString(documentJson["hash"].get<std::string>());
         }
-        documentJson = {{"size", document->size()}, {"hash", identity.toStdString()}, {"pieces", piecesJson}};
     }
     nlohmann::json missingJson = nlohmann::json::array();
-    for (const Missing& m : missing) {
+    for (const Missing& m : std::as_const(found)) {
         missingJson.push_back(nlohmann::json::array({m.id, m.name.toStdString()}));
     }
-    const nlohmann::json summary{{"time", time.toSecsSinceEpoch()}, {"reason", reason.toStdString()},
-                                 {"patches", files.size()},         {"bytes", bytes},
-                                 {"missing", missingJson},          {"files", pieceJson(list)},
-                                 {"document", documentJson}};
+    const nlohmann::json summary{
+        {"time", time.toSecsSinceEpoch()}, {"reason", reason.toStdString()},
+        {"patches", files.size()},         {"bytes", bytes},
+        {"missing", missingJson},          {"files", sectionJson(pieces[0], list.size())},
+        {"document", documentJson}};
     const QByteArray text = QByteArray::fromStdString(summary.dump());
     QByteArray out = kFirstLine;
     char length[kLengthBytes];
@@ -277,9 +329,10 @@ QByteArray BackupRecord::encode(QByteArray* documentHash) const
     out.append(length, kLengthBytes);
     out.append(text);
     out.append(sha256(text));
-    out.append(list.stored);
-    for (const Piece& piece : std::as_const(pieces)) {
-        out.append(piece.stored);
+    for (const QList<Piece>& part : pieces) {
+        for (const Piece& piece : part) {
+            out.append(piece.stored);
+        }
     }
     return out;
 }
@@ -291,6 +344,30 @@ std::optional<BackupRecord::Summary> BackupRecord::readSummary(const QByteArray&
         return std::nullopt;
     }
     return parsed->summary;
+}
+
+qint64 BackupRecord::filesEnd(const QByteArray& head)
+{
+    QString ignored;
+    const auto parsed = parseSummary(head, ignored);
+    return parsed ? parsed->files.end : -1;
+}
+
+std::optional<QList<BackupRecord::File>> BackupRecord::decodeFiles(const QByteArray& head, QString& problem)
+{
+    const auto parsed = parseSummary(head, problem);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    const auto list = unpack(head, parsed->files, problem, QStringLiteral("its list of files"));
+    if (!list) {
+        return std::nullopt;
+    }
+    auto files = readFilesSection(*list);
+    if (!files) {
+        problem = QStringLiteral("its list of files cannot be read");
+    }
+    return files;
 }
 
 std::optional<BackupRecord> BackupRecord::decode(const QByteArray& bytes, QString& problem)
@@ -308,27 +385,14 @@ std::optional<BackupRecord> BackupRecord::decode(const QByteArray& bytes, QStrin
     record.time = parsed->summary.time;
     record.reason = parsed->summary.reason;
     record.missing = parsed->summary.missing;
-    const auto list = unpack(bytes, parsed->files, problem, QStringLiteral("its list of files"));
-    if (!list) {
-        return std::nullopt;
-    }
-    auto files = readFilesSection(*list);
+    auto files = decodeFiles(bytes, problem);
     if (!files) {
-        problem = QStringLiteral("its list of files cannot be read");
         return std::nullopt;
     }
     record.files = std::move(*files);
     if (parsed->summary.hasDocument) {
-        QByteArray document;
-        for (const PieceAt& piece : parsed->pieces) {
-            const auto part = unpack(bytes, piece, problem, QStringLiteral("its library document"));
-            if (!part) {
-                return std::nullopt;
-            }
-            document.append(*part);
-        }
-        if (document.size() != parsed->documentSize) {
-            problem = QStringLiteral("its library document is cut short");
+        auto document = unpack(bytes, parsed->document, problem, QStringLiteral("its library document"));
+        if (!document) {
             return std::nullopt;
         }
         record.document = std::move(document);

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // One backup: why and when it was made, the library document as it was (compressed on disk), and
@@ -16,9 +17,10 @@
 // the backup folder; the patch files themselves are in the store, once for all backups.
 //
 // The file: a first line naming the format, a summary (JSON, with the SHA-256 of itself after it)
-// that listing reads alone, then the compressed list of files and the compressed document in
-// pieces of 1 MiB, each piece with the SHA-256 of its bytes in the summary, so damage anywhere is
-// found before anything is restored.
+// that listing reads alone, then the list of files and the document, each compressed in pieces of
+// 1 MiB (on a few threads: a large library's document compresses in a fraction of the time), each
+// piece with the SHA-256 of its stored bytes in the summary, so damage anywhere is found before
+// anything is restored.
 struct BackupRecord
 {
     static inline const QString kSuffix = QStringLiteral(".backup");
@@ -27,7 +29,7 @@ struct BackupRecord
 
     struct File
     {
-        QString name; // its name in the library folder
+        QByteArray name; // its name in the library folder, as the system gives it
         QByteArray hash;
         qint64 size = 0;
         bool operator==(const File&) const = default;
@@ -61,7 +63,10 @@ struct BackupRecord
     QList<Missing> missing;
 
     // The file's bytes; `documentHash` gets the document's value as the summary holds it.
-    QByteArray encode(QByteArray* documentHash = nullptr) const;
+    // `findMissing`, when given, runs on a thread of its own while the pieces are compressed, and
+    // its list goes into the summary instead of `missing`.
+    QByteArray encode(QByteArray* documentHash = nullptr,
+                      const std::function<QList<Missing>()>& findMissing = {}) const;
     // The summary of a record file whose first bytes are `head` (as many as the summary needs:
     // summaryLength() tells how many once the first line and the length are in).
     static std::optional<Summary> readSummary(const QByteArray& head, QString& problem);
@@ -70,4 +75,8 @@ struct BackupRecord
     static qint64 summaryLength(const QByteArray& start);
     // The whole record, every piece checked; nothing, with what is wrong, when it is damaged.
     static std::optional<BackupRecord> decode(const QByteArray& bytes, QString& problem);
+    // The list of files alone, from the first bytes of a record file up to the end of the list
+    // (filesEnd() of its summary tells how many).
+    static std::optional<QList<File>> decodeFiles(const QByteArray& head, QString& problem);
+    static qint64 filesEnd(const QByteArray& head);
 };

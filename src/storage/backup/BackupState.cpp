@@ -8,24 +8,57 @@
 #include "storage/durable/DirectoryHandle.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QFile>
-#include <QIODevice>
+#include <QtEndian>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-const QByteArray kFormat = QByteArrayLiteral("ravlo-backup-state 1");
+const QByteArray kFormat = QByteArrayLiteral("ravlo-backup-state 3\n");
 constexpr qsizetype kHashBytes = 32;
-constexpr qint64 kLargestState = qint64(1) << 30;
+// A check of the file's own bytes against a cut or a damaged disk block, not against an
+// adversary (who could as well change the library): the fastest of Qt's digests does.
+constexpr auto kCheck = QCryptographicHash::Md5;
+constexpr qsizetype kCheckBytes = 16;
+constexpr qint64 kLargestState = qint64(1) << 31;
 
-QByteArray sha256(const QByteArray& bytes)
+// Reads the bytes in order; once past the end every read fails.
+class Reader
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
+public:
+    explicit Reader(const QByteArray& bytes) : m_bytes(bytes) {}
+    bool take(qsizetype size, const char*& at)
+    {
+        if (m_at + size > m_bytes.size()) {
+            m_ok = false;
+            return false;
+        }
+        at = m_bytes.constData() + m_at;
+        m_at += size;
+        return true;
+    }
+    quint64 number()
+    {
+        const char* at = nullptr;
+        return take(8, at) ? qFromLittleEndian<quint64>(at) : 0;
+    }
+    QByteArray bytes(qsizetype size)
+    {
+        const char* at = nullptr;
+        return take(size, at) ? QByteArray(at, size) : QByteArray();
+    }
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_at == m_bytes.size(); }
+
+private:
+    const QByteArray& m_bytes;
+    qsizetype m_at = 0;
+    bool m_ok = true;
+};
 
 } // namespace
 
@@ -34,58 +67,113 @@ QHash<QString, QByteArray> BackupState::hashes() const
     QHash<QString, QByteArray> byName;
     byName.reserve(files.size());
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        byName.insert(it.key(), it->hash);
+        byName.insert(QFile::decodeName(it.key()), it->hash);
     }
     return byName;
 }
 
+bool BackupState::sameFilesAs(const BackupState& other) const
+{
+    if (files.size() != other.files.size()) {
+        return false;
+    }
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const auto found = other.files.constFind(it.key());
+        if (found == other.files.cend() || found->hash != it->hash) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QByteArray BackupState::encode() const
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << kFormat << backupName << documentHash << hasDocument << qint64(files.size());
+    const QByteArray name = backupName.toUtf8();
+    qsizetype size = kFormat.size() + 8 * 10 + name.size() + documentHash.size() + kCheckBytes;
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const BackupFiles::Entry& e = it->entry;
-        out << it.key() << quint64(e.device) << quint64(e.inode) << e.size << e.modifiedNs << e.changedNs
-            << it->hash;
+        size += 8 * 6 + it.key().size() + kHashBytes;
     }
-    bytes.append(sha256(bytes));
-    return bytes;
+    // Written straight into its place: a large library has a hundred thousand entries.
+    QByteArray out(size, Qt::Uninitialized);
+    char* at = out.data();
+    const auto put = [&at](const char* data, qsizetype length) {
+        std::memcpy(at, data, size_t(length));
+        at += length;
+    };
+    const auto number = [&at](quint64 value) {
+        qToLittleEndian(value, at);
+        at += 8;
+    };
+    const auto stamp = [&number](const FileStamp& s) {
+        for (const quint64 value :
+             {s.device, s.inode, quint64(s.size), quint64(s.modifiedNs), quint64(s.changedNs)}) {
+            number(value);
+        }
+    };
+    put(kFormat.constData(), kFormat.size());
+    number(quint64(name.size()));
+    put(name.constData(), name.size());
+    number(quint64(documentHash.size()));
+    put(documentHash.constData(), documentHash.size());
+    number(hasDocument ? 1 : 0);
+    stamp(documentStamp);
+    number(quint64(files.size()));
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        number(quint64(it.key().size()));
+        put(it.key().constData(), it.key().size());
+        stamp(it->stamp);
+        const QByteArray raw = QByteArray::fromHex(it->hash);
+        if (raw.size() == kHashBytes) {
+            put(raw.constData(), kHashBytes);
+        } else {
+            std::memset(at, 0, kHashBytes);
+            at += kHashBytes;
+        }
+    }
+    const QByteArray check =
+        QCryptographicHash::hash(QByteArrayView(out.constData(), at - out.constData()), kCheck);
+    put(check.constData(), kCheckBytes);
+    out.resize(at - out.constData());
+    return out;
 }
 
 std::optional<BackupState> BackupState::decode(const QByteArray& bytes)
 {
-    if (bytes.size() < kHashBytes) {
+    if (bytes.size() < kFormat.size() + kCheckBytes || !bytes.startsWith(kFormat)) {
         return std::nullopt;
     }
-    const QByteArray body = bytes.left(bytes.size() - kHashBytes);
-    if (sha256(body) != bytes.right(kHashBytes)) {
+    const QByteArray body = QByteArray::fromRawData(bytes.constData(), bytes.size() - kCheckBytes);
+    if (QCryptographicHash::hash(body, kCheck) != bytes.right(kCheckBytes)) {
         return std::nullopt;
     }
-    QDataStream in(body);
-    in.setVersion(QDataStream::Qt_6_4);
+    Reader in(body);
+    const char* skipped = nullptr;
+    in.take(kFormat.size(), skipped);
     BackupState state;
-    QByteArray format;
-    qint64 count = -1;
-    in >> format >> state.backupName >> state.documentHash >> state.hasDocument >> count;
-    if (format != kFormat || count < 0 || count > body.size()) {
+    state.backupName = QString::fromUtf8(in.bytes(qsizetype(std::min<quint64>(in.number(), 1024))));
+    state.documentHash = in.bytes(qsizetype(std::min<quint64>(in.number(), 1024)));
+    state.hasDocument = in.number() != 0;
+    const auto readStamp = [&in](FileStamp& s) {
+        s.device = in.number();
+        s.inode = in.number();
+        s.size = qint64(in.number());
+        s.modifiedNs = qint64(in.number());
+        s.changedNs = qint64(in.number());
+    };
+    readStamp(state.documentStamp);
+    const quint64 count = in.number();
+    if (!in.ok() || count > quint64(body.size())) {
         return std::nullopt;
     }
     state.files.reserve(qsizetype(count));
-    for (qint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        QString name;
-        quint64 device = 0;
-        quint64 inode = 0;
+    for (quint64 i = 0; i < count && in.ok(); ++i) {
+        const QByteArray name = in.bytes(qsizetype(std::min<quint64>(in.number(), 4096)));
         File file;
-        in >> name >> device >> inode >> file.entry.size >> file.entry.modifiedNs >> file.entry.changedNs >>
-            file.hash;
-        file.entry.name = name;
-        file.entry.device = dev_t(device);
-        file.entry.inode = ino_t(inode);
+        readStamp(file.stamp);
+        file.hash = in.bytes(kHashBytes).toHex();
         state.files.insert(name, file);
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd()) {
+    if (!in.ok() || !in.atEnd()) {
         return std::nullopt;
     }
     return state;
@@ -113,4 +201,9 @@ bool BackupState::save(const QString& backupFolder) const
         return false;
     }
     return true;
+}
+
+void BackupState::forget(const QString& backupFolder)
+{
+    QFile::remove(backupFolder + QLatin1Char('/') + kFileName);
 }

@@ -225,19 +225,3 @@ std::optional<BackupStore::Stored> BackupStore::moveIn(const QString& path, QStr
     }
     return stored;
 }
-
-int BackupStore::prune(const QSet<QByteArray>& needed) const
-{
-    QString ignored;
-    const auto present = list(ignored);
-    if (!present) {
-        return 0;
-    }
-    int removed = 0;
-    for (const QByteArray& hash : *present) {
-        if (!needed.contains(hash) && ::unlink(native(pathOf(hash)).constData()) == 0) {
-            ++removed;
-        }
-    }
-    return removed;
-}

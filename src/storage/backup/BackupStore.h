@@ -54,9 +54,6 @@ public:
     // left where it is.
     std::optional<Stored> moveIn(const QString& path, QString& error) const;
 
-    // Removes the stored files that are not in `needed`; gives how many went.
-    int prune(const QSet<QByteArray>& needed) const;
-
     // Makes the folder of the store and the one for `hash` exist.
     bool makeFolderFor(const QByteArray& hash, QString& error) const;
 

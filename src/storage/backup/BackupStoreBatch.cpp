@@ -4,17 +4,23 @@
 #include "storage/backup/BackupStoreBatch.h"
 
 #include "storage/backup/BackupFiles.h"
+#include "storage/backup/StoredFileReader.h"
 #include "storage/durable/CheckedWrites.h"
 #include "storage/durable/DirectoryHandle.h"
 
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // As the library's own batch: a few files are synced each, more with one barrier.
 constexpr qsizetype kSyncEachLimit = 16;
+// Beyond a few folders, one sync of the file system commits their entries together instead of a
+// journal commit for each.
+constexpr qsizetype kFoldersSyncedEach = 4;
 
 } // namespace
 
@@ -65,6 +71,18 @@ void BackupStoreBatch::closeHeld()
     m_holding = false;
 }
 
+bool BackupStoreBatch::storedWhole(DirectoryHandle& folder, const QByteArray& hash, const QByteArray& bytes,
+                                   bool& damaged)
+{
+    struct stat st;
+    if (::fstatat(folder.fd(), hash.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return false;
+    }
+    const StoredFileReader::Result held = StoredFileReader::read(folder.fd(), hash, bytes.size());
+    damaged = !held.bytes || *held.bytes != bytes;
+    return !damaged;
+}
+
 std::optional<BackupStore::Stored> BackupStoreBatch::add(const QByteArray& bytes, QString& error)
 {
     BackupStore::Stored stored{BackupStore::hashOf(bytes), bytes.size()};
@@ -75,7 +93,13 @@ std::optional<BackupStore::Stored> BackupStoreBatch::add(const QByteArray& bytes
     if (!folder) {
         return std::nullopt;
     }
+    bool damaged = false;
+    if (storedWhole(*folder, stored.hash, bytes, damaged)) {
+        m_present.insert(stored.hash);
+        return stored;
+    }
     Staged staged;
+    staged.replaces = damaged;
     staged.temporary =
         CheckedWrites::writeTemporary(folder->fd(), bytes, false, m_holding ? &staged.fd : nullptr);
     if (staged.temporary.isEmpty()) {
@@ -111,7 +135,8 @@ bool BackupStoreBatch::commit(QString& error)
     for (auto it = m_staged.cbegin(); it != m_staged.cend(); ++it) {
         const int fd = m_folders.value(it.key().left(2))->fd();
         // Another writer that stored the same bytes first leaves them in place: they are the same.
-        if (CheckedWrites::placeWithoutReplacing(fd, it->temporary, it.key())) {
+        if (it->replaces ? ::renameat(fd, it->temporary.constData(), fd, it.key().constData()) == 0
+                         : CheckedWrites::placeWithoutReplacing(fd, it->temporary, it.key())) {
             continue;
         }
         if (errno != EEXIST) {
@@ -121,14 +146,17 @@ bool BackupStoreBatch::commit(QString& error)
         }
         ::unlinkat(fd, it->temporary.constData(), 0);
     }
-    for (const auto& folder : std::as_const(m_folders)) {
-        if (!CheckedWrites::syncDirectory(folder->fd())) {
-            error = BackupFiles::failure(QStringLiteral("cannot sync the folder"), m_store.folder(), errno);
-            return false;
-        }
-    }
+    bool placed = true;
     const DirectoryHandle top(m_store.folder());
-    if (!top.isOpen() || !CheckedWrites::syncDirectory(top.fd())) {
+    if (m_folders.size() > kFoldersSyncedEach) {
+        placed = top.isOpen() && CheckedWrites::syncFileSystem(top.fd());
+    } else {
+        for (const auto& folder : std::as_const(m_folders)) {
+            placed = placed && CheckedWrites::syncDirectory(folder->fd());
+        }
+        placed = placed && top.isOpen() && CheckedWrites::syncDirectory(top.fd());
+    }
+    if (!placed) {
         error = BackupFiles::failure(QStringLiteral("cannot sync the folder"), m_store.folder(), errno);
         return false;
     }

@@ -14,12 +14,13 @@ class DirectoryHandle;
 // New files for the store, made durable together: each is hashed as it is written to a temporary
 // file beside its final name; commit() makes them all durable with one barrier and only then gives
 // them their names, so a stored file under its name always holds the bytes of its name. Files the
-// store already holds are not written again. What is not committed is removed.
+// store already holds (and whose bytes still give their name) are not written again; one that was
+// damaged is replaced. What is not committed is removed.
 class BackupStoreBatch
 {
 public:
-    // `present`: the stored files there are already.
-    BackupStoreBatch(const BackupStore& store, QSet<QByteArray> present);
+    // `present`: stored files known to be there already, not looked at again.
+    BackupStoreBatch(const BackupStore& store, QSet<QByteArray> present = {});
     ~BackupStoreBatch();
     BackupStoreBatch(const BackupStoreBatch&) = delete;
     BackupStoreBatch& operator=(const BackupStoreBatch&) = delete;
@@ -35,7 +36,11 @@ private:
     {
         QByteArray temporary;
         int fd = -1;
+        bool replaces = false; // a damaged stored file of that name
     };
+    // Whether the store holds the bytes under their name, whole; `damaged` when something else
+    // stands there.
+    bool storedWhole(DirectoryHandle& folder, const QByteArray& hash, const QByteArray& bytes, bool& damaged);
     DirectoryHandle* folderFor(const QByteArray& hash, QString& error);
     void closeHeld();
 

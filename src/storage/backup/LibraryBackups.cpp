@@ -12,7 +12,9 @@
 #include "storage/backup/BackupRestoreWriter.h"
 #include "storage/backup/BackupRotation.h"
 #include "storage/backup/BackupStoreBatch.h"
+#include "storage/backup/LibraryScan.h"
 #include "storage/backup/StoredFileReader.h"
+#include "storage/backup/StoredFileSpans.h"
 #include "storage/durable/CheckedWrites.h"
 #include "storage/durable/DirectoryHandle.h"
 
@@ -139,34 +141,53 @@ std::optional<BackupRecord::Summary> readRecordSummary(const QString& path, QStr
 // The list of files of a record, reading no more of it than that.
 std::optional<QList<BackupRecord::File>> recordFiles(const QString& path)
 {
-    const StoredFileReader::Result read = StoredFileReader::read(path, qint64(1) << 32);
-    if (!read.bytes) {
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return std::nullopt;
     }
+    QByteArray head;
+    const auto readUpTo = [&](qint64 end) {
+        end = std::min<qint64>(end, st.st_size);
+        const qint64 from = head.size();
+        head.resize(qsizetype(std::max(end, from)));
+        qint64 done = from;
+        while (done < end) {
+            const ssize_t got = ::pread(fd, head.data() + done, size_t(end - done), done);
+            if (got <= 0) {
+                break;
+            }
+            done += got;
+        }
+        head.resize(qsizetype(done));
+    };
+    readUpTo(64);
+    readUpTo(BackupRecord::summaryLength(head));
+    readUpTo(BackupRecord::filesEnd(head));
+    ::close(fd);
     QString ignored;
-    const auto record = BackupRecord::decode(*read.bytes, ignored);
-    if (!record) {
-        return std::nullopt;
-    }
-    return record->files;
+    return BackupRecord::decodeFiles(head, ignored);
 }
 
-// What a record holds, as the state of the library it was made from, without the files' inodes.
+// What a record holds, as the state of the library it was made from, without the files' stamps.
 std::optional<BackupState> stateOfRecord(const QString& path, const QString& name)
 {
     const StoredFileReader::Result read = StoredFileReader::read(path, qint64(1) << 32);
     QString ignored;
     const auto summary = read.bytes ? BackupRecord::readSummary(*read.bytes, ignored) : std::nullopt;
-    const auto record = summary ? BackupRecord::decode(*read.bytes, ignored) : std::nullopt;
-    if (!record) {
+    const auto files = summary ? BackupRecord::decodeFiles(*read.bytes, ignored) : std::nullopt;
+    if (!files) {
         return std::nullopt;
     }
     BackupState state;
     state.backupName = name;
     state.hasDocument = summary->hasDocument;
     state.documentHash = summary->documentHash;
-    for (const BackupRecord::File& file : record->files) {
-        state.files.insert(file.name, {BackupFiles::Entry{file.name}, file.hash});
+    for (const BackupRecord::File& file : *files) {
+        state.files.insert(file.name, {FileStamp{}, file.hash});
     }
     return state;
 }
@@ -220,7 +241,7 @@ bool writeRecord(const QString& folder, const QString& name, const QByteArray& b
 
 LibraryBackups::LibraryBackups(const QString& libraryDirectory, Clock clock)
     : m_directory(libraryDirectory), m_clock(std::move(clock)),
-      m_store(libraryDirectory + QLatin1Char('/') + kFolderName), m_check(m_store)
+      m_store(libraryDirectory + QLatin1Char('/') + kFolderName)
 {}
 
 QString LibraryBackups::folder() const
@@ -301,16 +322,29 @@ bool LibraryBackups::exists(const QString& name) const
 
 BackupCheck::Outcome LibraryBackups::check(const QString& name) const
 {
+    BackupCheck session = checkSession();
+    return check(name, session);
+}
+
+BackupCheck::Outcome LibraryBackups::check(const QString& name, BackupCheck& session) const
+{
     if (!exists(name)) {
         return {std::nullopt, {QStringLiteral("there is no backup named \"%1\" in %2").arg(name, folder())}};
     }
-    return m_check.check(pathOf(name));
+    BackupCheck::Outcome outcome = session.check(pathOf(name));
+    if (session.foundDamagedStore()) {
+        // The next backup must not take the shortcut past a stored file that is gone or changed:
+        // it lists the store and writes again what the library still has.
+        BackupState::forget(folder());
+    }
+    return outcome;
 }
 
 std::optional<BackupInfo> LibraryBackups::newestWhole() const
 {
+    BackupCheck session = checkSession();
     for (const BackupInfo& backup : list().value_or(QList<BackupInfo>{})) {
-        if (backup.problem.isEmpty() && check(backup.name).whole()) {
+        if (backup.problem.isEmpty() && check(backup.name, session).whole()) {
             return backup;
         }
     }
@@ -377,19 +411,21 @@ BackupResult LibraryBackups::make(const QString& reason)
 BackupResult LibraryBackups::makeUnrotated(const QString& reason)
 {
     BackupResult result;
-    const auto files = BackupFiles::libraryFiles(m_directory, result.error);
-    if (!files) {
+    const DirectoryHandle library(m_directory);
+    if (!library.isOpen()) {
+        result.error =
+            BackupFiles::failure(QStringLiteral("cannot read the folder"), m_directory, library.openError());
         return result;
     }
-    if (files->isEmpty()) {
+    const auto scanned = LibraryScan::scan(library.fd(), m_directory, result.error);
+    if (!scanned) {
+        return result;
+    }
+    if (!scanned->document && scanned->patches.isEmpty()) {
         result.status = BackupResult::Status::emptyLibrary;
         return result;
     }
     if (!prepareFolder(result.error)) {
-        return result;
-    }
-    const auto present = m_store.list(result.error);
-    if (!present) {
         return result;
     }
     const std::optional<QString> previous = newest();
@@ -397,91 +433,112 @@ BackupResult LibraryBackups::makeUnrotated(const QString& reason)
     if (known && known->backupName != previous) {
         known.reset();
     }
-    if (!known && previous) {
-        // Without the shortcut, every file is read again, and the newest record tells whether
-        // the library still is what it holds.
-        known = stateOfRecord(recordPath(*previous), *previous);
+    QSet<QByteArray> present;
+    if (!known) {
+        // Without the shortcut, every file is read again, the store is listed, and the newest
+        // record tells whether the library still is what it holds.
+        const auto listed = m_store.list(result.error);
+        if (!listed) {
+            return result;
+        }
+        present = *listed;
+        if (previous) {
+            known = stateOfRecord(recordPath(*previous), *previous);
+        }
     }
 
-    const DirectoryHandle library(m_directory);
-    if (!library.isOpen()) {
-        result.error =
-            BackupFiles::failure(QStringLiteral("cannot read the folder"), m_directory, library.openError());
-        return result;
-    }
-    BackupStoreBatch batch(m_store, *present);
+    BackupStoreBatch batch(m_store, std::move(present));
     BackupRecord record;
     record.time = now();
     record.reason = reason;
     BackupState state;
+    state.files.reserve(scanned->patches.size());
+    record.files.reserve(scanned->patches.size());
     QSet<PatchId> withFile;
-    for (const BackupFiles::Entry& e : *files) {
-        if (e.name == LibraryStorageManager::kDocumentName) {
-            const StoredFileReader::Result read =
-                StoredFileReader::read(m_directory + QLatin1Char('/') + e.name, kLargestDocument);
-            if (!read.bytes) {
-                result.error = QStringLiteral("%1/%2 %3").arg(m_directory, e.name, read.problem);
-                return result;
-            }
-            record.document = read.bytes;
-            continue;
-        }
-        BackupState::File file{e, QByteArray()};
-        const auto cached =
-            known ? known->files.constFind(e.name) : QHash<QString, BackupState::File>::const_iterator();
-        if (known && cached != known->files.cend() && cached->entry.sameFileAs(e) &&
-            batch.holds(cached->hash)) {
-            // The very file hashed before, still stored: nothing to read.
-            file.hash = cached->hash;
+    withFile.reserve(scanned->patches.size());
+    // Whether every file is one the newest backup found as it is.
+    bool allKnown = known.has_value();
+    for (const LibraryScan::File& file : scanned->patches) {
+        BackupState::File kept{file.stamp, QByteArray()};
+        qint64 size = file.stamp.size;
+        const auto cached = known ? known->files.constFind(file.name)
+                                  : QHash<QByteArray, BackupState::File>::const_iterator();
+        if (known && cached != known->files.cend() && cached->stamp == file.stamp &&
+            !cached->hash.isEmpty()) {
+            // The very file hashed before: nothing to read.
+            kept.hash = cached->hash;
         } else {
+            allKnown = false;
             const StoredFileReader::Result read =
-                StoredFileReader::read(m_directory + QLatin1Char('/') + e.name, BackupStore::kLargestFile);
+                StoredFileReader::read(library.fd(), file.name, BackupStore::kLargestFile);
             if (!read.bytes) {
                 if (read.problem == QLatin1String("is missing")) {
                     continue; // removed since it was listed: as if it had not been there
                 }
-                result.error = QStringLiteral("%1/%2 %3").arg(m_directory, e.name, read.problem);
+                result.error =
+                    QStringLiteral("%1/%2 %3").arg(m_directory, QFile::decodeName(file.name), read.problem);
                 return result;
             }
             const auto stored = batch.add(*read.bytes, result.error);
             if (!stored) {
                 return result;
             }
-            file.hash = stored->hash;
-            file.entry.size = stored->size;
+            kept.hash = stored->hash;
+            size = stored->size;
         }
-        record.files.append({e.name, file.hash, file.entry.size});
-        state.files.insert(e.name, file);
-        withFile.insert(*LibraryStorageManager::patchIdOfFileName(e.name));
+        record.files.append({file.name, kept.hash, size});
+        state.files.insert(file.name, kept);
+        withFile.insert(file.id);
     }
-    if (record.document) {
-        record.missing = missingPatches(*record.document, withFile);
+    state.hasDocument = scanned->document.has_value();
+    state.documentStamp = state.hasDocument ? scanned->document->stamp : FileStamp{};
+    if (allKnown && known->files.size() == state.files.size() && known->hasDocument == state.hasDocument &&
+        known->documentStamp == state.documentStamp && !known->documentHash.isEmpty() == state.hasDocument) {
+        // Not one file changed since the newest backup, which stands for the library: nothing is
+        // read (the backup at quit of a library left alone).
+        result.status = BackupResult::Status::unchanged;
+        result.name = known->backupName;
+        m_state = std::move(*known);
+        return result;
     }
-
-    const QString name = nextName();
-    const QByteArray bytes = record.encode(&state.documentHash);
-    state.hasDocument = record.document.has_value();
+    if (scanned->document) {
+        const StoredFileReader::Result read =
+            StoredFileReader::read(library.fd(), scanned->document->name, kLargestDocument);
+        if (!read.bytes) {
+            result.error = QStringLiteral("%1/%2 %3")
+                               .arg(m_directory, LibraryStorageManager::kDocumentName, read.problem);
+            return result;
+        }
+        record.document = read.bytes;
+    }
+    // Which patches have no file is read from the document while the record is packed.
+    const QByteArray bytes = record.encode(&state.documentHash, [&] {
+        return record.document ? missingPatches(*record.document, withFile) : QList<BackupRecord::Missing>{};
+    });
     if (known && known->hasDocument == state.hasDocument && known->documentHash == state.documentHash &&
-        known->hashes() == state.hashes()) {
+        known->sameFilesAs(state)) {
         // The library is as the newest backup holds it, which stands for it.
         result.status = BackupResult::Status::unchanged;
         result.name = known->backupName;
         state.backupName = result.name;
         state.save(folder());
-        m_state = state;
+        m_state = std::move(state);
         return result;
     }
+    const QString name = nextName();
     if (!batch.commit(result.error) ||
         !writeRecord(folder(), name + BackupRecord::kSuffix, bytes, result.error)) {
         return result;
     }
     result.filesStored = batch.written();
+    m_madeName = name;
+    m_madeFiles = std::move(record.files);
     result.status = BackupResult::Status::made;
     result.name = name;
     state.backupName = name;
     // Only a shortcut for the next backup: one that cannot be written costs that one time.
     state.save(folder());
-    m_state = state;
+    m_state = std::move(state);
     return result;
 }
 
@@ -496,6 +553,37 @@ void LibraryBackups::rotate()
         times.append(b.time);
     }
     const QList<bool> kept = BackupRotation::keep(times, now());
+
+    // The spans of the stored files take in every kept record they do not cover yet (the one just
+    // made, usually), before anything is let go.
+    std::optional<StoredFileSpans> spans = StoredFileSpans::load(m_store.folder());
+    const bool rebuilt = !spans;
+    if (!spans) {
+        spans = StoredFileSpans{};
+    }
+    const qint64 covered = spans->covered;
+    QList<qint64> keptKeys;
+    bool readable = true;
+    for (qsizetype i = 0; i < backups->size() && readable; ++i) {
+        if (!kept[i] || backups->at(i).olderKind) {
+            continue;
+        }
+        const qint64 key = StoredFileSpans::keyOf(backups->at(i).name);
+        keptKeys.append(key);
+        if (key <= covered) {
+            continue;
+        }
+        const auto files = backups->at(i).name == m_madeName ? std::optional(m_madeFiles)
+                                                             : recordFiles(recordPath(backups->at(i).name));
+        // A record that cannot be read says nothing of what it needs: nothing is let go.
+        readable = files.has_value();
+        if (files) {
+            spans->takeIn(key, *files);
+        }
+    }
+    m_madeFiles.clear();
+    m_madeName.clear();
+
     bool dropped = false;
     for (qsizetype i = 0; i < backups->size(); ++i) {
         if (!kept[i]) {
@@ -508,35 +596,47 @@ void LibraryBackups::rotate()
             dropped = true;
         }
     }
-    // Markers of deleted files older than the daily backups go too.
+    // Markers of deleted files older than the daily backups go too, and the file with them when no
+    // backup names it.
     const QString deleted = folder() + QLatin1Char('/') + kDeletedFolderName;
     const qint64 oldest = now().addDays(-BackupRotation::kDaysKept).toSecsSinceEpoch();
-    QSet<QByteArray> needed;
+    QSet<QByteArray> marked;
+    QSet<QByteArray> unmarked;
     for (const QFileInfo& marker : QDir(deleted).entryInfoList(QDir::Files | QDir::Hidden)) {
         if (markerTime(marker.filePath()) < oldest) {
             QFile::remove(marker.filePath());
-            dropped = true;
+            unmarked.insert(marker.suffix().toLatin1());
         } else {
-            needed.insert(marker.suffix().toLatin1());
+            marked.insert(marker.suffix().toLatin1());
         }
     }
-    if (!dropped) {
+    if (!readable) {
         return;
     }
-    for (qsizetype i = 0; i < backups->size(); ++i) {
-        if (!kept[i] || backups->at(i).olderKind) {
-            continue;
-        }
-        const auto files = recordFiles(recordPath(backups->at(i).name));
-        if (!files) {
-            // A record that cannot be read says nothing of what it needs: keep everything.
-            return;
-        }
-        for (const BackupRecord::File& file : *files) {
-            needed.insert(file.hash);
+    QSet<QByteArray> gone = dropped ? spans->unneeded(keptKeys) : QSet<QByteArray>{};
+    for (const QByteArray& hash : std::as_const(unmarked)) {
+        if (!spans->spans.contains(hash)) {
+            gone.insert(hash);
         }
     }
-    m_store.prune(needed);
+    if (rebuilt) {
+        // Without the index, stored files that no record names (a backup stopped before its
+        // record) were never counted: they go now.
+        QString ignored;
+        for (const QByteArray& hash : m_store.list(ignored).value_or(QSet<QByteArray>{})) {
+            if (!spans->spans.contains(hash)) {
+                gone.insert(hash);
+            }
+        }
+    }
+    for (const QByteArray& hash : std::as_const(gone)) {
+        if (marked.contains(hash)) {
+            continue;
+        }
+        QFile::remove(m_store.pathOf(hash));
+        spans->spans.remove(hash);
+    }
+    spans->save(m_store.folder());
 }
 
 RestoreResult LibraryBackups::restore(const QString& name)
@@ -546,7 +646,7 @@ RestoreResult LibraryBackups::restore(const QString& name)
         result.error = QStringLiteral("there is no backup named \"%1\" in %2").arg(name, folder());
         return result;
     }
-    const BackupCheck::Outcome checked = m_check.check(pathOf(name));
+    const BackupCheck::Outcome checked = check(name);
     if (!checked.whole()) {
         result.error =
             QStringLiteral("the backup %1 is damaged: %2").arg(name, BackupCheck::describe(checked.problems));
@@ -572,7 +672,7 @@ RestoreResult LibraryBackups::restore(const QString& name)
     if (m_state && before.status != BackupResult::Status::emptyLibrary) {
         live = m_state->hashes();
     }
-    if (!BackupRestoreWriter::write(m_directory, *checked.contents, live, m_check, result.error)) {
+    if (!BackupRestoreWriter::write(m_directory, *checked.contents, live, checkSession(), result.error)) {
         return result;
     }
     result.ok = true;

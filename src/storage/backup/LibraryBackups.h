@@ -6,6 +6,7 @@
 #include "library/PatchId.h"
 #include "storage/backup/BackupCheck.h"
 #include "storage/backup/BackupInfo.h"
+#include "storage/backup/BackupRecord.h"
 #include "storage/backup/BackupState.h"
 #include "storage/backup/BackupStore.h"
 
@@ -56,8 +57,12 @@ public:
     // is an empty list.
     std::optional<QList<BackupInfo>> list(QString* error = nullptr) const;
     bool exists(const QString& name) const;
-    // Checks a backup whole (see BackupCheck).
+    // Checks a backup whole (see BackupCheck). A session shares what it learnt of the stored files
+    // between the backups it checks (they share most of them): one per look at the backups, since
+    // the store changes between them.
     BackupCheck::Outcome check(const QString& name) const;
+    BackupCheck checkSession() const { return BackupCheck(m_store); }
+    BackupCheck::Outcome check(const QString& name, BackupCheck& session) const;
     // The newest backup that is whole, if any: what to offer when the library cannot be read.
     std::optional<BackupInfo> newestWhole() const;
     // Puts the library back as the backup holds it, after checking it whole and backing up the
@@ -92,7 +97,9 @@ private:
     QString m_directory;
     Clock m_clock;
     BackupStore m_store;
-    mutable BackupCheck m_check;
     // What the newest backup found, as it was found (the restore compares the library with it).
     std::optional<BackupState> m_state;
+    // The files of the backup just made, which rotation takes in without reading them back.
+    QString m_madeName;
+    QList<BackupRecord::File> m_madeFiles;
 };

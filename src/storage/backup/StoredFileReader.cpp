@@ -12,10 +12,14 @@
 
 StoredFileReader::Result StoredFileReader::read(const QString& path, qint64 limit)
 {
+    return read(AT_FDCWD, QFile::encodeName(path), limit);
+}
+
+StoredFileReader::Result StoredFileReader::read(int directoryFd, const QByteArray& name, qint64 limit)
+{
     Result result;
     // Non-blocking, so a FIFO put in the place of a file cannot hold the open; no link followed.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(directoryFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result.problem = errno == ENOENT  ? QStringLiteral("is missing")
                          : errno == ELOOP ? QStringLiteral("is a link, not a regular file")

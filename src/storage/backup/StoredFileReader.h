@@ -19,5 +19,7 @@ struct Result
 };
 
 Result read(const QString& path, qint64 limit);
+// The same for a name in an open folder.
+Result read(int directoryFd, const QByteArray& name, qint64 limit);
 
 } // namespace StoredFileReader

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <memory>
 
 RestoreResult LibraryRestore::restore(RavloLibrary& library, LibraryStorageManager& storage,
                                       const QString& name)
@@ -53,8 +54,10 @@ void LibraryRestore::showDialog(RavloLibrary& library, LibraryStorageManager& st
             return restore(library, storage, name);
         },
         parent);
-    dialog.setCheck([&storage](const QString& name) {
-        const BackupCheck::Outcome outcome = storage.backups().check(name);
+    // One session for the dialog: the backups share most of their files, each is read once.
+    auto session = std::make_shared<BackupCheck>(storage.backups().checkSession());
+    dialog.setCheck([&storage, session](const QString& name) {
+        const BackupCheck::Outcome outcome = storage.backups().check(name, *session);
         return outcome.whole() ? QString() : BackupCheck::describe(outcome.problems);
     });
     if (dialog.exec() != QDialog::Accepted || !dialog.lastResult().ok) {
