@@ -822,4 +822,39 @@ TEST(AutomaticBackupTest, AFailedBackupDoesNotStopTheSaveAndIsTold)
     }
 }
 
+// At quit: a library made in this run gets its first backup, one changed since the newest backup a
+// new one, an unchanged one none (the newest stands for it); each says why it was made.
+TEST(AutomaticBackupTest, AtQuitOnlyAChangedLibraryIsBackedUp)
+{
+    StorageHarness harness;
+    LibraryStorageManager& storage = harness.start();
+    storage.setSavePeriod(std::chrono::milliseconds(1));
+    LibraryDocument document = makeDocument(3);
+    storage.delayedSave(document);
+    // The pending save is written first: the backup holds what the run leaves.
+    const BackupResult first = storage.backupAtQuit();
+    ASSERT_EQ(first.status, BackupResult::Status::made) << first.error.toStdString();
+    EXPECT_EQ(heldBy(storage.backups(), first.name), libraryFilesOf(harness.directory));
+    EXPECT_EQ(storage.backups().list()->constFirst().reason, QStringLiteral("at quit"));
+
+    LibraryStorageManager& next = harness.restart();
+    const BackupResult unchanged = next.backupAtQuit();
+    EXPECT_EQ(unchanged.status, BackupResult::Status::unchanged);
+    EXPECT_EQ(unchanged.name, first.name);
+    document.patches[0].comment = QStringLiteral("changed in the second run");
+    next.save(document);
+    const BackupResult changed = next.backupAtQuit();
+    ASSERT_EQ(changed.status, BackupResult::Status::made) << changed.error.toStdString();
+    EXPECT_NE(changed.name, first.name);
+    EXPECT_EQ(backupNames(next.backups()), (QStringList{changed.name, first.name}));
+    // What a backup keeps: the document and the patch files (not a copy another part of the
+    // program keeps beside them).
+    Snapshot kept = libraryFilesOf(harness.directory);
+    kept.removeIf([](const auto& file) {
+        return file.key() != LibraryStorageManager::kDocumentName &&
+               !file.key().endsWith(QStringLiteral(".prst"));
+    });
+    EXPECT_EQ(heldBy(next.backups(), changed.name), kept);
+}
+
 } // namespace
