@@ -82,6 +82,18 @@ void LibraryDirectoryAccess::renameFiles(const QString& expected, QStringList& f
         m_index.renamedInPlace();
         named = true;
     }
+    if (!named || files.size() < 2 || !m_keepDeleted) {
+        return;
+    }
+    // One id keeps one file: the others (a name a sync tool brought back, a copy left by a failed
+    // rename) go into the backup store, since the named one is there to stay.
+    const std::optional<PatchId> id = LibraryStorageManager::patchIdOfFileName(expected);
+    const QStringList spares = files; // a copy: removed() changes the index's own list
+    for (const QString& spare : spares) {
+        if (spare != expected && id && m_keepDeleted(pathOf(spare), *id)) {
+            m_index.removed(spare);
+        }
+    }
 }
 
 void LibraryDirectoryAccess::renameIfNeeded(PatchId patchID, const QString& patchName,
@@ -107,6 +119,11 @@ void LibraryDirectoryAccess::remove(PatchId patchID, StorageOutcome& outcome)
         return;
     }
     for (const QString& name : pathsForPatch(patchID, outcome)) {
+        // Into the backup store, so a merge that brings the patch back finds its bytes.
+        if (m_keepDeleted && m_keepDeleted(pathOf(name), patchID)) {
+            m_index.removed(name);
+            continue;
+        }
         if (!m_fileSystem.removeFile(pathOf(name))) {
             Diagnostics::line(Diagnostics::Topic::storage, QStringLiteral("Could not remove file ") + name);
             outcome.writeError = true;

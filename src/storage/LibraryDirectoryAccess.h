@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -108,6 +109,11 @@ public:
     // since the base), once: the caller merges it.
     QString takeUnmergedCopy() { return std::exchange(m_unmergedCopy, QString()); }
 
+    // Where a patch file goes instead of being removed (the backup store); false when it could not
+    // be kept there, and the file is then removed as before.
+    using DeletedFileKeeper = std::function<bool(const QString& path, PatchId id)>;
+    void setDeletedFileKeeper(DeletedFileKeeper keeper) { m_keepDeleted = std::move(keeper); }
+
     // Times the directory has been listed.
     int listings() const { return m_index.listings(); }
 
@@ -145,6 +151,7 @@ private:
     quint64 m_filedGeneration = ~quint64(0);
     // Keeps the text of every patch written, for the next save to reuse.
     LibraryDocumentEncoder m_encoder;
+    DeletedFileKeeper m_keepDeleted;
     DocumentBase m_base;
     QString m_unmergedCopy;
     // The fingerprint of an unreadable document whose bytes were kept already: not kept twice.

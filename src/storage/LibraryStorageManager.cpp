@@ -69,6 +69,7 @@ LibraryStorageManager::LibraryStorageManager(LibraryManagerPreferences& prefs, F
     connect(&m_retry, &QTimer::timeout, this, &LibraryStorageManager::retryUnsavedNow);
     createDirectoryLibrary();
     m_sync = std::make_unique<LibrarySync>(*this);
+    keepDeletedFilesInTheStore();
 }
 
 LibraryStorageManager::~LibraryStorageManager()
@@ -917,8 +918,23 @@ RestoreResult LibraryStorageManager::restoreBackup(const QString& name)
         // document the restore replaced.
         const bool heldBefore = documentHeld();
         m_access = std::make_unique<LibraryDirectoryAccess>(m_fileManager, m_libDirectory);
+        keepDeletedFilesInTheStore();
         m_access->setKeepsCopies(m_keepsUnreadableCopies);
         followHold(heldBefore);
     }
     return result;
+}
+
+void LibraryStorageManager::keepDeletedFilesInTheStore()
+{
+    // A deleted patch's file is moved into this machine's backup store, never only removed: a
+    // merge with a copy of the library that changed the patch after the delete brings it back.
+    m_access->setDeletedFileKeeper([this](const QString& path, PatchId id) {
+        QString error;
+        if (m_backups->keepDeletedFile(path, id, error)) {
+            return true;
+        }
+        Diagnostics::line(Diagnostics::Topic::storage, QStringLiteral("Cannot keep a deleted patch file: ") + error);
+        return false;
+    });
 }

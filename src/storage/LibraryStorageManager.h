@@ -255,6 +255,7 @@ signals:
     void unsavedChanged();
 
 private:
+    void keepDeletedFilesInTheStore();
     // It reads the directory access and the save's state between saves.
     friend class LibrarySync;
     // The main thread's end of a delayed save the worker has written.

@@ -471,7 +471,9 @@ TEST(BackupPruneTest, StoredFilesGoWithTheLastBackupThatNeedsThem)
     // All on one day: the recent 20 stay.
     ASSERT_EQ(listed->size(), 20);
     QString error;
-    EXPECT_EQ(backups.store().list(error)->size(), 21);
+    // 21 that the kept backups need, and the files of the five deleted patches no kept backup
+    // needs: kept as deleted files, for a merge that brings their patch back.
+    EXPECT_EQ(backups.store().list(error)->size(), 26);
     for (const BackupInfo& b : *listed) {
         EXPECT_TRUE(backups.check(b.name).whole()) << b.name.toStdString();
     }

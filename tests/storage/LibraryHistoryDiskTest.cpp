@@ -26,6 +26,9 @@ QMap<QString, QByteArray> diskOf(const QString& directory)
 {
     QMap<QString, QByteArray> files;
     for (const QString& name : entriesOf(directory)) {
+        if (name == QStringLiteral("Backups")) {
+            continue; // this machine's store of deleted files grows with every delete; the library does not
+        }
         QByteArray bytes = fileBytes(directory + QLatin1Char('/') + name);
         if (name.endsWith(QStringLiteral(".prst"))) {
             const std::optional<SPresetFile> file = SPresetFile::fromData(bytes);

@@ -275,7 +275,9 @@ TEST_F(StorageSaveLoad, ANameHoldingAnotherIdNeverTouchesThatPatchsFile)
     library.deletePatch(target.id, storage());
     EXPECT_EQ(capture.lines(), (Lines{"Saving in progress...", "Saving done 0 patches"}));
     EXPECT_FALSE(storage().writeError());
-    EXPECT_EQ(entriesOf(h.directory), (QStringList{fileOf(bystander), QStringLiteral("ravlolibrary.json")}));
+    // The deleted patch's file went into the backup store, in Backups.
+    EXPECT_EQ(entriesOf(h.directory),
+              (QStringList{QStringLiteral("Backups"), fileOf(bystander), QStringLiteral("ravlolibrary.json")}));
     EXPECT_EQ(documentOnDisk(h.directory)->patches.size(), 1);
 }
 
@@ -310,8 +312,8 @@ TEST_F(StorageSaveLoad, CopiesInASubfolderAreNotThePatchsFiles)
     storage().remove(document.patches[0].id);
     EXPECT_FALSE(storage().writeError());
     EXPECT_TRUE(QFileInfo::exists(copy));
-    EXPECT_EQ(entriesOf(h.directory),
-              (QStringList{QStringLiteral("backup"), QStringLiteral("ravlolibrary.json")}));
+    EXPECT_EQ(entriesOf(h.directory), (QStringList{QStringLiteral("Backups"), QStringLiteral("backup"),
+                                                   QStringLiteral("ravlolibrary.json")}));
 }
 
 TEST_F(StorageSaveLoad, AVeryLongNameStillGetsItsFile)
@@ -347,21 +349,27 @@ TEST_F(StorageSaveLoad, FailuresOfSingleOperationsRaiseWriteErrorWithTheirLines)
     h.fileSystem.clearFaults();
     storage().setWriteError(false);
     {
-        // The old file is a spare copy now: later saves leave it and report nothing.
+        // The old file is a spare copy now: one id keeps one file, so the next save moves it into
+        // the backup store, quietly.
         DiagnosticCapture capture;
         storage().save(document);
         EXPECT_EQ(capture.lines(), (Lines{"Saving in progress...", "Saving done 0 patches"}));
         EXPECT_FALSE(storage().writeError());
-        EXPECT_TRUE(QFileInfo::exists(oldFile));
+        EXPECT_FALSE(QFileInfo::exists(oldFile));
+        EXPECT_EQ(storage().getPathsForPatchID(document.patches[0].id),
+                  QStringList{fileOf(document.patches[0])});
     }
 
-    // A removal that fails.
+    // A removal that fails: the backup store cannot be made (a file stands at its folder's name)
+    // and the file cannot be removed either.
+    ASSERT_TRUE(QDir(h.pathOf(QStringLiteral("Backups"))).removeRecursively());
+    ASSERT_TRUE(writeBytes(h.pathOf(QStringLiteral("Backups")), "not a folder"));
     h.fileSystem.failKind(Kind::removeFile);
     {
         DiagnosticCapture capture;
         storage().remove(document.patches[1].id);
-        EXPECT_EQ(capture.lines(),
-                  Lines{"Could not remove file " + fileOf(document.patches[1]).toStdString()});
+        ASSERT_EQ(capture.lines().size(), 2u);
+        EXPECT_EQ(capture.lines().back(), "Could not remove file " + fileOf(document.patches[1]).toStdString());
         EXPECT_TRUE(storage().writeError());
     }
     h.fileSystem.clearFaults();

@@ -162,6 +162,28 @@ void LibrarySync::onFolderChanged(const QSet<QString>& names, bool complete)
     resolvePatchCopies(patchCopies);
     if (patchFiles) {
         attachMissingBlocks();
+        rewriteVanishedFiles(names);
+    }
+}
+
+void LibrarySync::rewriteVanishedFiles(const QSet<QString>& names)
+{
+    if (!m_library) {
+        return;
+    }
+    // A sync tool carries a delete made elsewhere to the file of a patch this library keeps (the
+    // other copy changed it later, or never saw the delete): the patch's blocks are here, and the
+    // next save writes its file again.
+    for (const QString& name : names) {
+        const std::optional<PatchId> id = LibraryStorageManager::patchIdOfFileName(name);
+        const std::optional<qsizetype> at = id ? m_library->indexOf(*id) : std::nullopt;
+        if (at && m_library->patches().at(*at).patchData &&
+            m_storage.fileManager().existence(pathOf(name)) == FileExistence::none &&
+            m_storage.fileManager().existence(pathOf(LibraryStorageManager::patchFileName(
+                *id, m_library->patches().at(*at).name))) == FileExistence::none) {
+            m_storage.delayedSave(*m_library);
+            return;
+        }
     }
 }
 
@@ -350,6 +372,17 @@ void LibrarySync::attachMissingBlocks()
     }
     if (records.isEmpty()) {
         return;
+    }
+    // A patch that came back (changed elsewhere after it was deleted here) finds its bytes in the
+    // backup store when no file of it is in the folder.
+    FileSystem& files = m_storage.fileManager();
+    for (const PatchFilesLoad::Record& record : records) {
+        const QString path = pathOf(LibraryStorageManager::patchFileName(record.id, record.name));
+        if (files.existence(path) == FileExistence::none && m_storage.getPathsForPatchID(record.id).isEmpty()) {
+            if (const std::optional<QByteArray> bytes = m_storage.backups().deletedFile(record.id)) {
+                files.writeFile(path, *bytes);
+            }
+        }
     }
     // Only the files of the patches that came without blocks: a few, read here at once. Those
     // whose file has not arrived yet get it when it does.

@@ -82,6 +82,7 @@ private:
     void takeInCopies(const QStringList& names);
     void resolvePatchCopies(const QStringList& names);
     void attachMissingBlocks();
+    void rewriteVanishedFiles(const QSet<QString>& names);
     QString pathOf(const QString& name) const;
     bool moveIntoBackups(const QString& name);
     void ensureSyncIgnore();
