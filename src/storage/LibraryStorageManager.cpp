@@ -333,8 +333,14 @@ void LibraryStorageManager::onTick()
     Diagnostics::line(Diagnostics::Topic::storage, "Saving library...");
     m_inFlightLibrary.clear();
     if (m_liveLibraryToSave && m_liveLibraryToSave == m_sync->library() && !m_sync->beforeSave()) {
+        // Nothing is written beside the program that holds the lock now, and nothing is tried
+        // again until the lock is back (the sync asks for the save then): the change stays in
+        // the library.
         noteWriteFailure(m_sync->lockLostReason());
-        finishDelayedSave(true);
+        m_tick.stop();
+        m_waitMore = false;
+        setWaitingToSave(false);
+        emit delayedSaveFinished();
         return;
     }
     if (m_liveLibraryToSave) {
@@ -934,7 +940,8 @@ void LibraryStorageManager::keepDeletedFilesInTheStore()
         if (m_backups->keepDeletedFile(path, id, error)) {
             return true;
         }
-        Diagnostics::line(Diagnostics::Topic::storage, QStringLiteral("Cannot keep a deleted patch file: ") + error);
+        Diagnostics::line(Diagnostics::Topic::storage,
+                          QStringLiteral("Cannot keep a deleted patch file: ") + error);
         return false;
     });
 }

@@ -225,6 +225,26 @@ TEST_F(LibrarySyncTest, OfAPatchFileAndItsCopyTheOneThatMatchesItsIdStays)
     }
 }
 
+// A file that came without its record (a sync tool brought it first, or the record was lost) is
+// adopted once the folder has been quiet, never at once.
+TEST_F(LibrarySyncTest, APatchFileWithoutARecordIsAdoptedAfterAQuietPeriod)
+{
+    storage().sync().setOrphanQuiet(300ms);
+    const RavloPatch orphan = makePatch(QStringLiteral("Came alone"), 903);
+    ASSERT_TRUE(otherFiles.writePatchFile(
+        orphan, h.pathOf(LibraryStorageManager::patchFileName(orphan.id, orphan.name))));
+    ASSERT_TRUE(waitUntil([&] { return library.count() == 21; }, 10s));
+    const std::optional<qsizetype> at = library.indexOf(orphan.id);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(library.patches().at(*at).name, QStringLiteral("Came alone"));
+    EXPECT_FALSE(SyncMembers::isSet(library.patches().at(*at).modified))
+        << "a real record arriving later wins";
+    storage().waitForPendingSaves();
+    EXPECT_EQ(diskDocument().count(), 21);
+    const FolderConsistency folder = FolderConsistency::of(h.directory);
+    EXPECT_TRUE(folder.whole()) << folder.describe();
+}
+
 TEST_F(LibrarySyncTest, TheLockFollowsItsFileAndWritingStopsWhileAnotherProgramHoldsTheNewOne)
 {
     LibraryLock lock(h.directory);

@@ -9,6 +9,7 @@
 #include "storage/FileSystem.h"
 #include "storage/LibraryDirectoryAccess.h"
 #include "storage/LibraryStorageManager.h"
+#include "storage/adoption/OrphanAdoption.h"
 #include "storage/backup/LibraryBackups.h"
 #include "storage/loading/PatchFilesLoad.h"
 #include "storage/owner/LibraryLock.h"
@@ -38,7 +39,41 @@ LibrarySync::LibrarySync(LibraryStorageManager& storage)
     : m_storage(storage), m_watcher(std::make_unique<FolderWatcher>(storage.libDirectory()))
 {
     connect(m_watcher.get(), &FolderWatcher::changed, this, &LibrarySync::onFolderChanged);
+    m_orphanTimer.setSingleShot(true);
+    m_orphanTimer.setInterval(kOrphanQuiet);
+    connect(&m_orphanTimer, &QTimer::timeout, this, [this] { adoptOrphans(); });
     ensureSyncIgnore();
+}
+
+qsizetype LibrarySync::adoptOrphans()
+{
+    if (!m_library || m_merging) {
+        return 0;
+    }
+    if (m_storage.m_saving || m_storage.loading() || m_lockLost) {
+        // Not while this program writes or reads: looked at again after another quiet period.
+        m_orphanTimer.start();
+        return 0;
+    }
+    const OrphanAdoption::Found found =
+        OrphanAdoption::find(m_storage.fileManager(), m_storage.libDirectory(), m_library->document());
+    if (found.adoptable.isEmpty()) {
+        return 0;
+    }
+    for (const OrphanAdoption::Orphan& orphan : found.adoptable) {
+        Diagnostics::line(Diagnostics::Topic::storage,
+                          QStringLiteral("Adopted ") + OrphanAdoption::describe(orphan));
+    }
+    // As found: their time of change stays the oldest there is, so a record that arrives later
+    // wins (a change made here would mark them as changed now).
+    LibraryDocument document = m_library->document();
+    OrphanAdoption::adoptInto(document, found.adoptable);
+    replaceRecords(document);
+    m_storage.delayedSave(*m_library);
+    LibraryMergeReport report;
+    report.added = found.adoptable.size();
+    emit changesTakenIn(report);
+    return found.adoptable.size();
 }
 
 LibrarySync::~LibrarySync() = default;
@@ -97,11 +132,21 @@ void LibrarySync::followLock()
     // writing goes on.
     const LibraryLock::State state = m_lock->isHeld() ? m_lock->follow() : m_lock->tryLock();
     const bool lost = state != LibraryLock::State::Held;
+    if (lost == m_lockLost) {
+        if (!lost) {
+            Diagnostics::line(Diagnostics::Topic::storage,
+                              QStringLiteral("Locked the new ") + LibraryLock::kFileName);
+        }
+        return;
+    }
+    // Said once per change, never at each look.
     Diagnostics::line(Diagnostics::Topic::storage,
                       lost ? lockLostReason() : QStringLiteral("Locked the new ") + LibraryLock::kFileName);
-    if (lost != m_lockLost) {
-        m_lockLost = lost;
-        emit lockLostChanged();
+    m_lockLost = lost;
+    emit lockLostChanged();
+    if (!lost && m_library) {
+        // What could not be written meanwhile is written now.
+        m_storage.delayedSave(*m_library);
     }
 }
 
@@ -147,8 +192,11 @@ void LibrarySync::onFolderChanged(const QSet<QString>& names, bool complete)
             copies.append(name);
         } else if (ConflictCopyName::patchOriginal(name)) {
             patchCopies.append(name);
-        } else if (LibraryStorageManager::patchIdOfFileName(name)) {
+        } else if (const std::optional<PatchId> id = LibraryStorageManager::patchIdOfFileName(name)) {
             patchFiles = true;
+            if (m_library && !m_library->indexOf(*id)) {
+                m_orphanTimer.start();
+            }
         }
     }
     if (!complete) {
@@ -211,6 +259,7 @@ void LibrarySync::checkFolder()
     takeInCopies(copies);
     resolvePatchCopies(patchCopies);
     attachMissingBlocks();
+    m_orphanTimer.start();
 }
 
 bool LibrarySync::takeInDocument()
@@ -253,6 +302,22 @@ bool LibrarySync::takeInDocument()
     return merge(before ? &*before : nullptr, *theirs).tookIn();
 }
 
+void LibrarySync::replaceRecords(const LibraryDocument& document)
+{
+    // The records change; what the player has selected and checked stays where it still can.
+    const std::optional<PatchId> selection = m_library->selection();
+    const MultiSelections checked = m_library->multiSelections();
+    const bool multi = m_library->isMultiSel();
+    m_library->replaceWith(document);
+    m_library->saveOrder();
+    if (selection && m_library->indexOf(*selection)) {
+        m_library->setSelection(selection);
+    }
+    m_library->setMultiSelections(checked);
+    m_library->setIsMultiSel(multi);
+    attachMissingBlocks();
+}
+
 LibraryMergeReport LibrarySync::merge(const LibraryDocument* base, const LibraryDocument& theirs)
 {
     m_merging = true;
@@ -261,17 +326,7 @@ LibraryMergeReport LibrarySync::merge(const LibraryDocument* base, const Library
     const LibraryDocument ours = m_library->document();
     LibraryMerge::Result result = LibraryMerge::merge(base, ours, theirs);
     if (!(result.merged == ours)) {
-        const std::optional<PatchId> selection = m_library->selection();
-        const MultiSelections checked = m_library->multiSelections();
-        const bool multi = m_library->isMultiSel();
-        m_library->replaceWith(result.merged);
-        m_library->saveOrder();
-        if (selection && m_library->indexOf(*selection)) {
-            m_library->setSelection(selection);
-        }
-        m_library->setMultiSelections(checked);
-        m_library->setIsMultiSel(multi);
-        attachMissingBlocks();
+        replaceRecords(result.merged);
     }
     const LibraryMergeReport& report = result.report;
     if (report.tookIn()) {
@@ -378,7 +433,8 @@ void LibrarySync::attachMissingBlocks()
     FileSystem& files = m_storage.fileManager();
     for (const PatchFilesLoad::Record& record : records) {
         const QString path = pathOf(LibraryStorageManager::patchFileName(record.id, record.name));
-        if (files.existence(path) == FileExistence::none && m_storage.getPathsForPatchID(record.id).isEmpty()) {
+        if (files.existence(path) == FileExistence::none &&
+            m_storage.getPathsForPatchID(record.id).isEmpty()) {
             if (const std::optional<QByteArray> bytes = m_storage.backups().deletedFile(record.id)) {
                 files.writeFile(path, *bytes);
             }

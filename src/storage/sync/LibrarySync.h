@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -54,6 +56,14 @@ public:
 
     FolderWatcher* watcher() const { return m_watcher.get(); }
 
+    // How long the folder stays quiet after a patch file no record names appeared before the file
+    // is adopted as a record: a sync tool may bring a file before its record, and another
+    // program's import writes its files before its document.
+    static constexpr std::chrono::milliseconds kOrphanQuiet{5000};
+    void setOrphanQuiet(std::chrono::milliseconds quiet) { m_orphanTimer.setInterval(quiet); }
+    // Adopts now the patch files no record names and no delete covers; gives how many.
+    qsizetype adoptOrphans();
+
     // Before a save of the attached library: the lock is followed and a document changed on disk
     // is merged in first. False when the save must not write (the lock went to another program).
     bool beforeSave();
@@ -82,6 +92,8 @@ private:
     void takeInCopies(const QStringList& names);
     void resolvePatchCopies(const QStringList& names);
     void attachMissingBlocks();
+    // Gives the library these records, keeping the selection and the checked patches.
+    void replaceRecords(const LibraryDocument& document);
     void rewriteVanishedFiles(const QSet<QString>& names);
     QString pathOf(const QString& name) const;
     bool moveIntoBackups(const QString& name);
@@ -95,4 +107,5 @@ private:
     bool m_merging = false;
     // A look at the folder that came while a save was being written, made once it ends.
     bool m_checkAfterSave = false;
+    QTimer m_orphanTimer;
 };
