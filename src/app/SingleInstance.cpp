@@ -30,6 +30,10 @@ SingleInstance::~SingleInstance()
 {
     m_server.close();
     m_app.flush();
+    // The storage outlives the lock it follows: it must not look at it once it is gone (the
+    // application's own last flush would read freed memory, take the lock for replaced and try
+    // its save again for ever).
+    m_app.storage().sync().setLock(nullptr);
 }
 
 SingleInstance::Start SingleInstance::claim(const QStringList& files, std::chrono::milliseconds wait)
