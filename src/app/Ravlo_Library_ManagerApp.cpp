@@ -16,6 +16,7 @@
 #include "ui/layout/ScreenFit.h"
 #include "ui/menu/Mnemonics.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
+#include "ui/menu/RecentBanks.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/DesktopServices.h"
 #include "ui/platform/QtFileDialogs.h"
@@ -56,6 +57,7 @@ Ravlo_Library_ManagerApp::~Ravlo_Library_ManagerApp()
     flush();
     m_storage->setFolderRevealer(nullptr);
     QtFileDialogs::setFolderStore(nullptr);
+    RecentBanks::setStore(nullptr);
 }
 
 void Ravlo_Library_ManagerApp::init(Platform platform)
@@ -76,6 +78,7 @@ void Ravlo_Library_ManagerApp::init(Platform platform)
     m_focused = new FocusedContent(this);
     m_memory = new WindowMemory(m_preferences->store(), this);
     QtFileDialogs::setFolderStore(&m_preferences->store());
+    RecentBanks::setStore(&m_preferences->store());
     m_menu = new RavloLibraryManagerMenu(
         *openURL, *m_focused, *m_library, *m_preferences, *m_storage, *m_dialogs, [this] { openWindow(); },
         this);

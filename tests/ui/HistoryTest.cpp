@@ -13,6 +13,7 @@
 #include "ui/history/UnsavedBanks.h"
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/RavloLibraryView.h"
+#include "ui/menu/RecentBanks.h"
 #include "ui/platform/FlagAlert.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/LibraryContentMainView.h"
@@ -53,24 +54,31 @@ QByteArray historyFileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Presses a button of the next modal question once it shows; records the question's text and, if
-// asked, its informative text.
-void answerNextQuestion(const QString& button, QString* text, QString* details = nullptr)
+// Presses a button of the next question that offers it once it shows; records the question's text
+// and, if asked, its informative text. Another box may be up at the time (the alert of an export
+// that was not written opens without waiting): the question is the box with that button, looked
+// for until it comes.
+void answerNextQuestion(const QString& button, QString* text, QString* details = nullptr, int looks = 0)
 {
-    QTimer::singleShot(0, [button, text, details] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            return;
-        }
-        *text = box->text();
-        if (details) {
-            *details = box->informativeText();
-        }
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == button) {
-                b->click();
-                return;
+    QTimer::singleShot(looks == 0 ? 0 : 10, [button, text, details, looks] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) {
+                continue;
             }
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == button) {
+                    *text = box->text();
+                    if (details) {
+                        *details = box->informativeText();
+                    }
+                    b->click();
+                    return;
+                }
+            }
+        }
+        if (looks < 200) {
+            answerNextQuestion(button, text, details, looks + 1);
         }
     });
 }
@@ -600,4 +608,17 @@ TEST_F(HistoryTest, DeleteUndoRedoAndDuplicateSayWhatTheyDid)
     EXPECT_EQ(library.selection(), std::optional<PatchId>(library.patches().constLast().id))
         << "the copy is selected";
     EXPECT_TRUE(status().startsWith(QStringLiteral("Duplicated \u201c%1\u201d as").arg(original)));
+}
+
+// A bank imported or exported in a window goes to the top of File ▸ Open Recent.
+TEST_F(HistoryTest, ImportedAndExportedBanksComeFirstInOpenRecent)
+{
+    RecentBanks::setStore(&store);
+    dialogs.openAnswer = writeBank(dir.filePath(QStringLiteral("in.prst")), 6);
+    contentPane()->importFile();
+    EXPECT_EQ(RecentBanks::instance().files(), QStringList{*dialogs.openAnswer});
+    dialogs.saveAnswer = dir.filePath(QStringLiteral("out.prst"));
+    ASSERT_TRUE(window->exportBank());
+    EXPECT_EQ(RecentBanks::instance().files(), (QStringList{*dialogs.saveAnswer, *dialogs.openAnswer}));
+    RecentBanks::setStore(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "ui/menu/DesktopFallback.h"
 #include "ui/menu/Mnemonics.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
+#include "ui/menu/RecentBanks.h"
 #include "ui/platform/WebPageOpener.h"
 #include "ui/window/FocusedContent.h"
 
@@ -18,11 +19,13 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -142,10 +145,27 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
         tops << a->text().remove(QLatin1Char('&'));
     }
     EXPECT_EQ(tops, (QStringList{"File", "Edit", "View", "Library", "Help"}));
-    EXPECT_EQ(entries(topMenu("File")),
-              (QStringList{"New Window", "-", "New Ravlo file", "New &Bank from Collection>", "<",
-                           "Save Bank as Co&llection...", "-", "Import...", "Export...", "Tail bit (beta)>",
-                           "Normal tail bit", "Inverted tail bit", "<", "-", "Close Window", "Quit"}));
+    EXPECT_EQ(entries(topMenu("File")), (QStringList{"New Window",
+                                                     "-",
+                                                     "New Ravlo file",
+                                                     "New &Bank from Collection>",
+                                                     "<",
+                                                     "Save Bank as Co&llection...",
+                                                     "-",
+                                                     "Import...",
+                                                     "Open &Recent>",
+                                                     "No recent banks",
+                                                     "-",
+                                                     "&Clear Menu",
+                                                     "<",
+                                                     "Export...",
+                                                     "Tail bit (beta)>",
+                                                     "Normal tail bit",
+                                                     "Inverted tail bit",
+                                                     "<",
+                                                     "-",
+                                                     "Close Window",
+                                                     "Quit"}));
     EXPECT_EQ(entries(topMenu("Edit")), (QStringList{"Undo", "Redo", "-", "Cut\tCtrl+X", "Copy\tCtrl+C",
                                                      "Paste\tCtrl+V", "-", "Rename\tF2"}));
     EXPECT_EQ(entries(topMenu("View")), (QStringList{"Sort ascend", "-", "Color scheme>", "System", "Light",
@@ -578,4 +598,46 @@ TEST_F(MenuTest, AboutSaysWhatTheProgramIsAndWhereTheLibraryLives)
     // A folder name with markup in it is shown as it is, not read as markup.
     EXPECT_TRUE(AboutBox::text(QStringLiteral("1"), QStringLiteral("/tmp/<b>lib"))
                     .contains(QStringLiteral("&lt;b&gt;lib")));
+}
+
+// File ▸ Open Recent: the last ten banks, newest first; a choice imports into the focused window,
+// a bank gone from the disk leaves the list with a word in the status bar, Clear Menu empties it.
+TEST_F(MenuTest, OpenRecentListsTheLastTenBanksAndDropsOnesThatAreGone)
+{
+    RecentBanks::setStore(&store);
+    focusContent();
+    QStringList written;
+    for (int i = 0; i < 12; ++i) {
+        written << writeBank(dir.filePath(QStringLiteral("bank%1.prst").arg(i)), 3 + i % 2);
+        RecentBanks::instance().add(written.constLast());
+    }
+    RecentBanks::instance().add(written.at(5)); // used again: to the top, not twice
+    auto* recent = window.findChild<QMenu*>(QStringLiteral("openRecentMenu"));
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    QStringList shown = entries(recent);
+    ASSERT_EQ(shown.size(), 12) << shown.join(u'|').toStdString();
+    EXPECT_EQ(shown.at(0), QStringLiteral("&1 bank5.prst"));
+    EXPECT_EQ(shown.at(1), QStringLiteral("&2 bank11.prst"));
+    EXPECT_EQ(shown.at(9), QStringLiteral("1&0 bank2.prst")) << "bank0 and bank1 fell off the end";
+    EXPECT_EQ(shown.at(10), QStringLiteral("-"));
+    EXPECT_EQ(shown.at(11), QStringLiteral("&Clear Menu"));
+
+    recent->actions().at(1)->trigger();
+    EXPECT_EQ(content.fileName(), written.at(11));
+    EXPECT_EQ(content.ravloContentPatchList().size(), 4);
+
+    ASSERT_TRUE(QFile::remove(written.at(10)));
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().at(2)->text(), QStringLiteral("&3 bank10.prst"));
+    recent->actions().at(2)->trigger();
+    emit recent->aboutToShow();
+    shown = entries(recent);
+    EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("bank10.prst"))) << "a bank that is gone leaves";
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("no longer there")));
+
+    recent->actions().constLast()->trigger();
+    emit recent->aboutToShow();
+    EXPECT_EQ(entries(recent), (QStringList{"No recent banks", "-", "&Clear Menu"}));
+    RecentBanks::setStore(nullptr);
 }

@@ -98,6 +98,8 @@ TEST(SaveDialogSuffix, ABareNameGetsThePresetSuffixAndTheReplaceQuestionNamesThe
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(QFileInfo(*chosen).fileName(), c.written);
         EXPECT_TRUE(answer.question.isEmpty()) << "nothing to replace";
+        // The answer's last look runs while it still exists.
+        QCoreApplication::processEvents();
     }
 
     // "out1" again, with out1.prst already there: asked about out1.prst, and No keeps it.
@@ -109,6 +111,7 @@ TEST(SaveDialogSuffix, ABareNameGetsThePresetSuffixAndTheReplaceQuestionNamesThe
         answer.arm();
         const std::optional<QString> chosen = dialogs.saveFile(title, QStringLiteral("patches.prst"));
         EXPECT_TRUE(answer.question.contains(QStringLiteral("out1.prst"))) << answer.question.toStdString();
+        QCoreApplication::processEvents();
         ASSERT_EQ(chosen.has_value(), button == QMessageBox::Yes);
         if (chosen) {
             EXPECT_EQ(*chosen, folder + QStringLiteral("/out1.prst"));

@@ -23,6 +23,7 @@
 #include "ui/menu/AboutBox.h"
 #include "ui/menu/DesktopFallback.h"
 #include "ui/menu/Mnemonics.h"
+#include "ui/menu/RecentBanks.h"
 #include "ui/platform/Shortcuts.h"
 #include "ui/platform/SpokenMenuEntry.h"
 #include "ui/platform/WebPageOpener.h"
@@ -277,6 +278,21 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
         file, m_library, [this] { return focusedLibraryPane(); }, [this] { return content(); });
     file->addSeparator();
     file->addAction(action(Command::importFile));
+    QMenu* recent = file->addMenu(QStringLiteral("Open &Recent"));
+    recent->setObjectName(QStringLiteral("openRecentMenu"));
+    RecentBanks::instance().attach(
+        recent,
+        [this](const QString& path) {
+            if (RavloContent* c = content()) {
+                ContentUndoStack::of(*c).recordImport([c, &path] { c->openPresetFile(path); });
+            }
+        },
+        [this](const QString& path) {
+            WindowFeedback::showStatus(
+                qobject_cast<QMainWindow*>(m_focused.window()),
+                QStringLiteral("\u201c%1\u201d is no longer there: it left Open Recent.")
+                    .arg(QFileInfo(path).fileName()));
+        });
     file->addAction(action(Command::exportFile));
     QMenu* tail = file->addMenu(QStringLiteral("Tail bit (beta)"));
     tail->addAction(action(Command::normalTailBit));

@@ -4,6 +4,7 @@
 #include "ui/window/WindowFeedback.h"
 
 #include "content/RavloContent.h"
+#include "ui/menu/RecentBanks.h"
 #include "ui/platform/FlagAlert.h"
 
 #include <QFileInfo>
@@ -16,9 +17,11 @@ WindowFeedback::WindowFeedback(QMainWindow& window, RavloContent& content)
     connect(&content, &RavloContent::fileNameChanged, this, &WindowFeedback::updateTitle);
     connect(&content, &RavloContent::imported, this, [this](const QString& path, qsizetype patches) {
         showStatus(&m_window, importedText(path, patches));
+        RecentBanks::instance().add(path);
     });
     connect(&content, &RavloContent::exported, this, [this](const QString& path, qsizetype patches) {
         showStatus(&m_window, exportedText(path, patches));
+        RecentBanks::instance().add(path);
     });
     updateTitle();
 }
