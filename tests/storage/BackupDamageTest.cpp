@@ -513,6 +513,12 @@ TEST(BackupPruneTest, DailyBackupsKeepWhatTheyNameAndALostIndexIsRebuilt)
                 named.insert(file.hash);
             }
         }
+        // The files of patches deleted since are kept too, under a marker each, for a merge that
+        // brings their patch back.
+        for (const QString& marker :
+             QDir(backups.folder() + QLatin1Char('/') + LibraryBackups::kDeletedFolderName).entryList(QDir::Files)) {
+            named.insert(marker.section(QLatin1Char('.'), 1).toLatin1());
+        }
         QString error;
         EXPECT_EQ(*backups.store().list(error), named);
     };
