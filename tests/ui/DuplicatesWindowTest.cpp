@@ -318,10 +318,10 @@ QList<RavloPatch> twoGroups()
     PresetFileBuilder builder;
     for (const auto& [name, seed] :
          {std::pair{QStringLiteral("Lead"), 31u}, {QStringLiteral("Clean"), 32u}}) {
-        const PatchSpec spec = PatchSpec::make(name, 100, 0, seed);
-        PatchSpec copy = spec;
+        const PatchSpec sound = PatchSpec::make(name, 100, 0, seed);
+        PatchSpec copy = sound;
         copy.nameField = (name + QStringLiteral(" copy")).toLatin1();
-        builder.add(spec).add(copy);
+        builder.add(sound).add(copy);
     }
     const auto file = SPresetFile::fromData(builder.build());
     QList<RavloPatch> patches;
