@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QSet>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -594,6 +595,51 @@ TEST(BackupDamageTest, AChangeInPlaceWithTheOldTimeIsStillSeen)
             EXPECT_EQ(f.hash, BackupStore::hashOf(changed));
         }
     }
+}
+
+// A library of many files is examined on several threads: every file is in the backup, the store
+// holds their bytes once, and a second backup after one change reads and stores only that one.
+TEST(BackupScaleTest, ManyFilesAreEachInTheBackupAndStoredOnce)
+{
+    QTemporaryDir temporary;
+    const QString directory = temporary.filePath(QStringLiteral("library"));
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const QByteArray same =
+        PresetFileBuilder().add(PatchSpec::make(QStringLiteral("Same"), 64, 0, 7)).build();
+    const QByteArray other =
+        PresetFileBuilder().add(PatchSpec::make(QStringLiteral("Other"), 64, 0, 8)).build();
+    constexpr int kFiles = 12000;
+    for (int i = 1; i <= kFiles; ++i) {
+        QFile file(directory + QStringLiteral("/lib-P%1.%1.prst").arg(i));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(i % 2 == 0 ? same : other), same.size());
+    }
+    QDateTime time(QDate(2026, 12, 1), QTime(9, 0), Qt::UTC);
+    LibraryBackups backups(directory, [&] { return time; });
+    const BackupResult first = backups.make(QStringLiteral("first"));
+    ASSERT_EQ(first.status, BackupResult::Status::made) << first.error.toStdString();
+    EXPECT_EQ(first.filesStored, 2);
+    const auto listed = backups.list();
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->constFirst().patchCount, kFiles);
+    const BackupCheck::Outcome checked = backups.check(first.name);
+    ASSERT_TRUE(checked.whole()) << BackupCheck::describe(checked.problems).toStdString();
+    QSet<QString> names;
+    for (const BackupContents::File& file : checked.contents->files) {
+        names.insert(file.name);
+    }
+    EXPECT_EQ(names.size(), kFiles);
+    EXPECT_TRUE(names.contains(QStringLiteral("lib-P777.777.prst")));
+
+    const QByteArray third =
+        PresetFileBuilder().add(PatchSpec::make(QStringLiteral("Third"), 64, 0, 9)).build();
+    ASSERT_TRUE(writeBytes(directory + QStringLiteral("/lib-P5000.5000.prst"), third));
+    time = time.addSecs(60);
+    const BackupResult second = backups.make(QStringLiteral("second"));
+    ASSERT_EQ(second.status, BackupResult::Status::made) << second.error.toStdString();
+    EXPECT_EQ(second.filesStored, 1);
+    QString error;
+    EXPECT_EQ(backups.store().list(error)->size(), 3);
 }
 
 } // namespace
