@@ -11,6 +11,12 @@ namespace CollectionsMerge {
 
 namespace {
 
+// Element by element (QList's comparison hands memcmp a null pointer for a list without storage).
+bool same(const QList<PatchId>& a, const QList<PatchId>& b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend());
+}
+
 QHash<PatchId, int> counted(const QList<PatchId>& ids)
 {
     QHash<PatchId, int> counts;
@@ -125,10 +131,10 @@ Result merge(const PatchCollections* base, const PatchCollections& first, const 
                         QStringLiteral("%1: name \u201c%2\u201d").arg(newer.name, older.name), !secondNewer});
                 }
             }
-            if (a->patches != b->patches) {
-                if (was && was->patches == a->patches) {
+            if (!same(a->patches, b->patches)) {
+                if (was && same(was->patches, a->patches)) {
                     out.patches = b->patches;
-                } else if (was && was->patches == b->patches) {
+                } else if (was && same(was->patches, b->patches)) {
                     out.patches = a->patches;
                 } else {
                     out.patches = mergedMembers(was ? &was->patches : nullptr, newer.patches, older.patches);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 
 // A group of patches the player makes (a song, a gig, a setlist): a name and an order of patch
 // ids, in which an id may stand more than once (a setlist can repeat a sound). A plain value.
@@ -21,5 +22,11 @@ struct PatchCollection
     // Seconds since 2001-01-01 00:00:00 UTC of the last change, as patch dates are kept.
     double modified = 0;
 
-    bool operator==(const PatchCollection&) const = default;
+    // Element by element: QList's own comparison hands empty lists to memcmp, which the
+    // undefined-behaviour sanitizer refuses when one of them has no storage.
+    bool operator==(const PatchCollection& other) const
+    {
+        return id == other.id && name == other.name && modified == other.modified &&
+               std::equal(patches.cbegin(), patches.cend(), other.patches.cbegin(), other.patches.cend());
+    }
 };

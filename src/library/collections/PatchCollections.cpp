@@ -197,7 +197,8 @@ bool PatchCollections::move(quint64 id, const QList<qsizetype>& from, qsizetype 
     QList<PatchId> result = staying.mid(0, insertAt);
     result.append(moving);
     result.append(staying.mid(insertAt));
-    if (result == collection->patches) {
+    if (std::equal(result.cbegin(), result.cend(), collection->patches.cbegin(),
+                   collection->patches.cend())) {
         return false;
     }
     collection->patches = std::move(result);

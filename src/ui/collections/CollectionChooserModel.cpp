@@ -7,6 +7,7 @@
 #include "ui/platform/MimeTypes.h"
 
 #include <QMimeData>
+#include <algorithm>
 
 CollectionChooserModel::CollectionChooserModel(RavloLibrary& library, QObject* parent)
     : QAbstractListModel(parent), m_library(library)
@@ -32,7 +33,7 @@ void CollectionChooserModel::rebuild()
     for (const PatchCollection& collection : m_library.collections().list()) {
         ids.append(collection.id);
     }
-    if (ids == m_ids) {
+    if (std::equal(ids.cbegin(), ids.cend(), m_ids.cbegin(), m_ids.cend())) {
         // Same rows: only names or counts may have changed.
         if (!m_ids.isEmpty()) {
             emit dataChanged(index(1), index(int(m_ids.size())));

@@ -59,12 +59,17 @@ TEST_P(CollectionChange, ChangesTheMembersAndTheTimeOnlyWhenItChangesSomething)
         return;
     }
     ASSERT_NE(collections.find(gig), nullptr);
-    EXPECT_EQ(collections.find(gig)->patches, c.gigAfter);
-    EXPECT_EQ(collections.find(song)->patches, c.songAfter);
+    // As vectors: QList's comparison of an emptied list with one that never had storage hands
+    // memcmp a null pointer.
+    const auto members = [](const QList<PatchId>& ids) {
+        return std::vector<PatchId>(ids.cbegin(), ids.cend());
+    };
+    EXPECT_EQ(members(collections.find(gig)->patches), members(c.gigAfter));
+    EXPECT_EQ(members(collections.find(song)->patches), members(c.songAfter));
     for (const quint64 id : {gig, song}) {
         const PatchCollection& now = *collections.find(id);
         const PatchCollection& was = *before.find(id);
-        EXPECT_EQ(now.modified, now.patches == was.patches ? kThen : kNow)
+        EXPECT_EQ(now.modified, members(now.patches) == members(was.patches) ? kThen : kNow)
             << "only a collection that changed takes the time of the change";
     }
 }
