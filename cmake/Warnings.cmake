@@ -95,7 +95,9 @@ function(ravlo_add_test name)
     if(ARG_GUI)
         set(leaks 0)
     endif()
-    set(environment "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=${leaks};UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=halt_on_error=1 suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+    # Every test sees the texts as written, whatever the builder's language; the pseudo-locale
+    # runs (tests/l10n) set their own.
+    set(environment "LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=;LANGUAGE=;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=${leaks};UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=halt_on_error=1 suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
     if(ARG_SHARDS GREATER 1)
         math(EXPR last "${ARG_SHARDS} - 1")
         foreach(index RANGE ${last})

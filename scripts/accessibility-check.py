@@ -4,8 +4,10 @@
 # Walks the accessibility tree of the running application over AT-SPI, as a screen reader sees it,
 # and lists every shown control that has no name. Exit 0 when there is none, 1 otherwise, 2 when the
 # application never appeared on the bus. Usage: accessibility-check.py APPLICATION_NAME [SECONDS]
+import os
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 import pyatspi
 
@@ -96,6 +98,9 @@ FLAG_TITLES = {"Guitar", "Bass", "Rythm", "Solo", "User IR", "Clean", "Crunch", 
 FLAG_ROLES = {pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX}
 
 
+SHOWN_FLAG_TITLES = set()
+
+
 def flag_buttons(node, out, depth=0):
     if node is None or depth > 40:
         return
@@ -106,7 +111,7 @@ def flag_buttons(node, out, depth=0):
         n = node.childCount
     except Exception:
         return
-    if name in FLAG_TITLES and states.contains(pyatspi.STATE_SHOWING) and role in (
+    if name in SHOWN_FLAG_TITLES and states.contains(pyatspi.STATE_SHOWING) and role in (
             FLAG_ROLES | {pyatspi.ROLE_PUSH_BUTTON}):
         out.append((name, role, node.getRoleName()))
     if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE):
@@ -125,7 +130,45 @@ def flags_without_state(app):
     return sorted({f"{name} ({role_name})" for name, role, role_name in found if role not in FLAG_ROLES}), found
 
 
+def translated(text):
+    """The text as the translation the application runs in shows it (ACCESSIBILITY_TS)."""
+    path = os.environ.get("ACCESSIBILITY_TS")
+    if not path:
+        return text
+    for message in ET.parse(path).getroot().iter("message"):
+        if message.findtext("source") == text and (message.findtext("translation") or "").strip():
+            return message.findtext("translation")
+    return text
+
+
+def untranslated(node, out, depth=0):
+    """Shown controls whose name is not in the pseudo-locale: a text left out of the translation
+    system. The pseudo-locale puts every text between brackets."""
+    if node is None or depth > 40:
+        return
+    try:
+        states = node.getState()
+        role = node.getRole()
+        name = node.name or ""
+        n = node.childCount
+    except Exception:
+        return
+    shown = states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+    if shown and role in CONTROL_ROLES and any(c.isalpha() for c in name) and "[" not in name:
+        out.append(f"{node.getRoleName()} {name!r}")
+    if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE):
+        return  # rows show the patches' own names
+    for i in range(n):
+        try:
+            untranslated(node.getChildAtIndex(i), out, depth + 1)
+        except Exception:
+            continue
+
+
 def main():
+    # The flags as the language the application runs in names them (the filter bar's and the
+    # detail pane's buttons may come from different texts).
+    SHOWN_FLAG_TITLES.update(FLAG_TITLES | {translated(title) for title in FLAG_TITLES})
     name = sys.argv[1]
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 30
     app = find_application(name, seconds)
@@ -136,7 +179,7 @@ def main():
     controls = []
     walk(app, [], unnamed)
     # Then with a library patch selected, so the detail pane's fields are on screen too.
-    selected = select_first_row(app, "Library")
+    selected = select_first_row(app, translated("Library"))
     if selected:
         time.sleep(1.0)
         walk(app, [], unnamed)
@@ -166,7 +209,14 @@ def main():
             print(f"  named: {control}")
     for path in unnamed:
         print(f"  unnamed: {path}")
-    return 1 if unnamed or stateless or not flags else 0
+    left_english = []
+    if os.environ.get("ACCESSIBILITY_PSEUDO"):
+        untranslated(app, left_english)
+        left_english = sorted(set(left_english))
+        print(f"accessibility-check: {len(left_english)} shown controls not translated")
+        for control in left_english:
+            print(f"  not translated: {control}")
+    return 1 if unnamed or stateless or not flags or left_english else 0
 
 
 if __name__ == "__main__":

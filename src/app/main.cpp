@@ -9,6 +9,7 @@
 #include "app/TestReport.h"
 #include "format/paths/NativeName.h"
 #include "storage/LibraryStorageManager.h"
+#include "storage/install/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
         }
     }
     QApplication application(argc, argv);
+    Translations::install();
     QApplication::setApplicationDisplayName(QStringLiteral("Ravlo Library Manager"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.ravlo.LibraryManager"));
     // The installed theme icon when there is one; the bundled drawing when run from the build tree.

@@ -13,6 +13,7 @@
 #include "cli/RewriteCommand.h"
 #include "cli/VerifyCommand.h"
 #include "format/paths/NativeName.h"
+#include "storage/install/Translations.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -82,6 +83,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ravlo-prst"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RAVLO_VERSION));
+    // Messages on standard error follow the user's language; standard output stays English.
+    Translations::install();
 
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "ui/platform/Accessibility.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -19,7 +20,7 @@ CollectionChooser::CollectionChooser(RavloLibrary& library, CollectionCommands& 
       m_model(new CollectionChooserModel(library, this))
 {
     setObjectName(QStringLiteral("collectionChooser"));
-    Accessibility::describe(this, QStringLiteral("Collections"),
+    Accessibility::describe(this, QCoreApplication::translate("CollectionChooser", "Collections"),
                             QStringLiteral("Show all patches or one collection; drop patches on a collection "
                                            "to add them"));
     setModel(m_model);
@@ -91,17 +92,21 @@ void CollectionChooser::contextMenuEvent(QContextMenuEvent* event)
         event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()) : currentIndex();
     const std::optional<quint64> collection = at.isValid() ? m_model->collectionAt(at.row()) : std::nullopt;
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&New Collection..."), this, [this] { m_commands.create(); });
+    menu.addAction(QCoreApplication::translate("CollectionChooser", "&New Collection..."), this,
+                   [this] { m_commands.create(); });
     if (collection) {
         const quint64 id = *collection;
-        menu.addAction(QStringLiteral("&Rename Collection..."), this, [this, id] { m_commands.rename(id); });
-        menu.addAction(QStringLiteral("&Delete Collection"), this, [this, id] { m_commands.remove(id); });
+        menu.addAction(QCoreApplication::translate("CollectionChooser", "&Rename Collection..."), this,
+                       [this, id] { m_commands.rename(id); });
+        menu.addAction(QCoreApplication::translate("CollectionChooser", "&Delete Collection"), this,
+                       [this, id] { m_commands.remove(id); });
         menu.addSeparator();
-        menu.addAction(QStringLiteral("New &Bank from Collection"), this, [this, id] {
-            if (RavloContent* bank = m_content()) {
-                m_commands.newBank(id, *bank);
-            }
-        });
+        menu.addAction(QCoreApplication::translate("CollectionChooser", "New &Bank from Collection"), this,
+                       [this, id] {
+                           if (RavloContent* bank = m_content()) {
+                               m_commands.newBank(id, *bank);
+                           }
+                       });
     }
     menu.exec(event->globalPos());
 }

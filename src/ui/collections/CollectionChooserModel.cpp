@@ -6,6 +6,7 @@
 #include "library/RavloLibrary.h"
 #include "ui/platform/MimeTypes.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <algorithm>
 
@@ -19,7 +20,7 @@ CollectionChooserModel::CollectionChooserModel(RavloLibrary& library, QObject* p
 
 QString CollectionChooserModel::allPatchesText()
 {
-    return QStringLiteral("All patches");
+    return QCoreApplication::translate("CollectionChooserModel", "All patches");
 }
 
 QString CollectionChooserModel::rowText(const QString& name, qsizetype count)
@@ -80,9 +81,10 @@ QVariant CollectionChooserModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         if (!collection) {
-            return QStringLiteral("Show every patch of the library");
+            return QCoreApplication::translate("CollectionChooserModel", "Show every patch of the library");
         }
-        return QStringLiteral("Collection %1, %2 patches; drop patches here to add them")
+        return QCoreApplication::translate("CollectionChooserModel",
+                                           "Collection %1, %2 patches; drop patches here to add them")
             .arg(collection->name)
             .arg(collection->patches.size());
     case CollectionIdRole:

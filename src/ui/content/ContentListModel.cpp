@@ -8,6 +8,7 @@
 #include "ui/history/ContentUndoStack.h"
 #include "ui/platform/MimeTypes.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
@@ -60,10 +61,12 @@ QVariant ContentListModel::data(const QModelIndex& index, int role) const
         return slot.id;
     case Qt::AccessibleTextRole:
         // What the row shows as a colour and a badge, in words.
-        return QStringLiteral("%1.%2 %3%4, firmware version %5")
+        return QCoreApplication::translate("ContentListModel", "%1.%2 %3%4, firmware version %5")
             .arg(slot.bank)
             .arg(slot.number)
-            .arg(slot.patch.name, slot.patch.hasUserIR ? QStringLiteral(", user IR") : QString(),
+            .arg(slot.patch.name,
+                 slot.patch.hasUserIR ? QCoreApplication::translate("ContentListModel", ", user IR")
+                                      : QString(),
                  slot.patch.version);
     default:
         return {};

@@ -8,6 +8,7 @@
 #include "content/TransferablePatch.h"
 #include "library/RavloLibrary.h"
 #include "library/history/LibraryListEdit.h"
+#include "storage/install/CountText.h"
 #include "ui/clipboard/ClipboardKeys.h"
 #include "ui/clipboard/PatchClipboard.h"
 #include "ui/content/ContentListModel.h"
@@ -19,6 +20,7 @@
 #include "ui/platform/PatchListView.h"
 #include "ui/platform/ProminentButton.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +46,7 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
     m_model->setFilesDropped([this](const QStringList& paths) { importFiles(paths); });
     m_list = new PatchListView(this);
     m_list->setObjectName(QStringLiteral("contentList"));
-    Accessibility::describe(m_list, QStringLiteral("Bank slots"));
+    Accessibility::describe(m_list, QCoreApplication::translate("RavloContentView", "Bank slots"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ContentSlotDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -65,15 +67,22 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
 
     // Two lines of buttons when the column is narrower than its ideal width.
     auto* buttons = new FlowLayout;
-    m_new = new ProminentButton(QStringLiteral("New"), QStringLiteral("doc"), this);
-    m_import = new ProminentButton(QStringLiteral("Import"), QStringLiteral("arrow.up.square"), this);
-    m_export = new ProminentButton(QStringLiteral("Export"), QStringLiteral("arrow.down.square"), this);
-    m_reset = new ProminentButton(QStringLiteral("Reset"), QStringLiteral("delete.left"), this);
-    m_new->setToolTip(
-        QStringLiteral("Start a new bank of 99 slots, each holding the library's default patch"));
-    m_import->setToolTip(QStringLiteral("Read a preset file (.prst) into this window's bank (Ctrl+O)"));
-    m_export->setToolTip(QStringLiteral("Write this bank as a preset file for the device"));
-    m_reset->setToolTip(QStringLiteral("Put the default patch into the selected slots"));
+    m_new = new ProminentButton(QCoreApplication::translate("RavloContentView", "New"), QStringLiteral("doc"),
+                                this);
+    m_import = new ProminentButton(QCoreApplication::translate("RavloContentView", "Import"),
+                                   QStringLiteral("arrow.up.square"), this);
+    m_export = new ProminentButton(QCoreApplication::translate("RavloContentView", "Export"),
+                                   QStringLiteral("arrow.down.square"), this);
+    m_reset = new ProminentButton(QCoreApplication::translate("RavloContentView", "Reset"),
+                                  QStringLiteral("delete.left"), this);
+    m_new->setToolTip(QCoreApplication::translate(
+        "RavloContentView", "Start a new bank of 99 slots, each holding the library's default patch"));
+    m_import->setToolTip(QCoreApplication::translate(
+        "RavloContentView", "Read a preset file (.prst) into this window's bank (Ctrl+O)"));
+    m_export->setToolTip(
+        QCoreApplication::translate("RavloContentView", "Write this bank as a preset file for the device"));
+    m_reset->setToolTip(
+        QCoreApplication::translate("RavloContentView", "Put the default patch into the selected slots"));
     for (ProminentButton* b : {m_new, m_import, m_export, m_reset}) {
         buttons->addWidget(b);
     }
@@ -91,27 +100,30 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
         alert->follow(c, changed);
         m_alerts[int(which)] = alert;
     };
-    contentAlert(Alert::openError, QStringLiteral("Could not import file"), &RavloContent::openError,
-                 &RavloContent::setOpenError, &RavloContent::openErrorChanged);
-    contentAlert(Alert::saveError, QStringLiteral("Could not export file"), &RavloContent::saveError,
-                 &RavloContent::setSaveError, &RavloContent::saveErrorChanged);
+    contentAlert(Alert::openError, QCoreApplication::translate("RavloContentView", "Could not import file"),
+                 &RavloContent::openError, &RavloContent::setOpenError, &RavloContent::openErrorChanged);
+    contentAlert(Alert::saveError, QCoreApplication::translate("RavloContentView", "Could not export file"),
+                 &RavloContent::saveError, &RavloContent::setSaveError, &RavloContent::saveErrorChanged);
     m_alerts[int(Alert::openError)]->setDetails([c] { return c->openErrorDetail(); });
     m_alerts[int(Alert::saveError)]->setDetails([c] { return c->saveErrorDetail(); });
-    contentAlert(Alert::selectDefault, QStringLiteral("You have to select a default patch in the library"),
-                 &RavloContent::selectDefault, &RavloContent::setSelectDefault,
-                 &RavloContent::selectDefaultChanged);
-    contentAlert(Alert::mixVersions,
-                 QStringLiteral("You should not mix various versions of Ravlo firmware in a preset file"),
-                 &RavloContent::mixVersions, &RavloContent::setMixVersions,
-                 &RavloContent::mixVersionsChanged);
+    contentAlert(
+        Alert::selectDefault,
+        QCoreApplication::translate("RavloContentView", "You have to select a default patch in the library"),
+        &RavloContent::selectDefault, &RavloContent::setSelectDefault, &RavloContent::selectDefaultChanged);
+    contentAlert(
+        Alert::mixVersions,
+        QCoreApplication::translate("RavloContentView",
+                                    "You should not mix various versions of Ravlo firmware in a preset file"),
+        &RavloContent::mixVersions, &RavloContent::setMixVersions, &RavloContent::mixVersionsChanged);
     auto* confirm = new FlagAlert(
         this,
         QStringLiteral("I know that this file has not been created by a genuine Korvane product and I assume "
                        "taking the risk of using it."),
         [this] { return m_confirmExport; }, [this] { setConfirmExport(false); },
-        {FlagAlert::Button{QStringLiteral("I don't accept"), QMessageBox::RejectRole, {}},
-         FlagAlert::Button{QStringLiteral("OK"), QMessageBox::DestructiveRole,
-                           [this] { exportConfirmed(); }}});
+        {FlagAlert::Button{
+             QCoreApplication::translate("RavloContentView", "I don't accept"), QMessageBox::RejectRole, {}},
+         FlagAlert::Button{QCoreApplication::translate("RavloContentView", "OK"),
+                           QMessageBox::DestructiveRole, [this] { exportConfirmed(); }}});
     confirm->follow(this, &RavloContentView::confirmExportChanged);
     m_alerts[int(Alert::confirmExport)] = confirm;
 
@@ -129,7 +141,10 @@ RavloContentView::~RavloContentView() = default;
 
 QString RavloContentView::headerText(qsizetype slotCount)
 {
-    return QStringLiteral("Selection for your Ravlo (%1 elements)").arg(qint64(slotCount));
+    return CountText::translated(
+        "RavloContentView",
+        QT_TRANSLATE_N_NOOP("RavloContentView", "Selection for your Ravlo (%n element(s))"), slotCount,
+        QStringLiteral("Selection for your Ravlo (%1 elements)").arg(qint64(slotCount)));
 }
 
 FlagAlert* RavloContentView::alert(Alert which) const

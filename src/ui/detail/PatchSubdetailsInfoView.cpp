@@ -3,11 +3,13 @@
 
 #include "ui/detail/PatchSubdetailsInfoView.h"
 
+#include "storage/install/CountText.h"
 #include "ui/layout/ElidingLabel.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/SymbolView.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +70,8 @@ PatchSubdetailsInfoView::PatchSubdetailsInfoView(QWidget* parent) : QWidget(pare
     right->addWidget(m_usedIn);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("positionStrip"));
-    scroll->setAccessibleName(QStringLiteral("Positions in the bank"));
+    scroll->setAccessibleName(
+        QCoreApplication::translate("PatchSubdetailsInfoView", "Positions in the bank"));
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -121,11 +124,14 @@ void PatchSubdetailsInfoView::resizeEvent(QResizeEvent* event)
 QString PatchSubdetailsInfoView::usedInLine(qsizetype positions)
 {
     if (positions == 0) {
-        return QStringLiteral("Not used");
+        return QCoreApplication::translate("PatchSubdetailsInfoView", "Not used");
     }
-    return QStringLiteral("Used in %1 position%2:")
-        .arg(positions)
-        .arg(positions >= 2 ? QStringLiteral("s") : QString());
+    const QString english = QStringLiteral("Used in %1 position%2:")
+                                .arg(positions)
+                                .arg(positions >= 2 ? QStringLiteral("s") : QString());
+    return CountText::translated("PatchSubdetailsInfoView",
+                                 QT_TRANSLATE_N_NOOP("PatchSubdetailsInfoView", "Used in %n position(s):"),
+                                 positions, english);
 }
 
 QString PatchSubdetailsInfoView::positionBadge(const BankNumber& position)
@@ -146,7 +152,7 @@ QString PatchSubdetailsInfoView::ravloNameLine(const QString& name)
         }
     }
     const QString first = name.left(end);
-    return QStringLiteral("Ravlo name: ") + first;
+    return QCoreApplication::translate("PatchSubdetailsInfoView", "Ravlo name: ") + first;
 }
 
 QString PatchSubdetailsInfoView::importedLine(const QDateTime& date)
@@ -154,9 +160,11 @@ QString PatchSubdetailsInfoView::importedLine(const QDateTime& date)
     const QLocale locale;
     // The C locale's short format spells the month out and shows seconds: numeric, to the minute.
     if (locale.language() == QLocale::C) {
-        return QStringLiteral("Imported: ") + date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        return QCoreApplication::translate("PatchSubdetailsInfoView", "Imported: ") +
+               date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     }
-    return QStringLiteral("Imported: ") + locale.toString(date.toLocalTime(), QLocale::ShortFormat);
+    return QCoreApplication::translate("PatchSubdetailsInfoView", "Imported: ") +
+           locale.toString(date.toLocalTime(), QLocale::ShortFormat);
 }
 
 void PatchSubdetailsInfoView::setValues(const QString& name, bool userIR, const QDateTime& date,
@@ -170,7 +178,8 @@ void PatchSubdetailsInfoView::setPatchValues(const QString& name, bool userIR, c
 {
     const bool restyleNeeded = userIR != m_userIR || m_irText->text().isEmpty();
     m_userIR = userIR;
-    m_irText->setText(userIR ? QStringLiteral("User IR") : QStringLiteral("Stock IR"));
+    m_irText->setText(userIR ? QCoreApplication::translate("PatchSubdetailsInfoView", "User IR")
+                             : QCoreApplication::translate("PatchSubdetailsInfoView", "Stock IR"));
     m_ravloName->setFullText(ravloNameLine(name));
     m_imported->setText(importedLine(date));
     if (restyleNeeded) {

@@ -16,6 +16,7 @@
 #include "ui/platform/ProminentButton.h"
 #include "ui/window/WindowFeedback.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +45,8 @@ QLabel* footnoteLabel(const QString& objectName)
 QLabel* rowLabel(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setFixedWidth(70);
+    // The rows line up at 70 pixels; a longer title (in another language) widens its label.
+    label->setFixedWidth(std::max(70, label->sizeHint().width()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
@@ -53,14 +56,22 @@ QLabel* rowLabel(const QString& text)
 const QList<RavloPatchDetailView::Flag>& RavloPatchDetailView::flags()
 {
     static const QList<Flag> all = {
-        {QStringLiteral("Guitar"), NamedColors::instrument, &RavloPatch::guitar},
-        {QStringLiteral("Bass"), NamedColors::instrument, &RavloPatch::bass},
-        {QStringLiteral("Rythm"), NamedColors::usage, &RavloPatch::rythm},
-        {QStringLiteral("Solo"), NamedColors::usage, &RavloPatch::solo},
-        {QStringLiteral("Clean"), NamedColors::style, &RavloPatch::clean},
-        {QStringLiteral("Crunch"), NamedColors::style, &RavloPatch::crunch},
-        {QStringLiteral("Drive"), NamedColors::style, &RavloPatch::drive},
-        {QStringLiteral("Higain"), NamedColors::style, &RavloPatch::higain},
+        {QStringLiteral(QT_TRANSLATE_NOOP("RavloPatchDetailView", "Guitar")), NamedColors::instrument,
+         &RavloPatch::guitar},
+        {QStringLiteral(QT_TRANSLATE_NOOP("RavloPatchDetailView", "Bass")), NamedColors::instrument,
+         &RavloPatch::bass},
+        {QStringLiteral(QT_TRANSLATE_NOOP("RavloPatchDetailView", "Rythm")), NamedColors::usage,
+         &RavloPatch::rythm},
+        {QStringLiteral(QT_TRANSLATE_NOOP("RavloPatchDetailView", "Solo")), NamedColors::usage,
+         &RavloPatch::solo},
+        {QStringLiteral(QT_TRANSLATE_NOOP("RavloPatchDetailView", "Clean")), NamedColors::style,
+         &RavloPatch::clean},
+        {QStringLiteral(QT_TRANSLATE_NOOP("RavloPatchDetailView", "Crunch")), NamedColors::style,
+         &RavloPatch::crunch},
+        {QStringLiteral(QT_TRANSLATE_NOOP("RavloPatchDetailView", "Drive")), NamedColors::style,
+         &RavloPatch::drive},
+        {QStringLiteral(QT_TRANSLATE_NOOP("RavloPatchDetailView", "Higain")), NamedColors::style,
+         &RavloPatch::higain},
     };
     return all;
 }
@@ -74,12 +85,14 @@ QString RavloPatchDetailView::nothingInLibraryText()
 
 QString RavloPatchDetailView::defaultHintText()
 {
-    return QStringLiteral("Set as default patch to fill your Ravlo Content when starting new presets file");
+    return QCoreApplication::translate(
+        "RavloPatchDetailView",
+        "Set as default patch to fill your Ravlo Content when starting new presets file");
 }
 
 QString RavloPatchDetailView::versionText(const RavloPatch& patch)
 {
-    return QStringLiteral("Version: ") + patch.version;
+    return QCoreApplication::translate("RavloPatchDetailView", "Version: ") + patch.version;
 }
 
 QString RavloPatchDetailView::collectionsText(const RavloLibrary& library, PatchId id)
@@ -91,7 +104,8 @@ QString RavloPatchDetailView::collectionsText(const RavloLibrary& library, Patch
     if (names.isEmpty()) {
         return {};
     }
-    return (names.size() == 1 ? QStringLiteral("In collection: %1") : QStringLiteral("In collections: %1"))
+    return (names.size() == 1 ? QCoreApplication::translate("RavloPatchDetailView", "In collection: %1")
+                              : QCoreApplication::translate("RavloPatchDetailView", "In collections: %1"))
         .arg(names.join(QStringLiteral(", ")));
 }
 
@@ -99,18 +113,20 @@ QString RavloPatchDetailView::sizesText(const RavloPatch& patch)
 {
     const quint32 patchSize = patch.patchData ? patch.patchData->size : 0;
     const quint32 irSize = patch.userIRData ? patch.userIRData->size : 0;
-    return QStringLiteral("Patch & IR: %1 - %2").arg(patchSize).arg(irSize);
+    return QCoreApplication::translate("RavloPatchDetailView", "Patch & IR: %1 - %2")
+        .arg(patchSize)
+        .arg(irSize);
 }
 
 QString RavloPatchDetailView::tailBitText(const RavloPatch& patch)
 {
     const unsigned tail = patch.headerData ? patch.headerData->tailBit : 255u;
-    return QStringLiteral("Tailbit: %1").arg(tail);
+    return QCoreApplication::translate("RavloPatchDetailView", "Tailbit: %1").arg(tail);
 }
 
 QString RavloPatchDetailView::idText(const RavloPatch& patch)
 {
-    return QStringLiteral("Id: %1").arg(patch.id);
+    return QCoreApplication::translate("RavloPatchDetailView", "Id: %1").arg(patch.id);
 }
 
 RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, LibraryCallbacks& cb,
@@ -134,8 +150,9 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
 
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("nameField"));
-    Accessibility::describe(m_name, QStringLiteral("Patch name"),
-                            QStringLiteral("The patch's name (F2 comes here)"));
+    Accessibility::describe(
+        m_name, QCoreApplication::translate("RavloPatchDetailView", "Patch name"),
+        QCoreApplication::translate("RavloPatchDetailView", "The patch's name (F2 comes here)"));
     QFont title = m_name->font();
     title.setPointSizeF(title.pointSizeF() * 1.6);
     title.setBold(true);
@@ -162,7 +179,8 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
 
     const QList<Flag>& all = flags();
     // Each row's buttons wrap beside its label when the pane is narrow.
-    const QString rowTitles[2] = {QStringLiteral("Usage: "), QStringLiteral("Style: ")};
+    const QString rowTitles[2] = {QCoreApplication::translate("RavloPatchDetailView", "Usage: "),
+                                  QCoreApplication::translate("RavloPatchDetailView", "Style: ")};
     FlowLayout* rows[2] = {};
     QLabel* rowLabels[2] = {};
     for (int r = 0; r < 2; ++r) {
@@ -176,15 +194,21 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
         column->addLayout(row);
     }
     for (qsizetype i = 0; i < all.size(); ++i) {
-        auto* button = new ProminentButton(all[i].title, QString());
+        // The table keeps the English titles (the buttons' object names); the button shows the
+        // translation.
+        const QString flagTitle =
+            QCoreApplication::translate("RavloPatchDetailView", all[i].title.toUtf8().constData());
+        auto* button = new ProminentButton(flagTitle, QString());
         button->setObjectName(QStringLiteral("flag") + all[i].title);
-        button->setToolTip(QStringLiteral("Mark this patch %1, or clear the mark").arg(all[i].title));
+        button->setToolTip(
+            QCoreApplication::translate("RavloPatchDetailView", "Mark this patch %1, or clear the mark")
+                .arg(flagTitle));
         // Never narrower than its title: "Crunch" must not read "runcl".
         button->setMinimumWidth(button->sizeHint().width());
         // On or off, as a screen reader must be able to tell.
         button->setCheckable(true);
         const auto field = all[i].field;
-        const QString stepText = QStringLiteral("Change ") + all[i].title;
+        const QString stepText = QCoreApplication::translate("RavloPatchDetailView", "Change ") + flagTitle;
         connect(button, &QPushButton::clicked, this, [this, field, stepText] {
             edit(
                 LibraryChangeKind::flag, [field](RavloPatch& p) { p.*field = !(p.*field); }, stepText);
@@ -198,12 +222,12 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     }
     column->addWidget(new QLabel(QString()));
 
-    auto* commentLabel = new QLabel(QStringLiteral("Comment:"));
+    auto* commentLabel = new QLabel(QCoreApplication::translate("RavloPatchDetailView", "Comment:"));
     column->addWidget(commentLabel);
     m_comment = new QPlainTextEdit;
     m_comment->setObjectName(QStringLiteral("commentEditor"));
     commentLabel->setBuddy(m_comment);
-    Accessibility::describe(m_comment, QStringLiteral("Comment"));
+    Accessibility::describe(m_comment, QCoreApplication::translate("RavloPatchDetailView", "Comment"));
     m_comment->setTabChangesFocus(true);
     connect(m_comment, &QPlainTextEdit::textChanged, this, [this] {
         if (m_refreshing) {
@@ -216,10 +240,10 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     column->addWidget(m_comment, 1);
 
     auto* defaultRow = new QHBoxLayout;
-    m_default = new QPushButton(QStringLiteral("Default"));
+    m_default = new QPushButton(QCoreApplication::translate("RavloPatchDetailView", "Default"));
     m_default->setObjectName(QStringLiteral("defaultButton"));
-    m_default->setToolTip(
-        QStringLiteral("Make this the default patch: New fills a bank with it (Ctrl+Return)"));
+    m_default->setToolTip(QCoreApplication::translate(
+        "RavloPatchDetailView", "Make this the default patch: New fills a bank with it (Ctrl+Return)"));
     m_default->setCursor(Qt::PointingHandCursor);
     connect(m_default, &QPushButton::clicked, this, [this] { m_cb.setDefaultPatch(m_id); });
     defaultRow->addWidget(m_default);
@@ -239,7 +263,8 @@ RavloPatchDetailView::RavloPatchDetailView(RavloLibrary& library, PatchId id, Li
     m_idLabel = footnoteLabel(QStringLiteral("idText"));
     // The whole id, selectable and copied from the label's own menu: it names the patch's file.
     m_idLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_idLabel->setToolTip(QStringLiteral("The patch's id; select it, or right-click to copy it"));
+    m_idLabel->setToolTip(QCoreApplication::translate(
+        "RavloPatchDetailView", "The patch's id; select it, or right-click to copy it"));
     for (QLabel* label : {m_version, m_sizes, m_tailBit, m_idLabel}) {
         versionRow->addWidget(label);
     }
@@ -432,6 +457,8 @@ void RavloPatchDetailView::keepNameIfBlank()
     // Same kind, same run of typing: the step of the typing takes this in.
     m_lastEditKind = LibraryChangeKind::rename;
     edit(LibraryChangeKind::rename, [&kept](RavloPatch& p) { p.name = kept; });
-    WindowFeedback::showStatus(qobject_cast<QMainWindow*>(window()),
-                               QStringLiteral("A patch needs a name: \u201c%1\u201d is kept.").arg(kept));
+    WindowFeedback::showStatus(
+        qobject_cast<QMainWindow*>(window()),
+        QCoreApplication::translate("RavloPatchDetailView", "A patch needs a name: \u201c%1\u201d is kept.")
+            .arg(kept));
 }

@@ -12,6 +12,7 @@
 #include "ui/platform/ProminentButton.h"
 #include "ui/platform/SymbolView.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,7 +36,8 @@ QFrame* divider(int maxHeight)
 QLabel* boxedLabel(const QString& text)
 {
     auto* label = new QLabel(text);
-    label->setFixedWidth(60);
+    // The rows line up at 60 pixels; a longer title (in another language) widens its label.
+    label->setFixedWidth(std::max(60, label->sizeHint().width()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
@@ -45,11 +47,15 @@ QLabel* boxedLabel(const QString& text)
 const QList<LibraryViewFilterView::Flag>& LibraryViewFilterView::flags()
 {
     static const QList<Flag> all = {
-        {QStringLiteral("Guitar"), &RavloPatch::guitar},     {QStringLiteral("Bass"), &RavloPatch::bass},
-        {QStringLiteral("Rythm"), &RavloPatch::rythm},       {QStringLiteral("Solo"), &RavloPatch::solo},
-        {QStringLiteral("User IR"), &RavloPatch::hasUserIR}, {QStringLiteral("Clean"), &RavloPatch::clean},
-        {QStringLiteral("Crunch"), &RavloPatch::crunch},     {QStringLiteral("Drive"), &RavloPatch::drive},
-        {QStringLiteral("Higain"), &RavloPatch::higain},
+        {QStringLiteral(QT_TRANSLATE_NOOP("LibraryViewFilterView", "Guitar")), &RavloPatch::guitar},
+        {QStringLiteral(QT_TRANSLATE_NOOP("LibraryViewFilterView", "Bass")), &RavloPatch::bass},
+        {QStringLiteral(QT_TRANSLATE_NOOP("LibraryViewFilterView", "Rythm")), &RavloPatch::rythm},
+        {QStringLiteral(QT_TRANSLATE_NOOP("LibraryViewFilterView", "Solo")), &RavloPatch::solo},
+        {QStringLiteral(QT_TRANSLATE_NOOP("LibraryViewFilterView", "User IR")), &RavloPatch::hasUserIR},
+        {QStringLiteral(QT_TRANSLATE_NOOP("LibraryViewFilterView", "Clean")), &RavloPatch::clean},
+        {QStringLiteral(QT_TRANSLATE_NOOP("LibraryViewFilterView", "Crunch")), &RavloPatch::crunch},
+        {QStringLiteral(QT_TRANSLATE_NOOP("LibraryViewFilterView", "Drive")), &RavloPatch::drive},
+        {QStringLiteral(QT_TRANSLATE_NOOP("LibraryViewFilterView", "Higain")), &RavloPatch::higain},
     };
     return all;
 }
@@ -72,7 +78,7 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
     tintIcon();
     connect(&ColorSchemes::instance(), &ColorSchemes::changed, icon, tintIcon);
     title->addWidget(icon);
-    title->addWidget(new QLabel(QStringLiteral("Filter")));
+    title->addWidget(new QLabel(QCoreApplication::translate("LibraryViewFilterView", "Filter")));
     bar->addWidget(titleBlock);
     bar->addSeparator(divider(dividerh1));
 
@@ -90,19 +96,23 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
         field->setClearButtonEnabled(true);
         title->setBuddy(field);
         const QString what = label.toLower();
-        Accessibility::describe(field, QStringLiteral("Filter by %1").arg(what),
-                                QStringLiteral("Show only the patches whose %1 holds this text. Ctrl+K comes "
-                                               "here; Esc clears the field, then the whole filter.")
-                                    .arg(what));
-        Accessibility::nameClearButton(field, QStringLiteral("%1 filter").arg(what));
+        Accessibility::describe(
+            field, QCoreApplication::translate("LibraryViewFilterView", "Filter by %1").arg(what),
+            QStringLiteral("Show only the patches whose %1 holds this text. Ctrl+K comes "
+                           "here; Esc clears the field, then the whole filter.")
+                .arg(what));
+        Accessibility::nameClearButton(
+            field, QCoreApplication::translate("LibraryViewFilterView", "%1 filter").arg(what));
         FieldFrame::apply(field);
         row->addWidget(field);
         row->addStretch(1);
         texts->addLayout(row);
         return field;
     };
-    m_name = textRow(QStringLiteral("Name"), QStringLiteral("filterName"));
-    m_comment = textRow(QStringLiteral("Comment"), QStringLiteral("filterComment"));
+    m_name =
+        textRow(QCoreApplication::translate("LibraryViewFilterView", "Name"), QStringLiteral("filterName"));
+    m_comment = textRow(QCoreApplication::translate("LibraryViewFilterView", "Comment"),
+                        QStringLiteral("filterComment"));
     connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_filter.filterPatch.name == text) {
             return;
@@ -145,11 +155,17 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
         auto* groupFlow = new FlowLayout(group, -1, 4);
         groupFlow->setContentsMargins(0, 0, 0, 0);
         for (; next < end; ++next) {
-            auto* button = new ProminentButton(all[next].title, QString());
+            // The table keeps the English titles (the buttons' object names); the button shows the
+            // translation.
+            const QString flagTitle =
+                QCoreApplication::translate("LibraryViewFilterView", all[next].title.toUtf8().constData());
+            auto* button = new ProminentButton(flagTitle, QString());
             button->setObjectName(QStringLiteral("filterFlag") +
                                   QString(all[next].title).remove(QLatin1Char(' ')));
-            button->setToolTip(QStringLiteral("Show only the patches marked %1; press again to show them all")
-                                   .arg(all[next].title));
+            button->setToolTip(
+                QCoreApplication::translate("LibraryViewFilterView",
+                                            "Show only the patches marked %1; press again to show them all")
+                    .arg(flagTitle));
             // On or off, as a screen reader must be able to tell.
             button->setCheckable(true);
             const auto field = all[next].field;

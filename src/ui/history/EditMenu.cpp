@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,27 +57,29 @@ EditMenu::~EditMenu() = default;
 
 QString EditMenu::undoTitle(const QString& text)
 {
-    return text.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + text;
+    return text.isEmpty() ? QCoreApplication::translate("EditMenu", "Undo")
+                          : QCoreApplication::translate("EditMenu", "Undo ") + text;
 }
 
 QString EditMenu::undoneText(const QString& text)
 {
-    return QStringLiteral("Undone: %1. Redo makes it again.").arg(text);
+    return QCoreApplication::translate("EditMenu", "Undone: %1. Redo makes it again.").arg(text);
 }
 
 QString EditMenu::redoneText(const QString& text)
 {
-    return QStringLiteral("Redone: %1. Undo takes it back.").arg(text);
+    return QCoreApplication::translate("EditMenu", "Redone: %1. Undo takes it back.").arg(text);
 }
 
 QString EditMenu::redoTitle(const QString& text)
 {
-    return text.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + text;
+    return text.isEmpty() ? QCoreApplication::translate("EditMenu", "Redo")
+                          : QCoreApplication::translate("EditMenu", "Redo ") + text;
 }
 
 void EditMenu::addTo(QMenuBar* bar)
 {
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = bar->addMenu(QCoreApplication::translate("EditMenu", "&Edit"));
     edit->addAction(m_undo);
     edit->addAction(m_redo);
     m_entries->addTo(edit);

@@ -7,6 +7,7 @@
 #include "ui/window/WindowFeedback.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,9 +23,10 @@ QString UnsavedBanks::banksText(const QStringList& banks)
         quoted << QStringLiteral("\u201c%1\u201d").arg(bank);
     }
     if (quoted.size() == 1) {
-        return QStringLiteral("%1 has changes that were not exported.").arg(quoted.constFirst());
+        return QCoreApplication::translate("UnsavedBanks", "%1 has changes that were not exported.")
+            .arg(quoted.constFirst());
     }
-    return QStringLiteral("%1 banks have changes that were not exported: %2.")
+    return QCoreApplication::translate("UnsavedBanks", "%1 banks have changes that were not exported: %2.")
         .arg(quoted.size())
         .arg(quoted.join(QStringLiteral(", ")));
 }
@@ -38,9 +40,12 @@ UnsavedBanks::Answer UnsavedBanks::ask(QWidget* parent, const QStringList& banks
     if (!banks.isEmpty()) {
         box.setInformativeText(banksText(banks));
     }
-    QPushButton* exportButton = box.addButton(QStringLiteral("Export"), QMessageBox::AcceptRole);
-    QPushButton* discardButton = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancelButton = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* exportButton =
+        box.addButton(QCoreApplication::translate("UnsavedBanks", "Export"), QMessageBox::AcceptRole);
+    QPushButton* discardButton =
+        box.addButton(QCoreApplication::translate("UnsavedBanks", "Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancelButton =
+        box.addButton(QCoreApplication::translate("UnsavedBanks", "Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(exportButton);
     box.setEscapeButton(cancelButton);
     box.exec();

@@ -11,6 +11,7 @@
 #include "library/RavloLibrary.h"
 #include "library/identity/IncomingPatch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 LibraryFileImport::LibraryFileImport(RavloLibrary& library, LibraryStorage& storage)
@@ -27,7 +28,9 @@ LibraryFileImport::Result LibraryFileImport::importFiles(const QStringList& path
         const std::optional<SPresetFile> parsed = PatchFileHandler::open(path, &outcome);
         if (!parsed || parsed->patches.isEmpty() || parsed->patches.size() != parsed->userIRs.size()) {
             result.unreadable << path;
-            result.reasons << (parsed ? QStringLiteral("The file holds no patch.") : outcome.reason);
+            result.reasons << (parsed ? QCoreApplication::translate("LibraryFileImport",
+                                                                    "The file holds no patch.")
+                                      : outcome.reason);
             continue;
         }
         total += int(parsed->patches.size());
@@ -65,18 +68,21 @@ LibraryFileImport::Result LibraryFileImport::importFiles(const QStringList& path
 QString LibraryFileImport::summary(const Result& result)
 {
     const auto patches = [](int n) {
-        return n == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(n);
+        return n == 1 ? QCoreApplication::translate("LibraryFileImport", "1 patch")
+                      : QCoreApplication::translate("LibraryFileImport", "%1 patches").arg(n);
     };
-    QString text = QStringLiteral("Added %1 to the library, %2 already there")
-                       .arg(patches(result.added))
-                       .arg(result.alreadyThere);
+    QString text =
+        QCoreApplication::translate("LibraryFileImport", "Added %1 to the library, %2 already there")
+            .arg(patches(result.added))
+            .arg(result.alreadyThere);
     if (result.cancelled) {
-        text += QStringLiteral(" (stopped)");
+        text += QCoreApplication::translate("LibraryFileImport", " (stopped)");
     }
     if (!result.unreadable.isEmpty()) {
         text += result.unreadable.size() == 1
-                    ? QStringLiteral("; 1 file could not be imported")
-                    : QStringLiteral("; %1 files could not be imported").arg(result.unreadable.size());
+                    ? QCoreApplication::translate("LibraryFileImport", "; 1 file could not be imported")
+                    : QCoreApplication::translate("LibraryFileImport", "; %1 files could not be imported")
+                          .arg(result.unreadable.size());
     }
     return text + QLatin1Char('.');
 }

@@ -9,6 +9,7 @@
 #include "ui/history/LibraryUndoStack.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -37,7 +38,7 @@ FolderImport::Summary LibraryFolderImport::importFolder(const QString& folder, c
                     m_storage.save(m_library);
                 }
             },
-            QStringLiteral("Import Folder"));
+            QCoreApplication::translate("LibraryFolderImport", "Import Folder"));
     if (summary.first) {
         m_library.setSelection(summary.first);
     }
@@ -60,32 +61,35 @@ QString LibraryFolderImport::detailsText(const FolderImport::Summary& summary)
 
 void LibraryFolderImport::run(const QString& folder, QWidget* parent)
 {
-    QProgressDialog dialog(QStringLiteral("Importing %1...").arg(QDir::toNativeSeparators(folder)),
-                           QStringLiteral("Stop"), 0, 0, parent);
-    dialog.setWindowTitle(QStringLiteral("Import Folder"));
+    QProgressDialog dialog(QCoreApplication::translate("LibraryFolderImport", "Importing %1...")
+                               .arg(QDir::toNativeSeparators(folder)),
+                           QCoreApplication::translate("LibraryFolderImport", "Stop"), 0, 0, parent);
+    dialog.setWindowTitle(QCoreApplication::translate("LibraryFolderImport", "Import Folder"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(300);
-    const FolderImport::Summary summary =
-        importFolder(folder, [&dialog](int done, int total, const QString& file) {
-            dialog.setMaximum(total);
-            dialog.setValue(done);
-            if (!file.isEmpty()) {
-                dialog.setLabelText(QStringLiteral("Reading %1 (%2 of %3)")
-                                        .arg(QFileInfo(file).fileName())
-                                        .arg(done + 1)
-                                        .arg(total));
-            }
-            // The files are read on this thread, one at a time: the dialog and its Stop button
-            // answer between two files.
-            QApplication::processEvents();
-            return !dialog.wasCanceled();
-        });
+    const FolderImport::Summary summary = importFolder(folder, [&dialog](int done, int total,
+                                                                         const QString& file) {
+        dialog.setMaximum(total);
+        dialog.setValue(done);
+        if (!file.isEmpty()) {
+            dialog.setLabelText(QCoreApplication::translate("LibraryFolderImport", "Reading %1 (%2 of %3)")
+                                    .arg(QFileInfo(file).fileName())
+                                    .arg(done + 1)
+                                    .arg(total));
+        }
+        // The files are read on this thread, one at a time: the dialog and its Stop button
+        // answer between two files.
+        QApplication::processEvents();
+        return !dialog.wasCanceled();
+    });
     dialog.reset();
 
     QMessageBox box(summary.refused.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
-                    QStringLiteral("Import Folder"), summaryText(summary), QMessageBox::Ok, parent);
+                    QCoreApplication::translate("LibraryFolderImport", "Import Folder"), summaryText(summary),
+                    QMessageBox::Ok, parent);
     if (summary.filesFound == 0 && summary.refused.isEmpty()) {
-        box.setInformativeText(QStringLiteral("There is no preset file (.prst) in this folder or below it."));
+        box.setInformativeText(QCoreApplication::translate(
+            "LibraryFolderImport", "There is no preset file (.prst) in this folder or below it."));
     }
     const QString details = detailsText(summary);
     if (!details.isEmpty()) {

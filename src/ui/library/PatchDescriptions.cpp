@@ -6,6 +6,7 @@
 #include "library/RavloPatch.h"
 #include "ui/detail/PatchSubdetailsInfoView.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -37,7 +38,8 @@ QString setFlags(const RavloPatch& patch)
             names << QString::fromLatin1(f.name);
         }
     }
-    return names.isEmpty() ? QStringLiteral("no flags") : names.join(QStringLiteral(", "));
+    return names.isEmpty() ? QCoreApplication::translate("PatchDescriptions", "no flags")
+                           : names.join(QStringLiteral(", "));
 }
 
 QString badgeToolTip(const RavloPatch& patch)
@@ -58,7 +60,8 @@ QString badgeToolTip(const RavloPatch& patch)
 
 QString versionToolTip(const QString& version)
 {
-    return QStringLiteral("Firmware version %1").arg(version.isEmpty() ? QStringLiteral("unknown") : version);
+    return QCoreApplication::translate("PatchDescriptions", "Firmware version %1")
+        .arg(version.isEmpty() ? QStringLiteral("unknown") : version);
 }
 
 QString spoken(const RavloPatch& patch, bool multiSelection, bool checked)
@@ -70,11 +73,12 @@ QString spoken(const RavloPatch& patch, bool multiSelection, bool checked)
     const QString flags = setFlags(patch);
     text += QStringLiteral(", ") + flags;
     if (patch.hasUserIR) {
-        text += QStringLiteral(", user IR");
+        text += QCoreApplication::translate("PatchDescriptions", ", user IR");
     }
-    text += QStringLiteral(", firmware version ") + patch.version;
+    text += QCoreApplication::translate("PatchDescriptions", ", firmware version ") + patch.version;
     if (multiSelection) {
-        text += checked ? QStringLiteral(", checked") : QStringLiteral(", not checked");
+        text += checked ? QCoreApplication::translate("PatchDescriptions", ", checked")
+                        : QCoreApplication::translate("PatchDescriptions", ", not checked");
     }
     return text;
 }
@@ -88,8 +92,9 @@ QString rowToolTip(const RavloPatch& patch)
     if (!patch.comment.trimmed().isEmpty()) {
         lines << patch.comment.trimmed();
     }
-    lines << QStringLiteral("Flags: ") + setFlags(patch);
-    lines << (patch.hasUserIR ? QStringLiteral("User IR") : QStringLiteral("Stock IR"));
+    lines << QCoreApplication::translate("PatchDescriptions", "Flags: ") + setFlags(patch);
+    lines << (patch.hasUserIR ? QCoreApplication::translate("PatchDescriptions", "User IR")
+                              : QCoreApplication::translate("PatchDescriptions", "Stock IR"));
     lines << PatchSubdetailsInfoView::importedLine(patch.dateTime());
     return lines.join(QLatin1Char('\n'));
 }

@@ -9,6 +9,7 @@
 #include "library/RavloLibrary.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/backup/LibraryBackups.h"
+#include "storage/install/CountText.h"
 #include "ui/clipboard/ClipboardKeys.h"
 #include "ui/clipboard/PatchClipboard.h"
 #include "ui/collections/CollectionChooser.h"
@@ -33,6 +34,7 @@
 #include "ui/platform/PatchListView.h"
 #include "ui/platform/ProminentButton.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,7 +127,7 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     auto* list = new PatchListView;
     p.list = list;
     p.list->setObjectName(QStringLiteral("libraryList"));
-    Accessibility::describe(p.list, QStringLiteral("Library"));
+    Accessibility::describe(p.list, QCoreApplication::translate("RavloLibraryView", "Library"));
     // Names are cut with an ellipsis and shown whole in the tooltip: rows never scroll sideways.
     p.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     p.model = new LibraryListModel(p.library, p.filter, this);
@@ -194,19 +196,26 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     // The buttons wrap onto a second line in a narrow pane.
     auto* actions = new FlowLayout;
     actions->setContentsMargins(6, 4, 6, 6);
-    p.sortButton = new ProminentButton(QStringLiteral("Sort"), QStringLiteral("arrow.up"));
+    p.sortButton = new ProminentButton(QCoreApplication::translate("RavloLibraryView", "Sort"),
+                                       QStringLiteral("arrow.up"));
     p.sortButton->setObjectName(QStringLiteral("sortButton"));
-    p.selectButton = new ProminentButton(QStringLiteral("Select (0)"), QStringLiteral("circle"));
+    p.selectButton = new ProminentButton(QCoreApplication::translate("RavloLibraryView", "Select (0)"),
+                                         QStringLiteral("circle"));
     p.selectButton->setObjectName(QStringLiteral("selectButton"));
-    p.deleteButton = new ProminentButton(QStringLiteral("Delete"), QStringLiteral("trash"));
+    p.deleteButton = new ProminentButton(QCoreApplication::translate("RavloLibraryView", "Delete"),
+                                         QStringLiteral("trash"));
     p.deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    p.duplicateButton = new ProminentButton(QStringLiteral("Duplicate"), QStringLiteral("doc.on.doc"));
+    p.duplicateButton = new ProminentButton(QCoreApplication::translate("RavloLibraryView", "Duplicate"),
+                                            QStringLiteral("doc.on.doc"));
     p.duplicateButton->setObjectName(QStringLiteral("duplicateButton"));
-    p.sortButton->setToolTip(QStringLiteral("Sort the library by name; press again for the other order"));
-    p.selectButton->setToolTip(
-        QStringLiteral("Check several patches at once (or Ctrl-click rows, Shift-click for a range)"));
-    p.deleteButton->setToolTip(QStringLiteral("Delete the selected patch, or the checked ones (Delete)"));
-    p.duplicateButton->setToolTip(QStringLiteral("Add a copy of the selected patch to the library (Ctrl+D)"));
+    p.sortButton->setToolTip(QCoreApplication::translate(
+        "RavloLibraryView", "Sort the library by name; press again for the other order"));
+    p.selectButton->setToolTip(QCoreApplication::translate(
+        "RavloLibraryView", "Check several patches at once (or Ctrl-click rows, Shift-click for a range)"));
+    p.deleteButton->setToolTip(QCoreApplication::translate(
+        "RavloLibraryView", "Delete the selected patch, or the checked ones (Delete)"));
+    p.duplicateButton->setToolTip(QCoreApplication::translate(
+        "RavloLibraryView", "Add a copy of the selected patch to the library (Ctrl+D)"));
     for (ProminentButton* button : {p.sortButton, p.selectButton, p.deleteButton, p.duplicateButton}) {
         actions->addWidget(button);
     }
@@ -299,7 +308,7 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     // Patch files that could not be loaded are told through the same alert, with the patches and
     // the reasons as its details.
     p.readAlert = new FlagAlert(
-        this, QStringLiteral("Could not access to library directory."),
+        this, QCoreApplication::translate("RavloLibraryView", "Could not access to library directory."),
         [&storageManager] {
             return storageManager.readError() || !storageManager.unreadablePatches().isEmpty();
         },
@@ -310,17 +319,18 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.readAlert->follow(&storageManager, &LibraryStorageManager::readErrorChanged);
     p.readAlert->follow(&storageManager, &LibraryStorageManager::unreadablePatchesChanged);
     p.writeAlert = new FlagAlert(
-        this, QStringLiteral("Could not save one or more library files"),
+        this, QCoreApplication::translate("RavloLibraryView", "Could not save one or more library files"),
         [&storageManager] { return storageManager.writeError(); },
         [&storageManager] { storageManager.setWriteError(false); });
     p.writeAlert->follow(&storageManager, &LibraryStorageManager::writeErrorChanged);
     // A backup that could not be made stops nothing, but the user hears of it.
     connect(&storageManager, &LibraryStorageManager::backupFailed, this, [this](const QString& reason) {
-        showStatus(QStringLiteral("Could not back up the library: %1").arg(reason));
+        showStatus(
+            QCoreApplication::translate("RavloLibraryView", "Could not back up the library: %1").arg(reason));
     });
     // The folder concerned, or what the failed operation knew of its file.
     const auto folderLine = [&storageManager] {
-        return QStringLiteral("Library folder: %1")
+        return QCoreApplication::translate("RavloLibraryView", "Library folder: %1")
             .arg(QDir::toNativeSeparators(storageManager.libDirectory()));
     };
     p.readAlert->setDetails([&storageManager, folderLine] {
@@ -371,8 +381,10 @@ void RavloLibraryView::copyToClipboard()
         return;
     }
     PatchClipboard::put(items);
-    showStatus(items.size() == 1 ? QStringLiteral("Copied \u201c%1\u201d").arg(items.constFirst().name)
-                                 : QStringLiteral("Copied %1 patches").arg(items.size()));
+    showStatus(items.size() == 1
+                   ? QCoreApplication::translate("RavloLibraryView", "Copied \u201c%1\u201d")
+                         .arg(items.constFirst().name)
+                   : QCoreApplication::translate("RavloLibraryView", "Copied %1 patches").arg(items.size()));
 }
 
 void RavloLibraryView::pasteFromClipboard()
@@ -533,8 +545,10 @@ void RavloLibraryView::deleteConfirmedNow()
     if (!doomed.isEmpty()) {
         // The patch files go one by one, which on a slow disk takes a while: a Stop before the
         // last one puts back those already gone and deletes nothing.
-        StoppableProgress progress(this, QStringLiteral("Deleting patches"),
-                                   QStringLiteral("Deleting %1 patches...").arg(doomed.size()), 1000);
+        StoppableProgress progress(
+            this, QCoreApplication::translate("RavloLibraryView", "Deleting patches"),
+            QCoreApplication::translate("RavloLibraryView", "Deleting %1 patches...").arg(doomed.size()),
+            1000);
         library.deletePatches(doomed, m_parts->storage, [&progress](qsizetype done, qsizetype total) {
             return progress.step(done, total);
         });
@@ -588,8 +602,8 @@ void RavloLibraryView::duplicateSelected()
         m_parts->list->doItemsLayout();
         m_parts->list->scrollTo(m_parts->model->index(*row), QAbstractItemView::EnsureVisible);
     }
-    showStatus(
-        QStringLiteral("Duplicated \u201c%1\u201d as \u201c%2\u201d").arg(original.patch->name, copy.name));
+    showStatus(QCoreApplication::translate("RavloLibraryView", "Duplicated \u201c%1\u201d as \u201c%2\u201d")
+                   .arg(original.patch->name, copy.name));
 }
 
 void RavloLibraryView::showStatus(const QString& text)
@@ -636,8 +650,9 @@ LibraryFileImport::Result RavloLibraryView::importFiles(const QStringList& paths
         return {};
     }
     Parts& p = *m_parts;
-    StoppableProgress progress(this, QStringLiteral("Adding patches"),
-                               QStringLiteral("Adding patches to the library..."), 300);
+    StoppableProgress progress(
+        this, QCoreApplication::translate("RavloLibraryView", "Adding patches"),
+        QCoreApplication::translate("RavloLibraryView", "Adding patches to the library..."), 300);
     LibraryFileImport::Progress report = [&progress](int done, int total) {
         return total < kProgressThreshold || progress.step(done, total);
     };
@@ -731,23 +746,27 @@ QString RavloLibraryView::placeholderText(qsizetype libraryCount)
             "Empty library. Import a preset file (.prst) into the left section of the window, then "
             "drag patches into the library in the center of the window.");
     }
-    return QStringLiteral("Select item in library to see details");
+    return QCoreApplication::translate("RavloLibraryView", "Select item in library to see details");
 }
 
 QString RavloLibraryView::countText(qint64 shown, qint64 total)
 {
-    return QStringLiteral("Showing: %1 element%2 out of %3")
-        .arg(shown)
-        .arg(shown >= 2 ? QStringLiteral("s") : QString())
-        .arg(total);
+    const QString english = QStringLiteral("Showing: %1 element%2 out of %3")
+                                .arg(shown)
+                                .arg(shown >= 2 ? QStringLiteral("s") : QString())
+                                .arg(total);
+    return CountText::translated("RavloLibraryView",
+                                 QT_TRANSLATE_N_NOOP("RavloLibraryView", "Showing: %n element(s) out of %1"),
+                                 shown, english, {QString::number(total)});
 }
 
 QString RavloLibraryView::deleteTitle(bool multiSelection, qsizetype checked)
 {
     if (!multiSelection) {
-        return QStringLiteral("Do you really want to delete 1 patch?");
+        return QCoreApplication::translate("RavloLibraryView", "Do you really want to delete 1 patch?");
     }
-    return QStringLiteral("Do you really want to delete %1 patches?").arg(checked);
+    return QCoreApplication::translate("RavloLibraryView", "Do you really want to delete %1 patches?")
+        .arg(checked);
 }
 
 void RavloLibraryView::updateCountLine()
@@ -776,7 +795,8 @@ void RavloLibraryView::updateActions()
     }
     p.sortButton->setEnabled(count >= 2);
 
-    p.selectButton->setText(QStringLiteral("Select (%1)").arg(multi ? checked : 0));
+    p.selectButton->setText(
+        QCoreApplication::translate("RavloLibraryView", "Select (%1)").arg(multi ? checked : 0));
     p.selectButton->setSymbol(multi ? QStringLiteral("circle.badge.checkmark") : QStringLiteral("circle"));
     p.selectButton->setTintName(multi ? NamedColors::accent : NamedColors::button);
     p.selectButton->setEnabled(count != 0);
@@ -801,13 +821,15 @@ void RavloLibraryView::syncDeleteConfirmation()
         p.deleteAlert = new FlagAlert(
             this, title, [&library] { return library.deleteConfirm(); },
             [&library] { library.setDeleteConfirm(false); },
-            {FlagAlert::Button{QStringLiteral("Yes"), QMessageBox::DestructiveRole,
+            {FlagAlert::Button{QCoreApplication::translate("RavloLibraryView", "Yes"),
+                               QMessageBox::DestructiveRole,
                                [this] {
                                    const qsizetype before = m_parts->library.count();
                                    deleteConfirmed();
                                    showStatus(DeleteQuestion::deletedText(before - m_parts->library.count()));
                                }},
-             FlagAlert::Button{QStringLiteral("No"), QMessageBox::RejectRole, {}}});
+             FlagAlert::Button{
+                 QCoreApplication::translate("RavloLibraryView", "No"), QMessageBox::RejectRole, {}}});
         p.deleteAlert->setDetails([this] {
             const QString hidden = DeleteQuestion::hiddenText(
                 DeleteQuestion::hiddenCheckedNames(m_parts->library, *m_parts->model));

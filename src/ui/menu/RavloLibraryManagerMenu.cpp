@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -51,50 +52,71 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
       m_storage(storage), m_dialogs(dialogs), m_newWindow(std::move(newWindow))
 {
     // File
-    make(Command::newWindow, QStringLiteral("New Window"))->setShortcut(Shortcuts::newWindow());
-    make(Command::newFile, QStringLiteral("New Ravlo file"));
-    make(Command::importFile, QStringLiteral("Import..."))->setShortcut(Shortcuts::importFile());
-    make(Command::exportFile, QStringLiteral("Export..."))->setShortcut(Shortcuts::exportFile());
+    make(Command::newWindow, QCoreApplication::translate("RavloLibraryManagerMenu", "New Window"))
+        ->setShortcut(Shortcuts::newWindow());
+    make(Command::newFile, QCoreApplication::translate("RavloLibraryManagerMenu", "New Ravlo file"));
+    make(Command::importFile, QCoreApplication::translate("RavloLibraryManagerMenu", "Import..."))
+        ->setShortcut(Shortcuts::importFile());
+    make(Command::exportFile, QCoreApplication::translate("RavloLibraryManagerMenu", "Export..."))
+        ->setShortcut(Shortcuts::exportFile());
     m_tailBitGroup = new QActionGroup(this);
     for (Command c : {Command::normalTailBit, Command::invertedTailBit}) {
-        QAction* a = make(c, c == Command::normalTailBit ? QStringLiteral("Normal tail bit")
-                                                         : QStringLiteral("Inverted tail bit"));
+        QAction* a =
+            make(c, c == Command::normalTailBit
+                        ? QCoreApplication::translate("RavloLibraryManagerMenu", "Normal tail bit")
+                        : QCoreApplication::translate("RavloLibraryManagerMenu", "Inverted tail bit"));
         a->setCheckable(true);
         m_tailBitGroup->addAction(a);
     }
     action(Command::normalTailBit)->setChecked(true);
-    make(Command::closeWindow, QStringLiteral("Close Window"))->setShortcut(QKeySequence::Close);
+    make(Command::closeWindow, QCoreApplication::translate("RavloLibraryManagerMenu", "Close Window"))
+        ->setShortcut(QKeySequence::Close);
     make(Command::quit, QStringLiteral("Quit"))->setShortcut(QKeySequence::Quit);
     // View
     make(Command::sort, sortTitle(0));
     m_schemeGroup = new QActionGroup(this);
     for (Command c : {Command::schemeSystem, Command::schemeLight, Command::schemeDark}) {
-        QAction* a = make(c, c == Command::schemeSystem  ? QStringLiteral("System")
-                             : c == Command::schemeLight ? QStringLiteral("Light")
-                                                         : QStringLiteral("Dark"));
+        QAction* a = make(
+            c, c == Command::schemeSystem  ? QCoreApplication::translate("RavloLibraryManagerMenu", "System")
+               : c == Command::schemeLight ? QCoreApplication::translate("RavloLibraryManagerMenu", "Light")
+                                           : QCoreApplication::translate("RavloLibraryManagerMenu", "Dark"));
         a->setCheckable(true);
         m_schemeGroup->addAction(a);
     }
-    make(Command::showCheckedOnly, QStringLiteral("Show Checked Only"))->setCheckable(true);
+    make(Command::showCheckedOnly,
+         QCoreApplication::translate("RavloLibraryManagerMenu", "Show Checked Only"))
+        ->setCheckable(true);
     // Library
-    make(Command::showLibraryFolder, QStringLiteral("Show library folder"));
-    make(Command::exportOnePatch, QStringLiteral("Export One Patch"))
+    make(Command::showLibraryFolder,
+         QCoreApplication::translate("RavloLibraryManagerMenu", "Show library folder"));
+    make(Command::exportOnePatch, QCoreApplication::translate("RavloLibraryManagerMenu", "Export One Patch"))
         ->setShortcut(Shortcuts::exportOnePatch());
-    make(Command::setDefaultPatch, QStringLiteral("Set as Default Patch"))
+    make(Command::setDefaultPatch,
+         QCoreApplication::translate("RavloLibraryManagerMenu", "Set as Default Patch"))
         ->setShortcut(Shortcuts::setDefaultPatch());
-    make(Command::duplicatePatch, QStringLiteral("Duplicate Patch"))
+    make(Command::duplicatePatch, QCoreApplication::translate("RavloLibraryManagerMenu", "Duplicate Patch"))
         ->setShortcut(Shortcuts::duplicatePatch());
-    make(Command::findSimilar, QStringLiteral("Find Similar Patches"))->setShortcut(Shortcuts::findSimilar());
-    make(Command::findDuplicates, QStringLiteral("Find Duplicates..."));
-    make(Command::selectAll, QStringLiteral("Select All"))->setShortcut(Shortcuts::selectAll());
-    make(Command::deletePatch, QStringLiteral("Delete patch"))->setShortcut(Shortcuts::deletePatch());
-    make(Command::importFolder, QStringLiteral("Import Folder..."));
-    make(Command::restoreBackup, QStringLiteral("Restore from Backup..."));
+    make(Command::findSimilar, QCoreApplication::translate("RavloLibraryManagerMenu", "Find Similar Patches"))
+        ->setShortcut(Shortcuts::findSimilar());
+    make(Command::findDuplicates,
+         QCoreApplication::translate("RavloLibraryManagerMenu", "Find Duplicates..."));
+    make(Command::selectAll, QCoreApplication::translate("RavloLibraryManagerMenu", "Select All"))
+        ->setShortcut(Shortcuts::selectAll());
+    make(Command::deletePatch, QCoreApplication::translate("RavloLibraryManagerMenu", "Delete patch"))
+        ->setShortcut(Shortcuts::deletePatch());
+    make(Command::importFolder, QCoreApplication::translate("RavloLibraryManagerMenu", "Import Folder..."));
+    make(Command::restoreBackup,
+         QCoreApplication::translate("RavloLibraryManagerMenu", "Restore from Backup..."));
     // Help
-    make(Command::donate, QStringLiteral("Send Mon€y to $upport Development"));
-    SpokenMenuEntry::name(action(Command::donate), QStringLiteral("Send money to support development"));
-    make(Command::onlineHelp, QStringLiteral("Online help"))->setShortcut(QKeySequence(Qt::Key_F1));
-    make(Command::about, QStringLiteral("About Ravlo Library Manager"));
+    make(Command::donate,
+         QCoreApplication::translate("RavloLibraryManagerMenu", "Send Mon€y to $upport Development"));
+    SpokenMenuEntry::name(
+        action(Command::donate),
+        QCoreApplication::translate("RavloLibraryManagerMenu", "Send money to support development"));
+    make(Command::onlineHelp, QCoreApplication::translate("RavloLibraryManagerMenu", "Online help"))
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    make(Command::about,
+         QCoreApplication::translate("RavloLibraryManagerMenu", "About Ravlo Library Manager"));
 
     connect(action(Command::newWindow), &QAction::triggered, this, [this] {
         if (m_newWindow) {
@@ -146,10 +168,12 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     }
     connect(action(Command::showLibraryFolder), &QAction::triggered, this, [this] {
         if (!m_storage.openLibraryInFinder()) {
-            DesktopFallback::notice(m_focused.window(),
-                                    QStringLiteral("No file manager could show the library folder."),
-                                    QStringLiteral("The library is in %1")
-                                        .arg(QDir::toNativeSeparators(m_storage.libDirectory())));
+            DesktopFallback::notice(
+                m_focused.window(),
+                QCoreApplication::translate("RavloLibraryManagerMenu",
+                                            "No file manager could show the library folder."),
+                QCoreApplication::translate("RavloLibraryManagerMenu", "The library is in %1")
+                    .arg(QDir::toNativeSeparators(m_storage.libDirectory())));
         }
     });
     connect(action(Command::exportOnePatch), &QAction::triggered, this,
@@ -176,7 +200,8 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     connect(action(Command::deletePatch), &QAction::triggered, this,
             [this] { m_library.setDeleteConfirm(true); });
     connect(action(Command::importFolder), &QAction::triggered, this, [this] {
-        if (const auto folder = m_dialogs.chooseFolder(QStringLiteral("Import Folder"))) {
+        if (const auto folder = m_dialogs.chooseFolder(
+                QCoreApplication::translate("RavloLibraryManagerMenu", "Import Folder"))) {
             LibraryFolderImport(m_library, m_storage).run(*folder, QApplication::activeWindow());
         }
     });
@@ -185,9 +210,10 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     // Without a browser to take the page, a window says where it is.
     const auto openPage = [this](const QUrl& url) {
         if (!m_openURL.openUrl(url)) {
-            DesktopFallback::notice(m_focused.window(), QStringLiteral("No web browser could open the page."),
-                                    url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile())
-                                                      : url.toString());
+            DesktopFallback::notice(
+                m_focused.window(),
+                QCoreApplication::translate("RavloLibraryManagerMenu", "No web browser could open the page."),
+                url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString());
         }
     };
     connect(action(Command::donate), &QAction::triggered, this,
@@ -254,13 +280,13 @@ QString RavloLibraryManagerMenu::sortTitle(int inverseSort)
 {
     switch (TripleBool(inverseSort)) {
     case TripleBool::tripleFalse:
-        return QStringLiteral("Sort ascend");
+        return QCoreApplication::translate("RavloLibraryManagerMenu", "Sort ascend");
     case TripleBool::tripleNeutral:
-        return QStringLiteral("Sort previous");
+        return QCoreApplication::translate("RavloLibraryManagerMenu", "Sort previous");
     case TripleBool::tripleTrue:
-        return QStringLiteral("Sort descend");
+        return QCoreApplication::translate("RavloLibraryManagerMenu", "Sort descend");
     }
-    return QStringLiteral("Sort ascend");
+    return QCoreApplication::translate("RavloLibraryManagerMenu", "Sort ascend");
 }
 
 RavloContent* RavloLibraryManagerMenu::content() const
@@ -270,7 +296,7 @@ RavloContent* RavloLibraryManagerMenu::content() const
 
 void RavloLibraryManagerMenu::populate(QMenuBar* bar)
 {
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(QCoreApplication::translate("RavloLibraryManagerMenu", "&File"));
     file->addAction(action(Command::newWindow));
     file->addSeparator();
     file->addAction(action(Command::newFile));
@@ -294,7 +320,7 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
                     .arg(QFileInfo(path).fileName()));
         });
     file->addAction(action(Command::exportFile));
-    QMenu* tail = file->addMenu(QStringLiteral("Tail bit (beta)"));
+    QMenu* tail = file->addMenu(QCoreApplication::translate("RavloLibraryManagerMenu", "Tail bit (beta)"));
     tail->addAction(action(Command::normalTailBit));
     tail->addAction(action(Command::invertedTailBit));
     m_tailBitMenus << tail;
@@ -304,17 +330,17 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
 
     m_edit->addTo(bar);
 
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    QMenu* view = bar->addMenu(QCoreApplication::translate("RavloLibraryManagerMenu", "&View"));
     view->addAction(action(Command::sort));
     view->addSeparator();
-    QMenu* scheme = view->addMenu(QStringLiteral("Color scheme"));
+    QMenu* scheme = view->addMenu(QCoreApplication::translate("RavloLibraryManagerMenu", "Color scheme"));
     scheme->addAction(action(Command::schemeSystem));
     scheme->addAction(action(Command::schemeLight));
     scheme->addAction(action(Command::schemeDark));
     view->addSeparator();
     view->addAction(action(Command::showCheckedOnly));
 
-    QMenu* library = bar->addMenu(QStringLiteral("&Library"));
+    QMenu* library = bar->addMenu(QCoreApplication::translate("RavloLibraryManagerMenu", "&Library"));
     library->addAction(action(Command::showLibraryFolder));
     library->addSeparator();
     library->addAction(action(Command::importFolder));
@@ -332,7 +358,7 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
     library->addSeparator();
     library->addAction(action(Command::deletePatch));
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(QCoreApplication::translate("RavloLibraryManagerMenu", "&Help"));
     help->addAction(action(Command::donate));
     help->addAction(action(Command::onlineHelp));
     help->addSeparator();
@@ -368,7 +394,8 @@ void RavloLibraryManagerMenu::update()
     action(Command::findSimilar)->setEnabled(selected && count >= 2);
     action(Command::selectAll)->setEnabled(count != 0);
     Mnemonics::retitle(action(Command::deletePatch),
-                       checked != 0 ? QStringLiteral("Delete patches") : QStringLiteral("Delete patch"));
+                       checked != 0 ? QCoreApplication::translate("RavloLibraryManagerMenu", "Delete patches")
+                                    : QCoreApplication::translate("RavloLibraryManagerMenu", "Delete patch"));
     action(Command::deletePatch)->setEnabled(count != 0 && (selected || checked != 0));
 }
 
@@ -411,7 +438,8 @@ void RavloLibraryManagerMenu::exportOnePatch()
     m_storage.setWriteError(false);
     WindowFeedback::showStatus(
         qobject_cast<QMainWindow*>(m_focused.window()),
-        QStringLiteral("Exported \u201c%1\u201d to %2").arg(patch->name, QFileInfo(outcome.path).fileName()));
+        QCoreApplication::translate("RavloLibraryManagerMenu", "Exported \u201c%1\u201d to %2")
+            .arg(patch->name, QFileInfo(outcome.path).fileName()));
 }
 
 RavloLibraryView* RavloLibraryManagerMenu::focusedLibraryPane() const

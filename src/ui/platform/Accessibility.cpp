@@ -4,6 +4,7 @@
 #include "ui/platform/Accessibility.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -26,7 +27,7 @@ void nameClearButton(QLineEdit* field, const QString& fieldName)
     if (!field) {
         return;
     }
-    const QString name = QStringLiteral("Clear %1").arg(fieldName);
+    const QString name = QCoreApplication::translate("Accessibility", "Clear %1").arg(fieldName);
     // The clear button is an action of the field shown as a tool button inside it.
     for (QAction* action : field->actions()) {
         action->setText(name);

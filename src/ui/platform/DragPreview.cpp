@@ -3,6 +3,7 @@
 
 #include "ui/platform/DragPreview.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -15,7 +16,7 @@ QStringList lines(const QStringList& names)
 {
     QStringList out = names.mid(0, kShownRows);
     if (names.size() > kShownRows) {
-        out << QStringLiteral("+ %1 more").arg(names.size() - kShownRows);
+        out << QCoreApplication::translate("DragPreview", "+ %1 more").arg(names.size() - kShownRows);
     }
     return out;
 }

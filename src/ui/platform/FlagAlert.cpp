@@ -3,12 +3,13 @@
 
 #include "ui/platform/FlagAlert.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
 QList<FlagAlert::Button> FlagAlert::okButton()
 {
-    return {Button{QStringLiteral("OK"), QMessageBox::RejectRole, {}}};
+    return {Button{QCoreApplication::translate("FlagAlert", "OK"), QMessageBox::RejectRole, {}}};
 }
 
 FlagAlert::FlagAlert(QWidget* owner, const QString& text, std::function<bool()> isRaised,

@@ -7,6 +7,7 @@
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/NamedColors.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -43,7 +44,7 @@ void PVersionView::setVersion(const QString& version)
 
 void PVersionView::describe()
 {
-    const QString text = QStringLiteral("Firmware version %1")
+    const QString text = QCoreApplication::translate("PVersionView", "Firmware version %1")
                              .arg(m_version.isEmpty() ? QStringLiteral("unknown") : m_version);
     setToolTip(text);
     setAccessibleName(text);

@@ -6,6 +6,7 @@
 #include "storage/PreferencesStore.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,7 +45,8 @@ QString keyFor(const QString& title)
 
 QStringList QtFileDialogs::nameFilters()
 {
-    return {QStringLiteral("Ravlo preset files (*.prst)"), QStringLiteral("All files (*)")};
+    return {QCoreApplication::translate("QtFileDialogs", "Ravlo preset files (*.prst)"),
+            QCoreApplication::translate("QtFileDialogs", "All files (*)")};
 }
 
 void QtFileDialogs::setFolderStore(PreferencesStore* store)
@@ -119,8 +121,9 @@ QString QtFileDialogs::withSuffix(const QString& path)
 bool QtFileDialogs::confirmReplace(QWidget* parent, const QString& path)
 {
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        parent, QStringLiteral("Save patches"),
-        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+        parent, QCoreApplication::translate("QtFileDialogs", "Save patches"),
+        QCoreApplication::translate("QtFileDialogs", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(path).fileName()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
 }

@@ -15,6 +15,7 @@
 #include "ui/window/WindowFeedback.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -32,7 +33,7 @@ ContentView::ContentView(RavloLibrary& library, LibraryStorageManager& storage, 
     setCentralWidget(m_main);
     new WindowFeedback(*this, m_main->ravloContent());
     statusBar(); // the library pane reports file drops here
-    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    menuBar()->setAccessibleName(QCoreApplication::translate("ContentView", "Menu bar"));
     m_loadStatus = new LibraryLoadStatus(*this, storage);
     new SyncStatus(*this, storage.sync());
     resize(1200, 760);

@@ -7,6 +7,7 @@
 #include "ui/menu/RecentBanks.h"
 #include "ui/platform/FlagAlert.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -28,7 +29,8 @@ WindowFeedback::WindowFeedback(QMainWindow& window, RavloContent& content)
 
 QString WindowFeedback::bankName(const QString& fileName)
 {
-    return fileName.isEmpty() ? QStringLiteral("Untitled bank") : QFileInfo(fileName).fileName();
+    return fileName.isEmpty() ? QCoreApplication::translate("WindowFeedback", "Untitled bank")
+                              : QFileInfo(fileName).fileName();
 }
 
 QString WindowFeedback::title(const QString& fileName)
@@ -38,17 +40,20 @@ QString WindowFeedback::title(const QString& fileName)
 
 QString WindowFeedback::patchCount(qsizetype patches)
 {
-    return patches == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(patches);
+    return patches == 1 ? QCoreApplication::translate("WindowFeedback", "1 patch")
+                        : QCoreApplication::translate("WindowFeedback", "%1 patches").arg(patches);
 }
 
 QString WindowFeedback::importedText(const QString& path, qsizetype patches)
 {
-    return QStringLiteral("Imported %1 from %2").arg(patchCount(patches), QFileInfo(path).fileName());
+    return QCoreApplication::translate("WindowFeedback", "Imported %1 from %2")
+        .arg(patchCount(patches), QFileInfo(path).fileName());
 }
 
 QString WindowFeedback::exportedText(const QString& path, qsizetype patches)
 {
-    return QStringLiteral("Exported %1 to %2").arg(patchCount(patches), QFileInfo(path).fileName());
+    return QCoreApplication::translate("WindowFeedback", "Exported %1 to %2")
+        .arg(patchCount(patches), QFileInfo(path).fileName());
 }
 
 void WindowFeedback::showStatus(QMainWindow* window, const QString& text)
