@@ -4,6 +4,7 @@
 #include "ui/platform/QtFileDialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -95,6 +96,9 @@ TEST(SaveDialogSuffix, ABareNameGetsThePresetSuffixAndTheReplaceQuestionNamesThe
         SaveAnswer answer{folder, c.typed, QMessageBox::No, {}, 0};
         answer.arm();
         const std::optional<QString> chosen = dialogs.saveFile(title, QStringLiteral("patches.prst"));
+        // The answer's last timers run while it still exists: left for later, they reached into the
+        // next test's dialog (and into an answer gone out of scope).
+        QCoreApplication::processEvents();
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(QFileInfo(*chosen).fileName(), c.written);
         EXPECT_TRUE(answer.question.isEmpty()) << "nothing to replace";
@@ -110,6 +114,9 @@ TEST(SaveDialogSuffix, ABareNameGetsThePresetSuffixAndTheReplaceQuestionNamesThe
         SaveAnswer answer{folder, QStringLiteral("out1"), button, {}, 0};
         answer.arm();
         const std::optional<QString> chosen = dialogs.saveFile(title, QStringLiteral("patches.prst"));
+        // The answer's last timers run while it still exists: left for later, they reached into the
+        // next test's dialog (and into an answer gone out of scope).
+        QCoreApplication::processEvents();
         EXPECT_TRUE(answer.question.contains(QStringLiteral("out1.prst"))) << answer.question.toStdString();
         QCoreApplication::processEvents();
         ASSERT_EQ(chosen.has_value(), button == QMessageBox::Yes);

@@ -148,7 +148,18 @@ protected:
         qunsetenv("XDG_RUNTIME_DIR");
     }
 
-    QString libraryDirectory() const { return dir.filePath(QStringLiteral("lib")); }
+    QString libraryDirectory() const
+    {
+        return libraryPath.isEmpty() ? dir.filePath(QStringLiteral("lib")) : libraryPath;
+    }
+    // Another library folder for the test, before claim().
+    void moveLibraryTo(const QString& path)
+    {
+        libraryPath = path;
+        prefs.setLibraryDirectory(path);
+        storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
+        storage->setSavePeriod(std::chrono::milliseconds(10));
+    }
     // The application started again as a process with a bank file: it opens in a new window here.
     void secondStartHandsOver();
 
@@ -182,6 +193,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString libraryPath;
     QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     MemoryPreferencesStore store;
@@ -453,11 +465,7 @@ TEST_F(RunningApp, AHandedOverImportAnswersWithTheResultOfItsOwnSave)
     if (!disk.mounted()) {
         GTEST_SKIP() << "no privilege to mount a small file system";
     }
-    ASSERT_TRUE(QDir(libraryDirectory()).removeRecursively());
-    ASSERT_TRUE(QDir().mkpath(disk.root() + QStringLiteral("/lib")));
-    ASSERT_TRUE(QFile::link(disk.root() + QStringLiteral("/lib"), libraryDirectory()));
-    storage = std::make_unique<LibraryStorageManager>(prefs, LocalFileSystem::shared());
-    storage->setSavePeriod(std::chrono::milliseconds(10));
+    moveLibraryTo(disk.root() + QStringLiteral("/lib"));
     storage->setRetryWait(std::chrono::milliseconds(100));
     ASSERT_EQ(claim(), SingleInstance::Start::Owner);
     app->start({});
@@ -494,6 +502,8 @@ TEST_F(RunningApp, AHandedOverImportAnswersWithTheResultOfItsOwnSave)
     EXPECT_EQ(later.exitCode, 0) << later.err.toStdString();
     EXPECT_EQ(later.out, QByteArray("2 added, 0 already in the library\n"));
     EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), last);
+    // What the window still has to write goes while it holds the lock.
+    storage->waitForPendingSaves();
 }
 
 // Before, a hand-over whose backup could not be made went on. It now stops, as the tool alone does;

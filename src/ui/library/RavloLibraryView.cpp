@@ -33,6 +33,7 @@
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/PatchListView.h"
 #include "ui/platform/ProminentButton.h"
+#include "ui/recovery/HeldLibraryAlert.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,6 +87,7 @@ struct RavloLibraryView::Parts
     ProminentButton* duplicateButton = nullptr;
     FlagAlert* readAlert = nullptr;
     FlagAlert* writeAlert = nullptr;
+    HeldLibraryAlert* heldAlert = nullptr;
     QPointer<FlagAlert> deleteAlert;
     QVariantAnimation* listAnimation = nullptr;
     LibraryCheckGestures* gestures = nullptr;
@@ -310,7 +312,9 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.readAlert = new FlagAlert(
         this, QCoreApplication::translate("RavloLibraryView", "Could not access to library directory."),
         [&storageManager] {
-            return storageManager.readError() || !storageManager.unreadablePatches().isEmpty();
+            // A document that cannot be read has an alert of its own, with the ways back.
+            return (storageManager.readError() && !storageManager.documentHeld()) ||
+                   !storageManager.unreadablePatches().isEmpty();
         },
         [&storageManager] {
             storageManager.setReadError(false);
@@ -318,6 +322,8 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
         });
     p.readAlert->follow(&storageManager, &LibraryStorageManager::readErrorChanged);
     p.readAlert->follow(&storageManager, &LibraryStorageManager::unreadablePatchesChanged);
+    p.readAlert->follow(&storageManager, &LibraryStorageManager::documentHeldChanged);
+    p.heldAlert = new HeldLibraryAlert(this, lib, storageManager);
     p.writeAlert = new FlagAlert(
         this, QCoreApplication::translate("RavloLibraryView", "Could not save one or more library files"),
         [&storageManager] { return storageManager.writeError(); },
@@ -345,6 +351,7 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     // once the pane is on screen.
     QTimer::singleShot(0, this, [this] {
         m_parts->readAlert->sync();
+        m_parts->heldAlert->alert()->sync();
         m_parts->writeAlert->sync();
     });
 
@@ -850,6 +857,11 @@ void RavloLibraryView::syncDeleteConfirmation()
 FlagAlert* RavloLibraryView::deleteConfirmation() const
 {
     return m_parts->deleteAlert;
+}
+
+FlagAlert* RavloLibraryView::heldDocumentAlert() const
+{
+    return m_parts->heldAlert->alert();
 }
 
 FlagAlert* RavloLibraryView::readErrorAlert() const

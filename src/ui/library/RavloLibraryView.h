@@ -100,6 +100,8 @@ public:
     // The delete confirmation while it shows, else nullptr.
     FlagAlert* deleteConfirmation() const;
     FlagAlert* readErrorAlert() const;
+    // The read alert of a library document that cannot be read, with its ways back.
+    FlagAlert* heldDocumentAlert() const;
     FlagAlert* writeErrorAlert() const;
     // The ease-in fade of the rows after a change of the filter, the selection or the sort.
     QVariantAnimation* listAnimation() const;

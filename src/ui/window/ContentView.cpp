@@ -9,11 +9,14 @@
 #include "storage/sync/LibrarySync.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/UnsavedBanks.h"
+#include "ui/recovery/UnsavedLibraryQuestion.h"
+#include "ui/recovery/UnsavedLibraryStatus.h"
 #include "ui/window/LibraryContentMainView.h"
 #include "ui/window/LibraryLoadStatus.h"
 #include "ui/window/SyncStatus.h"
 #include "ui/window/WindowFeedback.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -36,6 +39,7 @@ ContentView::ContentView(RavloLibrary& library, LibraryStorageManager& storage, 
     menuBar()->setAccessibleName(QCoreApplication::translate("ContentView", "Menu bar"));
     m_loadStatus = new LibraryLoadStatus(*this, storage);
     new SyncStatus(*this, storage.sync());
+    new UnsavedLibraryStatus(*this, storage);
     resize(1200, 760);
 }
 
@@ -74,7 +78,21 @@ void ContentView::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    if (isLastWindow() && !UnsavedLibraryQuestion::confirmQuit(m_storage, this)) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
+}
+
+bool ContentView::isLastWindow() const
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != this && qobject_cast<ContentView*>(widget) && widget->isVisible()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ContentView::exportBank()

@@ -49,6 +49,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // No other main window is open: closing this one quits.
+    bool isLastWindow() const;
     RavloLibrary& m_library;
     LibraryStorageManager& m_storage;
     LibraryContentMainView* m_main = nullptr;
