@@ -184,3 +184,31 @@ TEST(FileType, SharedMimeInfoMapsPrstFilesToTheType)
 }
 
 } // namespace
+
+namespace {
+
+// The desktop entry, the file type and the software-centre entry speak the languages the
+// program is translated into, with texts of their own (not the English copied).
+TEST(DesktopTexts, AreTranslatedIntoEveryLanguageOfTheProgram)
+{
+    const std::optional<DesktopEntry> entry = DesktopEntry::fromFile(InstalledPrefix::desktopFile());
+    ASSERT_TRUE(entry);
+    const QByteArray mime = InstalledPrefix::readAll(InstalledPrefix::mimePackageFile());
+    const QByteArray metainfo = InstalledPrefix::readAll(InstalledPrefix::metainfoFile());
+    for (const char* language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        const QString tag = QString::fromUtf8(language);
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString english = entry->value(QString::fromUtf8(key));
+            const QString translated =
+                entry->value(QStringLiteral("%1[%2]").arg(QString::fromUtf8(key), tag));
+            EXPECT_FALSE(translated.isEmpty()) << key;
+            EXPECT_NE(translated, english) << key;
+        }
+        EXPECT_TRUE(mime.contains(QStringLiteral("<comment xml:lang=\"%1\">").arg(tag).toUtf8()));
+        EXPECT_TRUE(metainfo.contains(QStringLiteral("<summary xml:lang=\"%1\">").arg(tag).toUtf8()));
+        EXPECT_TRUE(metainfo.contains(QStringLiteral("<p xml:lang=\"%1\">").arg(tag).toUtf8()));
+    }
+}
+
+} // namespace
