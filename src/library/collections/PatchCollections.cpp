@@ -124,11 +124,18 @@ bool PatchCollections::insertPatches(quint64 id, const QList<PatchId>& patches, 
     if (at < 0 || at > collection->patches.size()) {
         at = collection->patches.size();
     }
+    // Element by element: appending an empty QList hands memcpy a null pointer.
     QList<PatchId> members;
     members.reserve(collection->patches.size() + patches.size());
-    members.append(collection->patches.mid(0, at));
-    members.append(patches);
-    members.append(collection->patches.mid(at));
+    for (qsizetype i = 0; i < at; ++i) {
+        members.append(collection->patches.at(i));
+    }
+    for (PatchId id : patches) {
+        members.append(id);
+    }
+    for (qsizetype i = at; i < collection->patches.size(); ++i) {
+        members.append(collection->patches.at(i));
+    }
     collection->patches = std::move(members);
     collection->modified = when;
     return true;
@@ -194,9 +201,21 @@ bool PatchCollections::move(quint64 id, const QList<qsizetype>& from, qsizetype 
     if (to == collection->patches.size()) {
         insertAt = staying.size();
     }
-    QList<PatchId> result = staying.mid(0, insertAt);
-    result.append(moving);
-    result.append(staying.mid(insertAt));
+    QList<PatchId> result;
+    result.reserve(collection->patches.size());
+    for (qsizetype i = 0; i < staying.size(); ++i) {
+        if (i == insertAt) {
+            for (PatchId id : std::as_const(moving)) {
+                result.append(id);
+            }
+        }
+        result.append(staying.at(i));
+    }
+    if (insertAt == staying.size()) {
+        for (PatchId id : std::as_const(moving)) {
+            result.append(id);
+        }
+    }
     if (std::equal(result.cbegin(), result.cend(), collection->patches.cbegin(),
                    collection->patches.cend())) {
         return false;
