@@ -13,6 +13,7 @@
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
+#include "storage/install/Translations.h"
 #include "support/MemoryPreferencesStore.h"
 #include "ui/window/ContentView.h"
 
@@ -40,6 +41,8 @@ void settleFor(int milliseconds)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // In the language the environment names, as the application itself (SCREENSHOT_LANGUAGE).
+    Translations::install();
     if (argc != 5 && argc != 6) {
         std::fprintf(stderr,
                      "usage: fit-screenshots LIBRARY_DIR BANK_FILE OUTPUT_PNG light|dark [--maximized]\n");
