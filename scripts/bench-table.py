@@ -128,7 +128,7 @@ def run_program(build, program, env, benchmarks, repetitions):
             continue
         name = entry["run_name"]
         # Names carry what the benchmark fixed (iterations:3, manual_time); rows name the rest.
-        base = re.sub(r"/(iterations:\d+|manual_time|real_time|min_time:[\d.]+)", "", name)
+        base = FIXED.sub("", name)
         runs.setdefault(base, []).append(entry)
     return runs, shown
 
@@ -136,8 +136,11 @@ def run_program(build, program, env, benchmarks, repetitions):
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
+FIXED = re.compile(r"/(iterations:\d+|manual_time|real_time|min_time:[\d.]+)")
+
+
 def value_of(measure, runs):
-    entries = runs.get(measure.benchmark)
+    entries = runs.get(FIXED.sub("", measure.benchmark))
     if not entries:
         return None
     if measure.counter:
