@@ -224,8 +224,11 @@ bool LibraryDirectoryAccess::writeDocument(const QByteArray& text, const Library
     // never overwritten unseen.
     bool kept = false;
     const auto someoneElses = [this, &kept](const QByteArray& old) {
-        const QByteArray fingerprint = DocumentBase::fingerprintOf(old);
-        kept = fingerprint != m_base.fingerprint && fingerprint != m_keptUnreadable;
+        // Another size is another document: no need to hash it.
+        const bool sizeMatches = old.size() == DocumentBase::sizeOf(m_base.fingerprint) ||
+                                 old.size() == DocumentBase::sizeOf(m_keptUnreadable);
+        const QByteArray fingerprint = sizeMatches ? DocumentBase::fingerprintOf(old) : QByteArray();
+        kept = !sizeMatches || (fingerprint != m_base.fingerprint && fingerprint != m_keptUnreadable);
         return kept;
     };
     const QString keptName = ConflictCopyName::unmergedDocumentName(QDateTime::currentMSecsSinceEpoch());

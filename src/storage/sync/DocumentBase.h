@@ -23,8 +23,10 @@ struct DocumentBase
 
     bool known() const { return !fingerprint.isEmpty(); }
 
-    // 128 bits of the bytes: two seeded passes of Qt's hash, which runs at memory speed where a
-    // cryptographic hash would cost more than the save it checks. It tells this program's own
-    // bytes from someone else's; nothing here needs to resist a forger.
+    // The size and 64 bits of the bytes: one seeded pass of Qt's hash, which runs at memory speed
+    // where a cryptographic hash would cost more than the save it checks. It tells this program's
+    // own bytes from someone else's; nothing here needs to resist a forger.
     static QByteArray fingerprintOf(const QByteArray& bytes);
+    // The size a fingerprint holds (-1 for none).
+    static qint64 sizeOf(const QByteArray& fingerprint);
 };
