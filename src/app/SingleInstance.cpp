@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include "app/HandedOverCollectionChange.h"
 #include "app/Ravlo_Library_ManagerApp.h"
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
@@ -119,6 +120,7 @@ void SingleInstance::handle(const HandOverRequest& request, const OwnerServer::A
     }
     case HandOverRequest::Kind::Import:
     case HandOverRequest::Kind::ImportWithoutBackup:
+    case HandOverRequest::Kind::CollectionChange:
         m_imports.append({request, answer});
         runNext();
         return;
@@ -145,6 +147,11 @@ void SingleInstance::runNext()
         return;
     }
     const auto [request, answer] = m_imports.takeFirst();
+    if (request.kind == HandOverRequest::Kind::CollectionChange) {
+        answer(HandedOverCollectionChange::apply(m_app.ravloLibrary(), m_app.storage(), request));
+        runNext();
+        return;
+    }
     importInto(window, request, answer);
 }
 

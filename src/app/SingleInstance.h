@@ -19,7 +19,8 @@ class Ravlo_Library_ManagerApp;
 // listens for the others. Starting the application again hands its files (or the wish for a
 // window) to the running one; `ravlo-prst library import` hands it the files to take into the
 // library, which it does as a file drop onto the library pane does, saves, and answers with the
-// counts.
+// counts; `library collection add|remove` hands it a change of a collection, made as one step of
+// the library's history and saved before the answer.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -67,7 +68,8 @@ private:
     OwnerServer m_server;
     QString m_error;
     HandOverReply m_handOverReply;
-    // Imports run one at a time: a progress dialog's event loop may deliver the next request.
+    // Imports and collection changes run one at a time, in the order they came: a progress
+    // dialog's event loop may deliver the next request.
     QList<std::pair<HandOverRequest, OwnerServer::Answer>> m_imports;
     bool m_importing = false;
 };

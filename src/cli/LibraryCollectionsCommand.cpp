@@ -14,14 +14,18 @@
 #include "content/RavloContent.h"
 #include "content/collections/CollectionBank.h"
 #include "library/RavloLibrary.h"
+#include "library/collections/CollectionMembersChange.h"
 #include "library/collections/CollectionsJson.h"
 #include "library/collections/DocumentCollections.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
 #include "storage/SettingsPreferencesStore.h"
+#include "storage/owner/CollectionChangeRequest.h"
 #include "storage/owner/LibraryLock.h"
+#include "storage/owner/LibraryOwnership.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <nlohmann/json.hpp>
@@ -47,24 +51,51 @@ private:
     QString m_path;
 };
 
-// Changes the library as its one writer: refused at once while another program holds it.
-int asOneWriter(const QString& directory, const std::function<int()>& work)
+// Changes the library as its one writer; while a window holds it, the change is handed to that
+// window, which makes and saves it, and its answer is printed as if the work had been done here.
+int asOneWriter(const QString& directory, const CollectionMembersChange::Request& change,
+                const std::function<int()>& work)
 {
+    const HandOverRequest request = CollectionChangeRequest::toRequest(change);
+    if (HandOverMessage::frame(request).size() >
+        HandOverMessage::kHeaderSize + qsizetype(HandOverMessage::kMaxPayload)) {
+        Console::err(prefix() + QCoreApplication::translate(
+                                    "LibraryCollectionsCommand",
+                                    "too many patch ids for one change; give fewer at a time\n"));
+        return ExitRefused;
+    }
     LibraryLock lock(directory);
-    switch (lock.tryLock()) {
-    case LibraryLock::State::Held:
+    const LibraryOwnership::Claim claim = LibraryOwnership::claim(lock, request, LibraryOwnership::Waits{});
+    switch (claim.outcome) {
+    case LibraryOwnership::Outcome::Owner:
         return work();
-    case LibraryLock::State::Busy:
-        Console::err(prefix() + QStringLiteral("the library in %1 is in use by another program; change its "
-                                               "collections in the application's window\n")
+    case LibraryOwnership::Outcome::HandedOver:
+        if (claim.reply.exitCode != ExitSuccess) {
+            Console::err(prefix() + Console::printable(claim.reply.error) + QLatin1Char('\n'));
+            return ExitRefused;
+        }
+        Console::out(Console::printable(claim.reply.output) + QLatin1Char('\n'));
+        return ExitSuccess;
+    case LibraryOwnership::Outcome::HandedOverUnknown:
+        Console::err(prefix() + QCoreApplication::translate(
+                                    "LibraryCollectionsCommand",
+                                    "handed over, result unknown: the program that holds the library took "
+                                    "the change but did not answer in time; 'ravlo-prst library "
+                                    "collections' shows what the library holds\n"));
+        return ExitResultUnknown;
+    case LibraryOwnership::Outcome::InUse:
+        Console::err(prefix() + QCoreApplication::translate(
+                                    "LibraryCollectionsCommand",
+                                    "the library in %1 is in use by another program that cannot be reached; "
+                                    "nothing changed\n")
                                     .arg(directory));
         return ExitRefused;
-    case LibraryLock::State::Unlocked:
-    case LibraryLock::State::Failed:
+    case LibraryOwnership::Outcome::Failed:
         break;
     }
-    Console::err(prefix() +
-                 QStringLiteral("cannot lock the library in %1: %2\n").arg(directory, lock.errorString()));
+    Console::err(prefix() + QCoreApplication::translate("LibraryCollectionsCommand",
+                                                        "cannot lock the library in %1: %2\n")
+                                .arg(directory, claim.error));
     return ExitRefused;
 }
 
@@ -72,16 +103,17 @@ int listCollections(LibraryStorageManager& storage, bool json)
 {
     const std::optional<LibraryDocument> document = storage.readDocument();
     if (storage.readError()) {
-        Console::err(
-            prefix() +
-            QStringLiteral("the library document of %1 cannot be read\n").arg(storage.libDirectory()));
+        Console::err(prefix() + QCoreApplication::translate("LibraryCollectionsCommand",
+                                                            "the library document of %1 cannot be read\n")
+                                    .arg(storage.libDirectory()));
         return ExitRefused;
     }
     const std::optional<PatchCollections> collections =
         document ? DocumentCollections::of(document->extra) : PatchCollections();
     if (!collections) {
-        Console::err(prefix() +
-                     QStringLiteral("the collections of %1 cannot be read\n").arg(storage.libDirectory()));
+        Console::err(prefix() + QCoreApplication::translate("LibraryCollectionsCommand",
+                                                            "the collections of %1 cannot be read\n")
+                                    .arg(storage.libDirectory()));
         return ExitRefused;
     }
     if (json) {
@@ -101,77 +133,35 @@ int listCollections(LibraryStorageManager& storage, bool json)
     return ExitSuccess;
 }
 
-int changeMembers(LibraryStorageManager& storage, bool add, const QString& name, const QList<PatchId>& ids)
+int changeMembers(LibraryStorageManager& storage, const CollectionMembersChange::Request& change)
 {
     auto library = storage.decodeLibrary();
     if (storage.readError() || !library) {
-        Console::err(prefix() + QStringLiteral("the library document of %1 cannot be read; nothing changed\n")
+        Console::err(prefix() + QCoreApplication::translate(
+                                    "LibraryCollectionsCommand",
+                                    "the library document of %1 cannot be read; nothing changed\n")
                                     .arg(storage.libDirectory()));
         return ExitRefused;
     }
-    const PatchCollection* collection = library->collections().findByName(name);
     PatchCollections collections = library->collections();
-    const double now = RavloPatch::nowSeconds();
-    quint64 id = 0;
-    if (!collection) {
-        if (!add) {
-            Console::err(prefix() + QStringLiteral("no collection named %1\n").arg(Console::printable(name)));
-            return ExitRefused;
-        }
-        // Adding to a collection that is not there yet makes it.
-        if (!collections.add(name, now, &id)) {
-            Console::err(prefix() +
-                         QStringLiteral("%1 cannot name a collection\n").arg(Console::printable(name)));
-            return ExitRefused;
-        }
-    } else {
-        id = collection->id;
-    }
-    for (PatchId patch : ids) {
-        if (add && !library->indexOf(patch)) {
-            Console::err(prefix() +
-                         QStringLiteral("no patch %1 in the library; nothing changed\n").arg(patch));
-            return ExitRefused;
-        }
-    }
-    qsizetype changed = 0;
-    if (add) {
-        collections.insertPatches(id, ids, -1, now);
-        changed = ids.size();
-    } else {
-        // Each id given once takes out one place of the patch, from the end.
-        QList<qsizetype> places;
-        QList<PatchId> members = collections.find(id)->patches;
-        for (PatchId patch : ids) {
-            const qsizetype at = members.lastIndexOf(patch);
-            if (at < 0) {
-                Console::err(prefix() + QStringLiteral("patch %1 is not in %2; nothing changed\n")
-                                            .arg(patch)
-                                            .arg(Console::printable(name)));
-                return ExitRefused;
-            }
-            members[at] = 0;
-            places.append(at);
-        }
-        collections.removeAt(id, places, now);
-        changed = places.size();
+    const CollectionMembersChange::Outcome outcome =
+        CollectionMembersChange::apply(collections, *library, change, RavloPatch::nowSeconds());
+    if (!outcome.ok()) {
+        Console::err(prefix() + Console::printable(outcome.refusal) + QLatin1Char('\n'));
+        return ExitRefused;
     }
     library->setCollections(collections);
     storage.save(*library);
     if (storage.writeError()) {
         const QString reason = storage.writeFailureReason();
-        Console::err(prefix() + QStringLiteral("the library could not be saved in %1%2\n")
+        Console::err(prefix() + QCoreApplication::translate("LibraryCollectionsCommand",
+                                                            "the library could not be saved in %1%2\n")
                                     .arg(storage.libDirectory(),
                                          reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
         return ExitRefused;
     }
-    Console::out(
-        QStringLiteral("%1 %2 %3 %4 (%5 now)\n")
-            .arg(add ? QStringLiteral("Added") : QStringLiteral("Removed"))
-            .arg(changed == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(changed))
-            .arg(add ? QStringLiteral("to") : QStringLiteral("from"))
-            .arg(Console::printable(collections.find(id)->name))
-            .arg(collections.find(id)->patches.size()));
+    Console::out(Console::printable(CollectionMembersChange::doneLine(collections, change, outcome)) +
+                 QLatin1Char('\n'));
     return ExitSuccess;
 }
 
@@ -179,28 +169,32 @@ int bank(LibraryStorageManager& storage, const QString& name, const QString& out
 {
     auto library = storage.decodeLibrary();
     if (storage.readError() || !library) {
-        Console::err(
-            prefix() +
-            QStringLiteral("the library document of %1 cannot be read\n").arg(storage.libDirectory()));
+        Console::err(prefix() + QCoreApplication::translate("LibraryCollectionsCommand",
+                                                            "the library document of %1 cannot be read\n")
+                                    .arg(storage.libDirectory()));
         return ExitRefused;
     }
     const PatchCollection* collection = library->collections().findByName(name);
     if (!collection) {
-        Console::err(prefix() + QStringLiteral("no collection named %1\n").arg(Console::printable(name)));
+        Console::err(prefix() +
+                     QCoreApplication::translate("LibraryCollectionsCommand", "no collection named %1\n")
+                         .arg(Console::printable(name)));
         return ExitRefused;
     }
     RavloContent content;
     const CollectionBank::Result filled = CollectionBank::fill(content, *library, *collection);
     if (filled.noDefaultPatch) {
-        Console::err(prefix() + QStringLiteral("the library has no default patch to fill the other slots\n"));
+        Console::err(prefix() + QCoreApplication::translate(
+                                    "LibraryCollectionsCommand",
+                                    "the library has no default patch to fill the other slots\n"));
         return ExitRefused;
     }
     GivenPath dialogs(output);
     FileOutcome outcome;
     if (!PatchFileHandler::save(content, std::nullopt, dialogs, &outcome)) {
-        Console::err(
-            prefix() +
-            QStringLiteral("cannot write %1: %2\n").arg(Console::printable(output), outcome.details()));
+        Console::err(prefix() +
+                     QCoreApplication::translate("LibraryCollectionsCommand", "cannot write %1: %2\n")
+                         .arg(Console::printable(output), outcome.details()));
         return ExitRefused;
     }
     QString line = QStringLiteral("Wrote %1: %2 patches of %3 from slot 1.1")
@@ -231,7 +225,8 @@ bool restrictToCollection(LibraryDocument& document, const QString& name, QStrin
     const std::optional<PatchCollections> collections = DocumentCollections::of(document.extra);
     const PatchCollection* collection = collections ? collections->findByName(name) : nullptr;
     if (!collection) {
-        *error = QStringLiteral("no collection named %1").arg(Console::printable(name));
+        *error = QCoreApplication::translate("LibraryCollectionsCommand", "no collection named %1")
+                     .arg(Console::printable(name));
         return false;
     }
     QHash<PatchId, qsizetype> at;
@@ -273,34 +268,40 @@ int run(CommandArguments& arguments)
     const QStringList positional = parser.positionalArguments();
     const QString action = positional.constFirst();
     if (action != QLatin1String("collections") && parser.isSet(jsonOption)) {
-        return arguments.usageError(QStringLiteral("--json goes with collections"));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCollectionsCommand", "--json goes with collections"));
     }
     if (action != QLatin1String("bank") && parser.isSet(collectionOption)) {
-        return arguments.usageError(QStringLiteral("--collection goes with bank or list"));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCollectionsCommand", "--collection goes with bank or list"));
     }
     if (action == QLatin1String("collections") && positional.size() != 1) {
-        return arguments.usageError(QStringLiteral("collections takes no argument"));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCollectionsCommand", "collections takes no argument"));
     }
-    bool add = false;
-    QList<PatchId> ids;
+    CollectionMembersChange::Request change;
     if (action == QLatin1String("collection")) {
         if (positional.size() < 4 ||
             (positional.at(1) != QLatin1String("add") && positional.at(1) != QLatin1String("remove"))) {
-            return arguments.usageError(
-                QStringLiteral("collection takes add or remove, a name and patch ids"));
+            return arguments.usageError(QCoreApplication::translate(
+                "LibraryCollectionsCommand", "collection takes add or remove, a name and patch ids"));
         }
-        add = positional.at(1) == QLatin1String("add");
+        change.add = positional.at(1) == QLatin1String("add");
+        change.name = positional.at(2);
         for (const QString& text : positional.mid(3)) {
             bool ok = false;
             const PatchId id = text.toULongLong(&ok);
             if (!ok) {
-                return arguments.usageError(QStringLiteral("'%1' is no patch id").arg(text));
+                return arguments.usageError(
+                    QCoreApplication::translate("LibraryCollectionsCommand", "'%1' is no patch id")
+                        .arg(Console::printable(text)));
             }
-            ids.append(id);
+            change.patches.append(id);
         }
     }
     if (action == QLatin1String("bank") && (positional.size() != 2 || !parser.isSet(collectionOption))) {
-        return arguments.usageError(QStringLiteral("bank takes --collection NAME and one output file"));
+        return arguments.usageError(QCoreApplication::translate(
+            "LibraryCollectionsCommand", "bank takes --collection NAME and one output file"));
     }
     const QString directory =
         parser.isSet(libraryOption) ? QFileInfo(parser.value(libraryOption)).absoluteFilePath() : [] {
@@ -308,7 +309,9 @@ int run(CommandArguments& arguments)
             return LibraryManagerPreferences(store).getLibraryDirectory();
         }();
     if (!QFileInfo(directory).isDir()) {
-        Console::err(prefix() + QStringLiteral("no library directory at %1\n").arg(directory));
+        Console::err(prefix() +
+                     QCoreApplication::translate("LibraryCollectionsCommand", "no library directory at %1\n")
+                         .arg(directory));
         return ExitRefused;
     }
     const ToolDiagnostics diagnostics;
@@ -322,7 +325,7 @@ int run(CommandArguments& arguments)
     if (action == QLatin1String("bank")) {
         return bank(storage, parser.value(collectionOption), positional.at(1));
     }
-    return asOneWriter(directory, [&] { return changeMembers(storage, add, positional.at(2), ids); });
+    return asOneWriter(directory, change, [&] { return changeMembers(storage, change); });
 }
 
 } // namespace LibraryCollectionsCommand

@@ -6,6 +6,7 @@
 #include "AppProcessEnvironment.h"
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
+#include "ServingProcess.h"
 #include "app/Ravlo_Library_ManagerApp.h"
 #include "content/RavloContent.h"
 #include "format/SPresetFile.h"
@@ -75,52 +76,6 @@ QSet<PatchId> idsOf(const QList<RavloPatch>& patches)
         }
     }
     return ids;
-}
-
-// Runs a program to its end while this process goes on serving its windows and its socket.
-struct Finished
-{
-    bool ok = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Finished runServing(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
-                    const QString& workingDirectory = {})
-{
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workingDirectory);
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    process.start(program, arguments);
-    loop.exec();
-    Finished finished;
-    finished.ok = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;
-    if (!finished.ok) {
-        process.kill();
-        process.waitForFinished();
-    }
-    finished.exitCode = process.exitCode();
-    finished.out = process.readAllStandardOutput();
-    finished.err = process.readAllStandardError();
-    return finished;
-}
-
-// What the tool itself says on standard error, without the diagnostic lines of the reader and the
-// storage, which differ with the process that does the work.
-QList<QByteArray> toolLinesOf(const QByteArray& err)
-{
-    QList<QByteArray> lines;
-    for (const QByteArray& line : err.split('\n')) {
-        if (line.startsWith("ravlo-prst")) {
-            lines.append(line);
-        }
-    }
-    return lines;
 }
 
 // The running application in this process, as main() starts it: the lock and the socket first,

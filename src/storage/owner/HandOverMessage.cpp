@@ -86,6 +86,9 @@ QByteArray frame(const HandOverReply& reply)
     writeStart(stream, kReplyType);
     stream << static_cast<qint32>(reply.exitCode) << static_cast<qint32>(reply.added)
            << static_cast<qint32>(reply.alreadyThere) << reply.error;
+    if (!reply.output.isEmpty()) {
+        stream << reply.output;
+    }
     return withHeader(payload);
 }
 
@@ -141,6 +144,7 @@ std::optional<HandOverRequest> requestFromPayload(const QByteArray& payload)
     case HandOverRequest::Kind::OpenFiles:
     case HandOverRequest::Kind::Import:
     case HandOverRequest::Kind::ImportWithoutBackup:
+    case HandOverRequest::Kind::CollectionChange:
         request.kind = static_cast<HandOverRequest::Kind>(kind);
         break;
     default:
@@ -163,6 +167,9 @@ std::optional<HandOverReply> replyFromPayload(const QByteArray& payload)
     qint32 alreadyThere = 0;
     HandOverReply reply;
     stream >> exitCode >> added >> alreadyThere >> reply.error;
+    if (stream.status() == QDataStream::Ok && !stream.atEnd()) {
+        stream >> reply.output;
+    }
     if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
         return std::nullopt;
     }

@@ -19,6 +19,9 @@ struct HandOverRequest
         Import = 3,     // `library import`: every patch of the files into the library, saved
         // `library import --no-backup`: the same, going on when the backup before it fails
         ImportWithoutBackup = 4,
+        // `library collection add|remove`: patches into or out of a collection, saved; `paths`
+        // carries the words of the change (see CollectionChangeRequest)
+        CollectionChange = 5,
     };
 
     Kind kind = Kind::OpenWindow;
@@ -33,6 +36,9 @@ struct HandOverReply
     int added = 0;
     int alreadyThere = 0;
     QString error; // why it failed, for the asking program to print
+    // What the asking program prints on success when the counts do not say it (a collection
+    // change's line); travels only when there is one, so other replies keep their bytes.
+    QString output{};
 
     bool operator==(const HandOverReply&) const = default;
 };

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2027 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "storage/owner/HandOverMessage.h"
+
+class LibraryStorageManager;
+class RavloLibrary;
+
+// `library collection add|remove` handed to the application that holds the library: the change is
+// made in the open library as one step of its history (Undo takes it back in the window), saved
+// at once, and answered with the result of that save.
+namespace HandedOverCollectionChange {
+
+HandOverReply apply(RavloLibrary& library, LibraryStorageManager& storage, const HandOverRequest& request);
+
+} // namespace HandedOverCollectionChange
