@@ -29,6 +29,10 @@
         <source>New &amp;Bank from Collection</source>
         <translation>Neue &amp;Bank aus Sammlung</translation>
     </message>
+    <message>
+        <source>Show all patches or one collection; drop patches on a collection to add them</source>
+        <translation>Alle Patches oder eine Sammlung zeigen; Patches auf eine Sammlung ziehen, um sie hinzuzufügen</translation>
+    </message>
 </context>
 <context>
     <name>CollectionChooserModel</name>
@@ -43,6 +47,161 @@
     <message>
         <source>Collection %1, %2 patches; drop patches here to add them</source>
         <translation>Sammlung %1, %2 Patches; Patches hierher ziehen, um sie hinzuzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommands</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>1 patch</source>
+        <translation>1 Patch</translation>
+    </message>
+    <message>
+        <source>%1 patches</source>
+        <translation>%1 Patches</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>A collection needs a name.</source>
+        <translation>Eine Sammlung braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is already a collection named %1.</source>
+        <translation>Es gibt schon eine Sammlung namens %1.</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Neue Sammlung</translation>
+    </message>
+    <message>
+        <source>New collection %1</source>
+        <translation>Neue Sammlung %1</translation>
+    </message>
+    <message>
+        <source>New collection %1 with %2</source>
+        <translation>Neue Sammlung %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Rename Collection</source>
+        <translation>Sammlung umbenennen</translation>
+    </message>
+    <message>
+        <source>Renamed collection %1 to %2</source>
+        <translation>Sammlung %1 in %2 umbenannt</translation>
+    </message>
+    <message>
+        <source>Deleted collection %1; its %2 stay in the library. Undo brings it back.</source>
+        <translation>Sammlung %1 gelöscht; ihre %2 bleiben in der Bibliothek. „Rückgängig“ holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Added %1 to %2</source>
+        <translation>%1 zu %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Removed %1 from %2; they stay in the library</source>
+        <translation>%1 aus %2 entfernt; sie bleiben in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>New bank from %1: %2</source>
+        <translation>Neue Bank aus %1: %2</translation>
+    </message>
+    <message>
+        <source>; the bank holds %1 slots, so the last %2 of the collection are not in it</source>
+        <translation>; die Bank hat %1 Plätze, daher fehlen die letzten %2 der Sammlung darin</translation>
+    </message>
+    <message>
+        <source>; %1 left out because their files could not be read</source>
+        <translation>; %1 ausgelassen, weil ihre Dateien nicht gelesen werden konnten</translation>
+    </message>
+    <message>
+        <source>Save Bank as Collection</source>
+        <translation>Bank als Sammlung speichern</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Saved the bank as collection %1 (%2)</source>
+        <translation>Bank als Sammlung %1 gespeichert (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionMembersChange</name>
+    <message>
+        <source>no collection named %1</source>
+        <translation>keine Sammlung namens %1</translation>
+    </message>
+    <message>
+        <source>no patch %1 in the library; nothing changed</source>
+        <translation>kein Patch %1 in der Bibliothek; nichts geändert</translation>
+    </message>
+    <message>
+        <source>%1 cannot name a collection</source>
+        <translation>%1 kann keine Sammlung benennen</translation>
+    </message>
+    <message>
+        <source>patch %1 is not in %2; nothing changed</source>
+        <translation>Patch %1 ist nicht in %2; nichts geändert</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionMenuEntries</name>
+    <message>
+        <source>New &amp;Bank from Collection</source>
+        <translation>Neue &amp;Bank aus Sammlung</translation>
+    </message>
+    <message>
+        <source>Save Bank as Co&amp;llection...</source>
+        <translation>Bank als Samm&amp;lung speichern …</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Collection</source>
+        <translation>Zu &amp;Sammlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from Collec&amp;tion</source>
+        <translation>Aus Sammlung en&amp;tfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionMenus</name>
+    <message>
+        <source>&amp;New Collection...</source>
+        <translation>&amp;Neue Sammlung …</translation>
+    </message>
+    <message>
+        <source>No collection yet</source>
+        <translation>Noch keine Sammlung</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionView</name>
+    <message>
+        <source>1 of them is not in the collection “%1”; Delete takes it out of the library as well.</source>
+        <translation>1 davon ist nicht in der Sammlung „%1“; Löschen nimmt ihn auch aus der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>%1 of them are not in the collection “%2”; Delete takes them out of the library as well.</source>
+        <translation>%1 davon sind nicht in der Sammlung „%2“; Löschen nimmt sie auch aus der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Collection</source>
+        <translation>Zu Sammlung &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Collection</source>
+        <translation>Aus Sammlung &amp;entfernen</translation>
     </message>
 </context>
 <context>
@@ -106,6 +265,124 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HandedOverCollectionChange</name>
+    <message>
+        <source>the application could not read the collection change it was sent</source>
+        <translation>die Anwendung konnte die ihr geschickte Änderung der Sammlung nicht lesen</translation>
+    </message>
+    <message>
+        <source>; nothing changed</source>
+        <translation>; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the library could not be saved in %1: %2; the application keeps the change and saves it as soon as it can</source>
+        <translation>die Bibliothek konnte in %1 nicht gespeichert werden: %2; die Anwendung behält die Änderung und speichert sie, sobald sie kann</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCollectionsCommand</name>
+    <message>
+        <source>too many patch ids for one change; give fewer at a time
+</source>
+        <translation>zu viele Patch-IDs für eine Änderung; gib weniger auf einmal an
+</translation>
+    </message>
+    <message>
+        <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; 'ravlo-prst library collections' shows what the library holds
+</source>
+        <translation>übergeben, Ergebnis unbekannt: das Programm, das die Bibliothek hält, hat die Änderung angenommen, aber nicht rechtzeitig geantwortet; 'ravlo-prst library collections' zeigt, was die Bibliothek enthält
+</translation>
+    </message>
+    <message>
+        <source>the library in %1 is in use by another program that cannot be reached; nothing changed
+</source>
+        <translation>die Bibliothek in %1 wird von einem anderen Programm benutzt, das nicht erreichbar ist; nichts geändert
+</translation>
+    </message>
+    <message>
+        <source>cannot lock the library in %1: %2
+</source>
+        <translation>die Bibliothek in %1 kann nicht gesperrt werden: %2
+</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read
+</source>
+        <translation>das Bibliotheksdokument von %1 kann nicht gelesen werden
+</translation>
+    </message>
+    <message>
+        <source>the collections of %1 cannot be read
+</source>
+        <translation>die Sammlungen von %1 können nicht gelesen werden
+</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read; nothing changed
+</source>
+        <translation>das Bibliotheksdokument von %1 kann nicht gelesen werden; nichts geändert
+</translation>
+    </message>
+    <message>
+        <source>the library could not be saved in %1%2
+</source>
+        <translation>die Bibliothek konnte in %1 nicht gespeichert werden%2
+</translation>
+    </message>
+    <message>
+        <source>no collection named %1
+</source>
+        <translation>keine Sammlung namens %1
+</translation>
+    </message>
+    <message>
+        <source>the library has no default patch to fill the other slots
+</source>
+        <translation>die Bibliothek hat keinen Standard-Patch, um die übrigen Plätze zu füllen
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2
+</source>
+        <translation>%1 kann nicht geschrieben werden: %2
+</translation>
+    </message>
+    <message>
+        <source>no collection named %1</source>
+        <translation>keine Sammlung namens %1</translation>
+    </message>
+    <message>
+        <source>--json goes with collections</source>
+        <translation>--json gehört zu collections</translation>
+    </message>
+    <message>
+        <source>--collection goes with bank or list</source>
+        <translation>--collection gehört zu bank oder list</translation>
+    </message>
+    <message>
+        <source>collections takes no argument</source>
+        <translation>collections nimmt kein Argument</translation>
+    </message>
+    <message>
+        <source>collection takes add or remove, a name and patch ids</source>
+        <translation>collection nimmt add oder remove, einen Namen und Patch-IDs</translation>
+    </message>
+    <message>
+        <source>'%1' is no patch id</source>
+        <translation>'%1' ist keine Patch-ID</translation>
+    </message>
+    <message>
+        <source>bank takes --collection NAME and one output file</source>
+        <translation>bank nimmt --collection NAME und eine Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>no library directory at %1
+</source>
+        <translation>kein Bibliotheksordner in %1
+</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,10 @@
         <source>New &amp;Bank from Collection</source>
         <translation>Nuevo &amp;banco desde la colección</translation>
     </message>
+    <message>
+        <source>Show all patches or one collection; drop patches on a collection to add them</source>
+        <translation>Mostrar todos los patches o una colección; suelta patches sobre una colección para añadirlos</translation>
+    </message>
 </context>
 <context>
     <name>CollectionChooserModel</name>
@@ -43,6 +47,161 @@
     <message>
         <source>Collection %1, %2 patches; drop patches here to add them</source>
         <translation>Colección %1, %2 patches; suelta patches aquí para añadirlos</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommands</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>1 patch</source>
+        <translation>1 patch</translation>
+    </message>
+    <message>
+        <source>%1 patches</source>
+        <translation>%1 patches</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Colección</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>A collection needs a name.</source>
+        <translation>Una colección necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>There is already a collection named %1.</source>
+        <translation>Ya hay una colección llamada %1.</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Nueva colección</translation>
+    </message>
+    <message>
+        <source>New collection %1</source>
+        <translation>Nueva colección %1</translation>
+    </message>
+    <message>
+        <source>New collection %1 with %2</source>
+        <translation>Nueva colección %1 con %2</translation>
+    </message>
+    <message>
+        <source>Rename Collection</source>
+        <translation>Renombrar colección</translation>
+    </message>
+    <message>
+        <source>Renamed collection %1 to %2</source>
+        <translation>Colección %1 renombrada a %2</translation>
+    </message>
+    <message>
+        <source>Deleted collection %1; its %2 stay in the library. Undo brings it back.</source>
+        <translation>Colección %1 eliminada; sus %2 siguen en la biblioteca. Deshacer la recupera.</translation>
+    </message>
+    <message>
+        <source>Added %1 to %2</source>
+        <translation>%1 añadido(s) a %2</translation>
+    </message>
+    <message>
+        <source>Removed %1 from %2; they stay in the library</source>
+        <translation>%1 quitado(s) de %2; siguen en la biblioteca</translation>
+    </message>
+    <message>
+        <source>New bank from %1: %2</source>
+        <translation>Nuevo banco desde %1: %2</translation>
+    </message>
+    <message>
+        <source>; the bank holds %1 slots, so the last %2 of the collection are not in it</source>
+        <translation>; el banco tiene %1 posiciones, así que los últimos %2 de la colección no están en él</translation>
+    </message>
+    <message>
+        <source>; %1 left out because their files could not be read</source>
+        <translation>; %1 omitido(s) porque no se pudieron leer sus archivos</translation>
+    </message>
+    <message>
+        <source>Save Bank as Collection</source>
+        <translation>Guardar el banco como colección</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Saved the bank as collection %1 (%2)</source>
+        <translation>Banco guardado como colección %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionMembersChange</name>
+    <message>
+        <source>no collection named %1</source>
+        <translation>ninguna colección se llama %1</translation>
+    </message>
+    <message>
+        <source>no patch %1 in the library; nothing changed</source>
+        <translation>ningún patch %1 en la biblioteca; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>%1 cannot name a collection</source>
+        <translation>%1 no puede ser el nombre de una colección</translation>
+    </message>
+    <message>
+        <source>patch %1 is not in %2; nothing changed</source>
+        <translation>el patch %1 no está en %2; no se cambió nada</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionMenuEntries</name>
+    <message>
+        <source>New &amp;Bank from Collection</source>
+        <translation>Nuevo &amp;banco desde la colección</translation>
+    </message>
+    <message>
+        <source>Save Bank as Co&amp;llection...</source>
+        <translation>Guardar el banco como co&amp;lección…</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Collection</source>
+        <translation>Añadir a la &amp;colección</translation>
+    </message>
+    <message>
+        <source>Remove from Collec&amp;tion</source>
+        <translation>Qui&amp;tar de la colección</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionMenus</name>
+    <message>
+        <source>&amp;New Collection...</source>
+        <translation>&amp;Nueva colección…</translation>
+    </message>
+    <message>
+        <source>No collection yet</source>
+        <translation>Todavía no hay colecciones</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionView</name>
+    <message>
+        <source>1 of them is not in the collection “%1”; Delete takes it out of the library as well.</source>
+        <translation>1 de ellos no está en la colección «%1»; Eliminar también lo quita de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>%1 of them are not in the collection “%2”; Delete takes them out of the library as well.</source>
+        <translation>%1 de ellos no están en la colección «%2»; Eliminar también los quita de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Collection</source>
+        <translation>&amp;Añadir a la colección</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Collection</source>
+        <translation>&amp;Quitar de la colección</translation>
     </message>
 </context>
 <context>
@@ -106,6 +265,124 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>HandedOverCollectionChange</name>
+    <message>
+        <source>the application could not read the collection change it was sent</source>
+        <translation>la aplicación no pudo leer el cambio de colección que se le envió</translation>
+    </message>
+    <message>
+        <source>; nothing changed</source>
+        <translation>; no se cambió nada</translation>
+    </message>
+    <message>
+        <source>the library could not be saved in %1: %2; the application keeps the change and saves it as soon as it can</source>
+        <translation>no se pudo guardar la biblioteca en %1: %2; la aplicación conserva el cambio y lo guarda en cuanto pueda</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCollectionsCommand</name>
+    <message>
+        <source>too many patch ids for one change; give fewer at a time
+</source>
+        <translation>demasiados identificadores de patch para un cambio; indica menos a la vez
+</translation>
+    </message>
+    <message>
+        <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; 'ravlo-prst library collections' shows what the library holds
+</source>
+        <translation>entregado, resultado desconocido: el programa que tiene la biblioteca aceptó el cambio pero no respondió a tiempo; 'ravlo-prst library collections' muestra lo que contiene la biblioteca
+</translation>
+    </message>
+    <message>
+        <source>the library in %1 is in use by another program that cannot be reached; nothing changed
+</source>
+        <translation>la biblioteca de %1 está en uso por otro programa al que no se puede llegar; no se cambió nada
+</translation>
+    </message>
+    <message>
+        <source>cannot lock the library in %1: %2
+</source>
+        <translation>no se puede bloquear la biblioteca de %1: %2
+</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read
+</source>
+        <translation>no se puede leer el documento de la biblioteca de %1
+</translation>
+    </message>
+    <message>
+        <source>the collections of %1 cannot be read
+</source>
+        <translation>no se pueden leer las colecciones de %1
+</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read; nothing changed
+</source>
+        <translation>no se puede leer el documento de la biblioteca de %1; no se cambió nada
+</translation>
+    </message>
+    <message>
+        <source>the library could not be saved in %1%2
+</source>
+        <translation>no se pudo guardar la biblioteca en %1%2
+</translation>
+    </message>
+    <message>
+        <source>no collection named %1
+</source>
+        <translation>ninguna colección se llama %1
+</translation>
+    </message>
+    <message>
+        <source>the library has no default patch to fill the other slots
+</source>
+        <translation>la biblioteca no tiene un patch predeterminado para llenar las demás posiciones
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2
+</source>
+        <translation>no se puede escribir %1: %2
+</translation>
+    </message>
+    <message>
+        <source>no collection named %1</source>
+        <translation>ninguna colección se llama %1</translation>
+    </message>
+    <message>
+        <source>--json goes with collections</source>
+        <translation>--json va con collections</translation>
+    </message>
+    <message>
+        <source>--collection goes with bank or list</source>
+        <translation>--collection va con bank o list</translation>
+    </message>
+    <message>
+        <source>collections takes no argument</source>
+        <translation>collections no admite argumentos</translation>
+    </message>
+    <message>
+        <source>collection takes add or remove, a name and patch ids</source>
+        <translation>collection admite add o remove, un nombre e identificadores de patch</translation>
+    </message>
+    <message>
+        <source>'%1' is no patch id</source>
+        <translation>'%1' no es un identificador de patch</translation>
+    </message>
+    <message>
+        <source>bank takes --collection NAME and one output file</source>
+        <translation>bank admite --collection NAME y un archivo de salida</translation>
+    </message>
+    <message>
+        <source>no library directory at %1
+</source>
+        <translation>no hay carpeta de biblioteca en %1
+</translation>
     </message>
 </context>
 <context>

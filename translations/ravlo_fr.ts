@@ -29,6 +29,10 @@
         <source>New &amp;Bank from Collection</source>
         <translation>Nouvelle &amp;banque depuis la collection</translation>
     </message>
+    <message>
+        <source>Show all patches or one collection; drop patches on a collection to add them</source>
+        <translation>Afficher tous les patchs ou une collection ; déposez des patchs sur une collection pour les y ajouter</translation>
+    </message>
 </context>
 <context>
     <name>CollectionChooserModel</name>
@@ -43,6 +47,161 @@
     <message>
         <source>Collection %1, %2 patches; drop patches here to add them</source>
         <translation>Collection %1, %2 patchs ; déposez des patchs ici pour les ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionCommands</name>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>1 patch</source>
+        <translation>1 patch</translation>
+    </message>
+    <message>
+        <source>%1 patches</source>
+        <translation>%1 patchs</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>A collection needs a name.</source>
+        <translation>Une collection a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>There is already a collection named %1.</source>
+        <translation>Il existe déjà une collection nommée %1.</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Nouvelle collection</translation>
+    </message>
+    <message>
+        <source>New collection %1</source>
+        <translation>Nouvelle collection %1</translation>
+    </message>
+    <message>
+        <source>New collection %1 with %2</source>
+        <translation>Nouvelle collection %1 avec %2</translation>
+    </message>
+    <message>
+        <source>Rename Collection</source>
+        <translation>Renommer la collection</translation>
+    </message>
+    <message>
+        <source>Renamed collection %1 to %2</source>
+        <translation>Collection %1 renommée en %2</translation>
+    </message>
+    <message>
+        <source>Deleted collection %1; its %2 stay in the library. Undo brings it back.</source>
+        <translation>Collection %1 supprimée ; ses %2 restent dans la bibliothèque. Annuler la rétablit.</translation>
+    </message>
+    <message>
+        <source>Added %1 to %2</source>
+        <translation>%1 ajouté(s) à %2</translation>
+    </message>
+    <message>
+        <source>Removed %1 from %2; they stay in the library</source>
+        <translation>%1 retiré(s) de %2 ; ils restent dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>New bank from %1: %2</source>
+        <translation>Nouvelle banque depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>; the bank holds %1 slots, so the last %2 of the collection are not in it</source>
+        <translation> ; la banque a %1 emplacements, les %2 derniers de la collection n’y sont donc pas</translation>
+    </message>
+    <message>
+        <source>; %1 left out because their files could not be read</source>
+        <translation> ; %1 laissé(s) de côté car leurs fichiers n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>Save Bank as Collection</source>
+        <translation>Enregistrer la banque comme collection</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banque</translation>
+    </message>
+    <message>
+        <source>Saved the bank as collection %1 (%2)</source>
+        <translation>Banque enregistrée comme collection %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionMembersChange</name>
+    <message>
+        <source>no collection named %1</source>
+        <translation>aucune collection nommée %1</translation>
+    </message>
+    <message>
+        <source>no patch %1 in the library; nothing changed</source>
+        <translation>aucun patch %1 dans la bibliothèque ; rien n’a changé</translation>
+    </message>
+    <message>
+        <source>%1 cannot name a collection</source>
+        <translation>%1 ne peut pas nommer une collection</translation>
+    </message>
+    <message>
+        <source>patch %1 is not in %2; nothing changed</source>
+        <translation>le patch %1 n’est pas dans %2 ; rien n’a changé</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionMenuEntries</name>
+    <message>
+        <source>New &amp;Bank from Collection</source>
+        <translation>Nouvelle &amp;banque depuis la collection</translation>
+    </message>
+    <message>
+        <source>Save Bank as Co&amp;llection...</source>
+        <translation>Enregistrer la banque comme co&amp;llection…</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Collection</source>
+        <translation>Ajouter à la &amp;collection</translation>
+    </message>
+    <message>
+        <source>Remove from Collec&amp;tion</source>
+        <translation>Re&amp;tirer de la collection</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionMenus</name>
+    <message>
+        <source>&amp;New Collection...</source>
+        <translation>&amp;Nouvelle collection…</translation>
+    </message>
+    <message>
+        <source>No collection yet</source>
+        <translation>Aucune collection pour l’instant</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionView</name>
+    <message>
+        <source>1 of them is not in the collection “%1”; Delete takes it out of the library as well.</source>
+        <translation>1 d’entre eux n’est pas dans la collection « %1 » ; Supprimer le retire aussi de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 of them are not in the collection “%2”; Delete takes them out of the library as well.</source>
+        <translation>%1 d’entre eux ne sont pas dans la collection « %2 » ; Supprimer les retire aussi de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Collection</source>
+        <translation>&amp;Ajouter à la collection</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Collection</source>
+        <translation>&amp;Retirer de la collection</translation>
     </message>
 </context>
 <context>
@@ -106,6 +265,124 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HandedOverCollectionChange</name>
+    <message>
+        <source>the application could not read the collection change it was sent</source>
+        <translation>l’application n’a pas pu lire la modification de collection qu’on lui a envoyée</translation>
+    </message>
+    <message>
+        <source>; nothing changed</source>
+        <translation> ; rien n’a changé</translation>
+    </message>
+    <message>
+        <source>the library could not be saved in %1: %2; the application keeps the change and saves it as soon as it can</source>
+        <translation>la bibliothèque n’a pas pu être enregistrée dans %1 : %2 ; l’application garde la modification et l’enregistre dès qu’elle le peut</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCollectionsCommand</name>
+    <message>
+        <source>too many patch ids for one change; give fewer at a time
+</source>
+        <translation>trop d’identifiants de patch pour une seule modification ; donnez-en moins à la fois
+</translation>
+    </message>
+    <message>
+        <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; 'ravlo-prst library collections' shows what the library holds
+</source>
+        <translation>transmis, résultat inconnu : le programme qui tient la bibliothèque a pris la modification mais n’a pas répondu à temps ; 'ravlo-prst library collections' montre ce que contient la bibliothèque
+</translation>
+    </message>
+    <message>
+        <source>the library in %1 is in use by another program that cannot be reached; nothing changed
+</source>
+        <translation>la bibliothèque de %1 est utilisée par un autre programme injoignable ; rien n’a changé
+</translation>
+    </message>
+    <message>
+        <source>cannot lock the library in %1: %2
+</source>
+        <translation>impossible de verrouiller la bibliothèque de %1 : %2
+</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read
+</source>
+        <translation>le document de la bibliothèque de %1 ne peut pas être lu
+</translation>
+    </message>
+    <message>
+        <source>the collections of %1 cannot be read
+</source>
+        <translation>les collections de %1 ne peuvent pas être lues
+</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read; nothing changed
+</source>
+        <translation>le document de la bibliothèque de %1 ne peut pas être lu ; rien n’a changé
+</translation>
+    </message>
+    <message>
+        <source>the library could not be saved in %1%2
+</source>
+        <translation>la bibliothèque n’a pas pu être enregistrée dans %1%2
+</translation>
+    </message>
+    <message>
+        <source>no collection named %1
+</source>
+        <translation>aucune collection nommée %1
+</translation>
+    </message>
+    <message>
+        <source>the library has no default patch to fill the other slots
+</source>
+        <translation>la bibliothèque n’a pas de patch par défaut pour remplir les autres emplacements
+</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2
+</source>
+        <translation>impossible d’écrire %1 : %2
+</translation>
+    </message>
+    <message>
+        <source>no collection named %1</source>
+        <translation>aucune collection nommée %1</translation>
+    </message>
+    <message>
+        <source>--json goes with collections</source>
+        <translation>--json va avec collections</translation>
+    </message>
+    <message>
+        <source>--collection goes with bank or list</source>
+        <translation>--collection va avec bank ou list</translation>
+    </message>
+    <message>
+        <source>collections takes no argument</source>
+        <translation>collections ne prend aucun argument</translation>
+    </message>
+    <message>
+        <source>collection takes add or remove, a name and patch ids</source>
+        <translation>collection prend add ou remove, un nom et des identifiants de patch</translation>
+    </message>
+    <message>
+        <source>'%1' is no patch id</source>
+        <translation>'%1' n’est pas un identifiant de patch</translation>
+    </message>
+    <message>
+        <source>bank takes --collection NAME and one output file</source>
+        <translation>bank prend --collection NAME et un fichier de sortie</translation>
+    </message>
+    <message>
+        <source>no library directory at %1
+</source>
+        <translation>aucun dossier de bibliothèque à %1
+</translation>
     </message>
 </context>
 <context>

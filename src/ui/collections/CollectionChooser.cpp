@@ -20,9 +20,11 @@ CollectionChooser::CollectionChooser(RavloLibrary& library, CollectionCommands& 
       m_model(new CollectionChooserModel(library, this))
 {
     setObjectName(QStringLiteral("collectionChooser"));
-    Accessibility::describe(this, QCoreApplication::translate("CollectionChooser", "Collections"),
-                            QStringLiteral("Show all patches or one collection; drop patches on a collection "
-                                           "to add them"));
+    Accessibility::describe(
+        this, QCoreApplication::translate("CollectionChooser", "Collections"),
+        QCoreApplication::translate("CollectionChooser",
+                                    "Show all patches or one collection; drop patches on a collection "
+                                    "to add them"));
     setModel(m_model);
     setFlow(QListView::LeftToRight);
     setWrapping(false);

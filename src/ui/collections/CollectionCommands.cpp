@@ -12,6 +12,7 @@
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/LibraryUndoStack.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QWidget>
@@ -20,12 +21,13 @@ namespace {
 
 QString quoted(const QString& name)
 {
-    return QStringLiteral("\u201c%1\u201d").arg(name);
+    return QCoreApplication::translate("CollectionCommands", "“%1”").arg(name);
 }
 
 QString patchCount(qsizetype n)
 {
-    return n == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(n);
+    return n == 1 ? QCoreApplication::translate("CollectionCommands", "1 patch")
+                  : QCoreApplication::translate("CollectionCommands", "%1 patches").arg(n);
 }
 
 } // namespace
@@ -44,7 +46,8 @@ CollectionCommands::CollectionCommands(RavloLibrary& library, LibraryStorage& st
         return ok ? std::optional<QString>(text) : std::nullopt;
     };
     m_refuse = [this](const QString& why) {
-        QMessageBox::warning(m_dialogParent, QStringLiteral("Collection"), why);
+        QMessageBox::warning(m_dialogParent, QCoreApplication::translate("CollectionCommands", "Collection"),
+                             why);
     };
 }
 
@@ -75,18 +78,20 @@ QString CollectionCommands::nameOf(quint64 collection) const
 std::optional<QString> CollectionCommands::askName(const QString& title, const QString& suggested,
                                                    std::optional<quint64> renaming)
 {
-    const std::optional<QString> answer = m_ask(title, QStringLiteral("Name:"), suggested);
+    const std::optional<QString> answer =
+        m_ask(title, QCoreApplication::translate("CollectionCommands", "Name:"), suggested);
     if (!answer) {
         return std::nullopt;
     }
     const QString name = PatchCollections::cleanName(*answer);
     if (name.isEmpty()) {
-        m_refuse(QStringLiteral("A collection needs a name."));
+        m_refuse(QCoreApplication::translate("CollectionCommands", "A collection needs a name."));
         return std::nullopt;
     }
     const PatchCollection* holder = m_library.collections().findByName(name);
     if (holder && (!renaming || holder->id != *renaming)) {
-        m_refuse(QStringLiteral("There is already a collection named %1.").arg(quoted(holder->name)));
+        m_refuse(QCoreApplication::translate("CollectionCommands", "There is already a collection named %1.")
+                     .arg(quoted(holder->name)));
         return std::nullopt;
     }
     return name;
@@ -94,9 +99,10 @@ std::optional<QString> CollectionCommands::askName(const QString& title, const Q
 
 std::optional<quint64> CollectionCommands::create(const QList<PatchId>& patches)
 {
-    const std::optional<QString> name =
-        askName(QStringLiteral("New Collection"),
-                m_library.collections().freeName(QStringLiteral("New Collection")), std::nullopt);
+    const std::optional<QString> name = askName(
+        QCoreApplication::translate("CollectionCommands", "New Collection"),
+        m_library.collections().freeName(QCoreApplication::translate("CollectionCommands", "New Collection")),
+        std::nullopt);
     if (!name) {
         return std::nullopt;
     }
@@ -110,10 +116,10 @@ std::optional<quint64> CollectionCommands::create(const QList<PatchId>& patches)
         return std::nullopt;
     }
     m_history.push(std::move(step));
-    m_status(
-        patches.isEmpty()
-            ? QStringLiteral("New collection %1").arg(quoted(*name))
-            : QStringLiteral("New collection %1 with %2").arg(quoted(*name), patchCount(patches.size())));
+    m_status(patches.isEmpty()
+                 ? QCoreApplication::translate("CollectionCommands", "New collection %1").arg(quoted(*name))
+                 : QCoreApplication::translate("CollectionCommands", "New collection %1 with %2")
+                       .arg(quoted(*name), patchCount(patches.size())));
     return id;
 }
 
@@ -123,7 +129,8 @@ void CollectionCommands::rename(quint64 collection)
     if (before.isEmpty()) {
         return;
     }
-    const std::optional<QString> name = askName(QStringLiteral("Rename Collection"), before, collection);
+    const std::optional<QString> name =
+        askName(QCoreApplication::translate("CollectionCommands", "Rename Collection"), before, collection);
     if (!name) {
         return;
     }
@@ -132,7 +139,8 @@ void CollectionCommands::rename(quint64 collection)
         [&](PatchCollections& all) { return all.rename(collection, *name, RavloPatch::nowSeconds()); });
     if (step) {
         m_history.push(std::move(step));
-        m_status(QStringLiteral("Renamed collection %1 to %2").arg(quoted(before), quoted(*name)));
+        m_status(QCoreApplication::translate("CollectionCommands", "Renamed collection %1 to %2")
+                     .arg(quoted(before), quoted(*name)));
     }
 }
 
@@ -148,7 +156,9 @@ void CollectionCommands::remove(quint64 collection)
                                         [&](PatchCollections& all) { return all.remove(collection); });
     if (step) {
         m_history.push(std::move(step));
-        m_status(QStringLiteral("Deleted collection %1; its %2 stay in the library. Undo brings it back.")
+        m_status(QCoreApplication::translate(
+                     "CollectionCommands",
+                     "Deleted collection %1; its %2 stay in the library. Undo brings it back.")
                      .arg(quoted(name), patchCount(count)));
     }
 }
@@ -164,8 +174,8 @@ void CollectionCommands::add(quint64 collection, const QList<PatchId>& patches, 
         });
     if (step) {
         m_history.push(std::move(step));
-        m_status(
-            QStringLiteral("Added %1 to %2").arg(patchCount(patches.size()), quoted(nameOf(collection))));
+        m_status(QCoreApplication::translate("CollectionCommands", "Added %1 to %2")
+                     .arg(patchCount(patches.size()), quoted(nameOf(collection))));
     }
 }
 
@@ -204,7 +214,8 @@ void CollectionCommands::addDropped(quint64 collection, const QList<Transferable
         },
         CollectionStep::title(CollectionStep::Change::addPatches));
     if (!ids.isEmpty()) {
-        m_status(QStringLiteral("Added %1 to %2").arg(patchCount(ids.size()), quoted(nameOf(collection))));
+        m_status(QCoreApplication::translate("CollectionCommands", "Added %1 to %2")
+                     .arg(patchCount(ids.size()), quoted(nameOf(collection))));
     }
 }
 
@@ -215,8 +226,9 @@ void CollectionCommands::removePlaces(quint64 collection, const QList<qsizetype>
         [&](PatchCollections& all) { return all.removeAt(collection, places, RavloPatch::nowSeconds()); });
     if (step) {
         m_history.push(std::move(step));
-        m_status(QStringLiteral("Removed %1 from %2; they stay in the library")
-                     .arg(patchCount(places.size()), quoted(nameOf(collection))));
+        m_status(
+            QCoreApplication::translate("CollectionCommands", "Removed %1 from %2; they stay in the library")
+                .arg(patchCount(places.size()), quoted(nameOf(collection))));
     }
 }
 
@@ -244,14 +256,18 @@ void CollectionCommands::newBank(quint64 collection, RavloContent& content)
         // The bank's own alert asks for a default patch.
         return;
     }
-    QString text = QStringLiteral("New bank from %1: %2").arg(quoted(chosen.name), patchCount(result.placed));
+    QString text = QCoreApplication::translate("CollectionCommands", "New bank from %1: %2")
+                       .arg(quoted(chosen.name), patchCount(result.placed));
     if (result.beyondLastSlot > 0) {
-        text += QStringLiteral("; the bank holds %1 slots, so the last %2 of the collection are not in it")
+        text += QCoreApplication::translate(
+                    "CollectionCommands",
+                    "; the bank holds %1 slots, so the last %2 of the collection are not in it")
                     .arg(content.ravloContentPatchList().size())
                     .arg(patchCount(result.beyondLastSlot));
     }
     if (result.withoutSound > 0) {
-        text += QStringLiteral("; %1 left out because their files could not be read")
+        text += QCoreApplication::translate("CollectionCommands",
+                                            "; %1 left out because their files could not be read")
                     .arg(patchCount(result.withoutSound));
     }
     m_status(text);
@@ -264,8 +280,9 @@ std::optional<quint64> CollectionCommands::saveBank(RavloContent& content)
         return std::nullopt;
     }
     const std::optional<QString> name =
-        askName(QStringLiteral("Save Bank as Collection"),
-                m_library.collections().freeName(QStringLiteral("Bank")), std::nullopt);
+        askName(QCoreApplication::translate("CollectionCommands", "Save Bank as Collection"),
+                m_library.collections().freeName(QCoreApplication::translate("CollectionCommands", "Bank")),
+                std::nullopt);
     if (!name) {
         return std::nullopt;
     }
@@ -302,11 +319,11 @@ std::optional<quint64> CollectionCommands::saveBank(RavloContent& content)
                 m_storage.delayedSave(m_library);
             }
         },
-        QStringLiteral("Save Bank as Collection"));
+        QCoreApplication::translate("CollectionCommands", "Save Bank as Collection"));
     if (id == 0) {
         return std::nullopt;
     }
-    m_status(QStringLiteral("Saved the bank as collection %1 (%2)")
+    m_status(QCoreApplication::translate("CollectionCommands", "Saved the bank as collection %1 (%2)")
                  .arg(quoted(*name), patchCount(m_library.collections().find(id)->patches.size())));
     return id;
 }

@@ -9,13 +9,15 @@
 #include "ui/collections/CollectionView.h"
 #include "ui/library/RavloLibraryView.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace CollectionMenuEntries {
 
 void addToFileMenu(QMenu* file, RavloLibrary& library, const Pane& pane, const Bank& bank)
 {
-    QMenu* newBank = file->addMenu(QStringLiteral("New &Bank from Collection"));
+    QMenu* newBank =
+        file->addMenu(QCoreApplication::translate("CollectionMenuEntries", "New &Bank from Collection"));
     newBank->setObjectName(QStringLiteral("newBankFromCollection"));
     QObject::connect(newBank, &QMenu::aboutToShow, newBank, [newBank, &library, pane, bank] {
         CollectionMenus::fillNewBank(newBank, library, [pane, bank](quint64 id) {
@@ -26,7 +28,8 @@ void addToFileMenu(QMenu* file, RavloLibrary& library, const Pane& pane, const B
             }
         });
     });
-    QAction* save = file->addAction(QStringLiteral("Save Bank as Co&llection..."));
+    QAction* save =
+        file->addAction(QCoreApplication::translate("CollectionMenuEntries", "Save Bank as Co&llection..."));
     save->setObjectName(QStringLiteral("saveBankAsCollection"));
     QObject::connect(save, &QAction::triggered, save, [pane, bank] {
         RavloLibraryView* view = pane();
@@ -43,14 +46,15 @@ void addToFileMenu(QMenu* file, RavloLibrary& library, const Pane& pane, const B
 
 void addToLibraryMenu(QMenu* menu, const Pane& pane)
 {
-    QMenu* addTo = menu->addMenu(QStringLiteral("Add to &Collection"));
+    QMenu* addTo = menu->addMenu(QCoreApplication::translate("CollectionMenuEntries", "Add to &Collection"));
     addTo->setObjectName(QStringLiteral("addToCollection"));
     QObject::connect(addTo, &QMenu::aboutToShow, addTo, [addTo, pane] {
         if (RavloLibraryView* view = pane()) {
             view->collectionView()->fillAddTo(addTo);
         }
     });
-    QAction* remove = menu->addAction(QStringLiteral("Remove from Collec&tion"));
+    QAction* remove =
+        menu->addAction(QCoreApplication::translate("CollectionMenuEntries", "Remove from Collec&tion"));
     remove->setObjectName(QStringLiteral("removeFromCollection"));
     QObject::connect(remove, &QAction::triggered, remove, [pane] {
         if (RavloLibraryView* view = pane()) {

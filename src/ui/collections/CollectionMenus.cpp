@@ -6,6 +6,7 @@
 #include "library/RavloLibrary.h"
 #include "ui/collections/CollectionCommands.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -35,7 +36,7 @@ void fillAddTo(QMenu* menu, RavloLibrary& library, CollectionCommands& commands,
     if (!library.collections().isEmpty()) {
         menu->addSeparator();
     }
-    menu->addAction(QStringLiteral("&New Collection..."), &commands,
+    menu->addAction(QCoreApplication::translate("CollectionMenus", "&New Collection..."), &commands,
                     [&commands, patches] { commands.create(patches()); });
 }
 
@@ -47,7 +48,8 @@ void fillNewBank(QMenu* menu, RavloLibrary& library, const std::function<void(qu
         menu->addAction(entryText(collection.name), menu, [newBank, id] { newBank(id); });
     }
     if (library.collections().isEmpty()) {
-        menu->addAction(QStringLiteral("No collection yet"))->setEnabled(false);
+        menu->addAction(QCoreApplication::translate("CollectionMenus", "No collection yet"))
+            ->setEnabled(false);
     }
 }
 

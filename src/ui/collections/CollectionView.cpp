@@ -13,6 +13,7 @@
 #include "ui/history/LibraryUndoStack.h"
 #include "ui/library/LibraryListModel.h"
 
+#include <QCoreApplication>
 #include <QListView>
 #include <QMenu>
 #include <QSet>
@@ -153,12 +154,14 @@ QString CollectionView::outsideShownText() const
         return {};
     }
     if (outside == 1) {
-        return QStringLiteral("1 of them is not in the collection \u201c%1\u201d; Delete takes it out of the "
-                              "library as well.")
+        return QCoreApplication::translate(
+                   "CollectionView", "1 of them is not in the collection “%1”; Delete takes it out of the "
+                                     "library as well.")
             .arg(current->name);
     }
-    return QStringLiteral("%1 of them are not in the collection \u201c%2\u201d; Delete takes them out of the "
-                          "library as well.")
+    return QCoreApplication::translate(
+               "CollectionView", "%1 of them are not in the collection “%2”; Delete takes them out of the "
+                                 "library as well.")
         .arg(outside)
         .arg(current->name);
 }
@@ -166,11 +169,12 @@ QString CollectionView::outsideShownText() const
 void CollectionView::contextMenu(const QPoint& pos)
 {
     QMenu menu(&m_list);
-    QMenu* addTo = menu.addMenu(QStringLiteral("&Add to Collection"));
+    QMenu* addTo = menu.addMenu(QCoreApplication::translate("CollectionView", "&Add to Collection"));
     fillAddTo(addTo);
     if (shown()) {
         QAction* remove =
-            menu.addAction(QStringLiteral("&Remove from Collection"), this, &CollectionView::removeFromShown);
+            menu.addAction(QCoreApplication::translate("CollectionView", "&Remove from Collection"), this,
+                           &CollectionView::removeFromShown);
         remove->setEnabled(!shownPlaces().isEmpty());
     }
     menu.exec(m_list.viewport()->mapToGlobal(pos));
