@@ -339,12 +339,6 @@
 </translation>
     </message>
     <message>
-        <source>the library has no default patch to fill the other slots
-</source>
-        <translation>die Bibliothek hat keinen Standard-Patch, um die übrigen Plätze zu füllen
-</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2
 </source>
         <translation>%1 kann nicht geschrieben werden: %2
@@ -383,6 +377,28 @@
 </source>
         <translation>kein Bibliotheksordner in %1
 </translation>
+    </message>
+    <message>
+        <source>no patch %1 in the library to fill the other slots
+</source>
+        <translation>kein Patch %1 in der Bibliothek, um die übrigen Plätze zu füllen
+</translation>
+    </message>
+    <message>
+        <source>patch %1 is empty and cannot fill the other slots
+</source>
+        <translation>Patch %1 ist leer und kann die übrigen Plätze nicht füllen
+</translation>
+    </message>
+    <message>
+        <source>the library has no default patch to fill the other slots; --default ID names one
+</source>
+        <translation>die Bibliothek hat keinen Standard-Patch, um die übrigen Plätze zu füllen; --default ID nennt einen
+</translation>
+    </message>
+    <message>
+        <source>--default goes with bank and takes a patch id</source>
+        <translation>--default gehört zu bank und nimmt eine Patch-ID</translation>
     </message>
 </context>
 <context>

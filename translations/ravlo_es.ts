@@ -339,12 +339,6 @@
 </translation>
     </message>
     <message>
-        <source>the library has no default patch to fill the other slots
-</source>
-        <translation>la biblioteca no tiene un patch predeterminado para llenar las demás posiciones
-</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2
 </source>
         <translation>no se puede escribir %1: %2
@@ -383,6 +377,28 @@
 </source>
         <translation>no hay carpeta de biblioteca en %1
 </translation>
+    </message>
+    <message>
+        <source>no patch %1 in the library to fill the other slots
+</source>
+        <translation>ningún patch %1 en la biblioteca para llenar las demás posiciones
+</translation>
+    </message>
+    <message>
+        <source>patch %1 is empty and cannot fill the other slots
+</source>
+        <translation>el patch %1 está vacío y no puede llenar las demás posiciones
+</translation>
+    </message>
+    <message>
+        <source>the library has no default patch to fill the other slots; --default ID names one
+</source>
+        <translation>la biblioteca no tiene un patch predeterminado para llenar las demás posiciones; --default ID indica uno
+</translation>
+    </message>
+    <message>
+        <source>--default goes with bank and takes a patch id</source>
+        <translation>--default va con bank y admite un identificador de patch</translation>
     </message>
 </context>
 <context>

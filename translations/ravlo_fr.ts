@@ -339,12 +339,6 @@
 </translation>
     </message>
     <message>
-        <source>the library has no default patch to fill the other slots
-</source>
-        <translation>la bibliothèque n’a pas de patch par défaut pour remplir les autres emplacements
-</translation>
-    </message>
-    <message>
         <source>cannot write %1: %2
 </source>
         <translation>impossible d’écrire %1 : %2
@@ -383,6 +377,28 @@
 </source>
         <translation>aucun dossier de bibliothèque à %1
 </translation>
+    </message>
+    <message>
+        <source>no patch %1 in the library to fill the other slots
+</source>
+        <translation>aucun patch %1 dans la bibliothèque pour remplir les autres emplacements
+</translation>
+    </message>
+    <message>
+        <source>patch %1 is empty and cannot fill the other slots
+</source>
+        <translation>le patch %1 est vide et ne peut pas remplir les autres emplacements
+</translation>
+    </message>
+    <message>
+        <source>the library has no default patch to fill the other slots; --default ID names one
+</source>
+        <translation>la bibliothèque n’a pas de patch par défaut pour remplir les autres emplacements ; --default ID en désigne un
+</translation>
+    </message>
+    <message>
+        <source>--default goes with bank and takes a patch id</source>
+        <translation>--default va avec bank et prend un identifiant de patch</translation>
     </message>
 </context>
 <context>

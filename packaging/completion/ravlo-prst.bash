@@ -27,7 +27,7 @@ _ravlo_prst()
             COMPREPLY=($(compgen -d -- "$cur"))
             return
             ;;
-        --wait | --near)
+        --wait | --near | --collection | --default)
             return
             ;;
     esac
@@ -40,23 +40,28 @@ _ravlo_prst()
             ;;
         library)
             if [ "$COMP_CWORD" -eq 2 ]; then
-                COMPREPLY=($(compgen -W 'list import duplicates backup backups restore merge-driver --help' -- "$cur"))
+                COMPREPLY=($(compgen -W 'list import duplicates backup backups restore merge-driver collections collection bank --help' -- "$cur"))
                 return
             fi
             local options
             case "$action" in
-                list) options='--library --json --check' ;;
+                list) options='--library --json --check --collection' ;;
                 import) options='--library --wait' ;;
                 duplicates) options='--near --json --library' ;;
                 backup | restore) options='--library' ;;
                 merge-driver) options='' ;;
                 backups) options='--library --json --check' ;;
+                collections) options='--library --json' ;;
+                collection) options='--library' ;;
+                bank) options='--library --collection --default' ;;
                 *) return ;;
             esac
             if [[ "$cur" == -* ]]; then
                 COMPREPLY=($(compgen -W "$options --help" -- "$cur"))
-            elif [ "$action" = import ] || [ "$action" = merge-driver ]; then
+            elif [ "$action" = import ] || [ "$action" = merge-driver ] || [ "$action" = bank ]; then
                 _ravlo_prst_files "$cur"
+            elif [ "$action" = collection ] && [ "$prev" = collection ]; then
+                COMPREPLY=($(compgen -W 'add remove' -- "$cur"))
             fi
             ;;
     esac

@@ -128,8 +128,11 @@ int listCollections(LibraryStorageManager& storage, bool json)
                          .arg(collection.patches.size())
                          .arg(Console::printable(collection.name)));
     }
-    Console::out(
-        QStringLiteral("%1 collections in %2\n").arg(collections->size()).arg(storage.libDirectory()));
+    Console::out(QStringLiteral("%1 in %2\n")
+                     .arg(collections->size() == 1
+                              ? QStringLiteral("1 collection")
+                              : QStringLiteral("%1 collections").arg(collections->size()),
+                          storage.libDirectory()));
     return ExitSuccess;
 }
 
@@ -165,7 +168,8 @@ int changeMembers(LibraryStorageManager& storage, const CollectionMembersChange:
     return ExitSuccess;
 }
 
-int bank(LibraryStorageManager& storage, const QString& name, const QString& output)
+int bank(LibraryStorageManager& storage, const QString& name, std::optional<PatchId> filler,
+         const QString& output)
 {
     auto library = storage.decodeLibrary();
     if (storage.readError() || !library) {
@@ -182,11 +186,23 @@ int bank(LibraryStorageManager& storage, const QString& name, const QString& out
         return ExitRefused;
     }
     RavloContent content;
-    const CollectionBank::Result filled = CollectionBank::fill(content, *library, *collection);
+    if (filler && !library->indexOf(*filler)) {
+        Console::err(prefix() +
+                     QCoreApplication::translate("LibraryCollectionsCommand",
+                                                 "no patch %1 in the library to fill the other slots\n")
+                         .arg(*filler));
+        return ExitRefused;
+    }
+    const CollectionBank::Result filled = CollectionBank::fill(content, *library, *collection, filler);
     if (filled.noDefaultPatch) {
-        Console::err(prefix() + QCoreApplication::translate(
-                                    "LibraryCollectionsCommand",
-                                    "the library has no default patch to fill the other slots\n"));
+        Console::err(prefix() +
+                     (filler
+                          ? QCoreApplication::translate("LibraryCollectionsCommand",
+                                                        "patch %1 is empty and cannot fill the other slots\n")
+                                .arg(*filler)
+                          : QCoreApplication::translate("LibraryCollectionsCommand",
+                                                        "the library has no default patch to fill the other "
+                                                        "slots; --default ID names one\n")));
         return ExitRefused;
     }
     GivenPath dialogs(output);
@@ -256,7 +272,13 @@ int run(CommandArguments& arguments)
                                               QStringLiteral("NAME"));
     parser.addOption(libraryOption);
     parser.addOption(jsonOption);
+    const QCommandLineOption defaultOption(
+        QStringLiteral("default"),
+        QStringLiteral("bank: the patch for the slots after the collection (default: the library's default "
+                       "patch)."),
+        QStringLiteral("ID"));
     parser.addOption(collectionOption);
+    parser.addOption(defaultOption);
     parser.addPositionalArgument(QStringLiteral("ACTION"),
                                  QStringLiteral("collections, collection or bank."));
     parser.addPositionalArgument(QStringLiteral("ARGUMENTS"),
@@ -299,6 +321,15 @@ int run(CommandArguments& arguments)
             change.patches.append(id);
         }
     }
+    std::optional<PatchId> filler;
+    if (parser.isSet(defaultOption)) {
+        bool ok = false;
+        filler = parser.value(defaultOption).toULongLong(&ok);
+        if (action != QLatin1String("bank") || !ok) {
+            return arguments.usageError(QCoreApplication::translate(
+                "LibraryCollectionsCommand", "--default goes with bank and takes a patch id"));
+        }
+    }
     if (action == QLatin1String("bank") && (positional.size() != 2 || !parser.isSet(collectionOption))) {
         return arguments.usageError(QCoreApplication::translate(
             "LibraryCollectionsCommand", "bank takes --collection NAME and one output file"));
@@ -323,7 +354,7 @@ int run(CommandArguments& arguments)
         return listCollections(storage, parser.isSet(jsonOption));
     }
     if (action == QLatin1String("bank")) {
-        return bank(storage, parser.value(collectionOption), positional.at(1));
+        return bank(storage, parser.value(collectionOption), filler, positional.at(1));
     }
     return asOneWriter(directory, change, [&] { return changeMembers(storage, change); });
 }

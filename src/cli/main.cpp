@@ -37,13 +37,18 @@ const CliCommand kCommands[] = {
      QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
     {QStringLiteral("library"),
      QStringLiteral(
-         "list [--library DIR] [--json] [--check] | import [--library DIR] [--wait SECONDS] "
+         "list [--library DIR] [--json] [--check] [--collection NAME] | import [--library DIR] [--wait "
+         "SECONDS] "
          "FILE...|FOLDER... | "
          "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
-         "[--library DIR] [--json] [--check] | restore [--library DIR] NAME | merge-driver BASE OURS THEIRS"),
+         "[--library DIR] [--json] [--check] | restore [--library DIR] NAME | merge-driver BASE OURS THEIRS "
+         "| "
+         "collections [--library DIR] [--json] | collection [--library DIR] add|remove NAME ID... | "
+         "bank [--library DIR] --collection NAME [--default ID] OUT.prst"),
      QStringLiteral("List the patches of a library directory, import preset files or folders into it, find "
-                    "the patches that sound the same, back it up, list its backups or restore one, or merge "
-                    "two copies of its document for git"),
+                    "the patches that sound the same, back it up, list its backups or restore one, merge "
+                    "two copies of its document for git, list its collections, add patches to one or "
+                    "remove them, or write a bank of one"),
      runLibraryCommand},
 };
 
@@ -58,7 +63,7 @@ QString usage()
     }
     text += QStringLiteral("\n'ravlo-prst COMMAND --help' describes a command's options.\n"
                            "Exit status: 0 success, 1 input refused or output not written, 2 usage error,\n"
-                           "3 handed over to the program holding the library, result unknown (import).\n");
+                           "3 handed over to the program holding the library, result unknown (import, collection).\n");
     return text;
 }
 

@@ -65,6 +65,7 @@ TEST_F(LibraryCollections, AddingMakesTheCollectionAndTheListingsFollowItsOrder)
     const QStringList lines = linesOf(listed.out);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  3  Gig"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("1 collection in ") + library());
 
     const CliResult json = tool({QStringLiteral("collections"), QStringLiteral("--json")});
     const auto object = nlohmann::json::parse(json.out.toStdString());
@@ -108,6 +109,14 @@ TEST_F(LibraryCollections, RefusalsChangeNothing)
         {{QStringLiteral("list"), QStringLiteral("--collection"), QStringLiteral("Nope")}, 1},
         {{QStringLiteral("bank"), QStringLiteral("--collection"), QStringLiteral("Nope"), path("o.prst")}, 1},
         {{QStringLiteral("bank"), QStringLiteral("--collection"), QStringLiteral("Gig"), path("o.prst")}, 1},
+        // A filler the library does not hold, or given to another action, or no number.
+        {{QStringLiteral("bank"), QStringLiteral("--collection"), QStringLiteral("Gig"),
+          QStringLiteral("--default"), QStringLiteral("12345"), path("o.prst")},
+         1},
+        {{QStringLiteral("collections"), QStringLiteral("--default"), ids[0]}, 2},
+        {{QStringLiteral("bank"), QStringLiteral("--collection"), QStringLiteral("Gig"),
+          QStringLiteral("--default"), QStringLiteral("first"), path("o.prst")},
+         2},
     };
     for (const auto& c : cases) {
         const CliResult run = tool(c.arguments);
@@ -143,6 +152,21 @@ TEST_F(LibraryCollections, TheBankHoldsTheCollectionFromTheFirstSlotAndTheDefaul
         ASSERT_EQ(idOf(slot), ids[0]) << slot;
     }
     EXPECT_EQ(runCli({QStringLiteral("verify"), out}).exitCode, 0);
+
+    // Another patch named for the other slots fills them instead of the default patch.
+    const CliResult filled = tool({QStringLiteral("bank"), QStringLiteral("--collection"),
+                                   QStringLiteral("Set"), QStringLiteral("--default"), ids[3], out});
+    ASSERT_EQ(filled.exitCode, 0) << filled.describe().toStdString();
+    const auto refilled = SPresetFile::fromData(*readBytes(out));
+    ASSERT_TRUE(refilled);
+    const auto refilledId = [&](int slot) {
+        return QString::number(
+            RavloPatch(refilled->patches[slot], refilled->userIRs[slot], refilled->headerDesc).id);
+    };
+    EXPECT_EQ(refilledId(0), ids[4]);
+    EXPECT_EQ(refilledId(1), ids[2]);
+    EXPECT_EQ(refilledId(2), ids[3]);
+    EXPECT_EQ(refilledId(98), ids[3]);
 }
 
 TEST_F(LibraryCollections, ALibraryAnotherProgramHoldsIsNotChanged)

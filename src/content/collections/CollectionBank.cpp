@@ -8,12 +8,13 @@
 #include "library/collections/PatchCollection.h"
 
 CollectionBank::Result CollectionBank::fill(RavloContent& content, RavloLibrary& library,
-                                            const PatchCollection& collection)
+                                            const PatchCollection& collection, std::optional<PatchId> filler)
 {
     Result result;
     // The slotCount take the patches' blocks: any still being read are waited for.
     library.requireBlocks();
-    const std::optional<RavloPatch> fill = library.getPatchFromId(library.defaultPatch()).patch;
+    const std::optional<RavloPatch> fill =
+        library.getPatchFromId(filler ? filler : library.defaultPatch()).patch;
     if (!fill || fill->empty) {
         content.setSelectDefault(true);
         result.noDefaultPatch = true;

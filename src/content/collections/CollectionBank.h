@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "library/PatchId.h"
+
 #include <QtGlobal>
+#include <optional>
 
 class RavloContent;
 class RavloLibrary;
@@ -18,7 +21,7 @@ class CollectionBank
 public:
     struct Result
     {
-        // No usable default patch: the content was left as it was and asks for one.
+        // No usable default patch (or filler): the content was left as it was and asks for one.
         bool noDefaultPatch = false;
         qsizetype placed = 0;
         // Patches of the collection past the last slot.
@@ -27,5 +30,7 @@ public:
         qsizetype withoutSound = 0;
     };
 
-    static Result fill(RavloContent& content, RavloLibrary& library, const PatchCollection& collection);
+    // `filler`: the patch for the other slots instead of the library's default patch.
+    static Result fill(RavloContent& content, RavloLibrary& library, const PatchCollection& collection,
+                       std::optional<PatchId> filler = std::nullopt);
 };
