@@ -14,8 +14,8 @@
 
 // Starts the installed application the way the desktop does when a bank file is double-clicked:
 // the Exec line of the installed desktop entry, with the installed program, on a real X server
-// (Xvfb), a scratch HOME, and the application's test report naming what each window's content
-// pane shows once the files given are imported.
+// (Xvfb), a scratch HOME, and the accessibility bus on. What each window's bank shows is read over
+// that bus as a screen reader reads it; then the application is asked to quit as a logout does.
 namespace {
 
 using namespace InstalledPrefix;
@@ -43,8 +43,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_scratch.isValid());
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-            << "xvfb-run is missing: run scripts/install-deps";
+        for (const char* tool : {"xvfb-run", "dbus-run-session", "/usr/libexec/at-spi-bus-launcher"}) {
+            ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                << tool << " is missing: run scripts/install-deps";
+        }
         m_dir = QDir(m_scratch.path());
         ASSERT_TRUE(m_dir.mkpath(QStringLiteral("home/.config")));
         ASSERT_TRUE(m_dir.mkpath(QStringLiteral("runtime")));
@@ -70,7 +72,12 @@ protected:
                    QFileInfo(bin(QStringLiteral("x"))).path() + u':' + env.value(QStringLiteral("PATH")));
         // Under the sanitizers the toolkit's process-lifetime allocations are not leaks of ours.
         env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        env.insert(QStringLiteral("RAVLO_TEST_REPORT"), m_dir.filePath(QStringLiteral("report.txt")));
+        // The accessibility bridge on, in the texts as written.
+        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("0"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LANGUAGE"));
         return env;
     }
 
@@ -86,11 +93,11 @@ TEST_P(InstalledApplication, ShowsThePatchesOfEachFileInItsWindow)
     for (const Bank& bank : GetParam().banks) {
         const QString path = m_dir.filePath(bank.file);
         ASSERT_TRUE(TestBanks::write(path, bank.names, seed++));
-        const qsizetype window = files.size();
         files.append(path);
+        // Each window is titled after its file; a slot is read as its number and the patch's name.
         for (qsizetype slot = 0; slot < bank.names.size(); ++slot) {
-            expected.append(QStringLiteral("%1 %2.%3 %4")
-                                .arg(window)
+            expected.append(QStringLiteral("%1 — Ravlo Library Manager\t%2.%3 %4")
+                                .arg(bank.file)
                                 .arg(slot / 3 + 1)
                                 .arg(slot % 3 + 1)
                                 .arg(bank.names.at(slot)));
@@ -106,16 +113,51 @@ TEST_P(InstalledApplication, ShowsThePatchesOfEachFileInItsWindow)
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     (*command)[0] = program;
 
-    const QStringList xvfbArgs = QStringList{QStringLiteral("-a"), QStringLiteral("-s"),
-                                             QStringLiteral("-screen 0 1280x800x24 -nolisten tcp")} +
-                                 *command;
-    const ProcessResult result = run(QStringLiteral("xvfb-run"), xvfbArgs, environment(), 120000);
+    // The bus, the application, the reader; then SIGTERM, after which the application must end by
+    // itself with status 0. The reader's lines go to the standard output, the statuses after them.
+    const QString session = QStringLiteral(R"(
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+        bus=$!
+        sleep 1
+        reader="$1" windows="$2"
+        shift 2
+        "$@" >/dev/null 2>"$HOME/app.err" &
+        app=$!
+        /usr/bin/python3 "$reader" ravlo-library-manager "$windows" 60
+        echo "reader $?"
+        kill -TERM "$app"
+        wait "$app"
+        echo "application $?"
+        kill "$bus" 2>/dev/null
+        exit 0)");
+    const QStringList args = QStringList{QStringLiteral("-a"),
+                                         QStringLiteral("-s"),
+                                         QStringLiteral("-screen 0 1280x800x24 -nolisten tcp"),
+                                         QStringLiteral("dbus-run-session"),
+                                         QStringLiteral("--"),
+                                         QStringLiteral("bash"),
+                                         QStringLiteral("-c"),
+                                         session,
+                                         QStringLiteral("_"),
+                                         QStringLiteral(RAVLO_BANK_SLOT_READER),
+                                         QString::number(GetParam().banks.size())} +
+                             *command;
+    const ProcessResult result = run(QStringLiteral("xvfb-run"), args, environment(), 180000);
     ASSERT_TRUE(result.finished) << result.err.toStdString();
-    EXPECT_EQ(result.exitCode, 0) << result.out.toStdString() << result.err.toStdString();
-
-    const QByteArray report = readAll(m_dir.filePath(QStringLiteral("report.txt")));
-    ASSERT_FALSE(report.isEmpty()) << "no test report was written\n" << result.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(report).split(u'\n', Qt::SkipEmptyParts), expected) << report.toStdString();
+    const QString appErr = QString::fromUtf8(readAll(m_dir.filePath(QStringLiteral("home/app.err"))));
+    QStringList lines = QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2) << result.err.toStdString();
+    const QString exited = lines.takeLast();
+    const QString read = lines.takeLast();
+    EXPECT_EQ(read, QStringLiteral("reader 0")) << result.err.toStdString() << appErr.toStdString();
+    EXPECT_EQ(exited, QStringLiteral("application 0")) << appErr.toStdString();
+    // What a screen reader hears of each slot: its number and name, then the badges.
+    for (QString& line : lines) {
+        line = line.section(u',', 0, 0);
+    }
+    lines.sort();
+    expected.sort();
+    EXPECT_EQ(lines.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

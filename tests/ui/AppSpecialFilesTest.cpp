@@ -35,7 +35,7 @@ TEST(AppSpecialFiles, FilesThatAreNotRegularNeverStopTheStart)
     env.insert(QStringLiteral("RAVLO_TEST_REPORT"), report);
     QProcess app;
     app.setProcessEnvironment(env);
-    app.start(QStringLiteral(RAVLO_APP_BINARY), {fifo, endless, zero, good});
+    app.start(QStringLiteral(RAVLO_APP_WITH_TEST_HOOKS), {fifo, endless, zero, good});
     const bool finished = app.waitForFinished(60000);
     if (!finished) {
         app.kill();

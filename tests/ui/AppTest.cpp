@@ -6,9 +6,9 @@
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "app/Ravlo_Library_ManagerApp.h"
-#include "app/TestReport.h"
 #include "content/RavloContent.h"
 #include "storage/FolderRevealer.h"
+#include "testapp/TestReport.h"
 #include "ui/content/RavloContentView.h"
 #include "ui/menu/RavloLibraryManagerMenu.h"
 #include "ui/platform/ColorSchemes.h"
@@ -215,7 +215,7 @@ TEST(AppProcessTest, TheApplicationReportsEveryWindowsSlotsAndQuits)
     env.insert(QStringLiteral("RAVLO_TEST_REPORT"), report);
     QProcess app;
     app.setProcessEnvironment(env);
-    app.start(QStringLiteral(RAVLO_APP_BINARY), {a, b});
+    app.start(QStringLiteral(RAVLO_APP_WITH_TEST_HOOKS), {a, b});
     ASSERT_TRUE(app.waitForFinished(60000)) << "the application did not quit by itself";
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0);

@@ -161,7 +161,7 @@ protected:
     {
         env.insert(QStringLiteral("RAVLO_TEST_PENDING_EDIT"), readyFile());
         app.setProcessEnvironment(env);
-        app.start(QStringLiteral(RAVLO_APP_BINARY), QStringList{});
+        app.start(QStringLiteral(RAVLO_APP_WITH_TEST_HOOKS), QStringList{});
         ASSERT_TRUE(app.waitForStarted(10000));
         const QDeadlineTimer deadline(60000);
         while (!QFileInfo::exists(readyFile()) && app.state() == QProcess::Running &&

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/TestReport.h"
+#include "TestReport.h"
 
 #include "content/RavloContent.h"
 #include "ui/window/ContentView.h"

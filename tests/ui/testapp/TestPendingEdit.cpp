@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/TestPendingEdit.h"
+#include "TestPendingEdit.h"
 
 #include "app/Ravlo_Library_ManagerApp.h"
 #include "library/RavloLibrary.h"
