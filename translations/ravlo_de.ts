@@ -1,10 +1,51 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>A librarian for the Ravlo guitar multi-effects device: its .prst bank files, a library of the patches you keep, and new banks made from them.</source>
+        <translation>Eine Patch-Verwaltung für das Gitarren-Multieffektgerät Ravlo: seine .prst-Bankdateien, eine Bibliothek der Patches, die du behältst, und neue Bänke daraus.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Ravlo Library Manager developers.</source>
+        <translation>Copyright © 2026 die Entwickler von Ravlo Library Manager.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with no warranty.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder (nach deiner Wahl) jeder späteren Version. Ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Your library: %1</source>
+        <translation>Deine Bibliothek: %1</translation>
+    </message>
+    <message>
+        <source>About Ravlo Library Manager</source>
+        <translation>Über Ravlo Library Manager</translation>
+    </message>
+</context>
 <context>
     <name>Accessibility</name>
     <message>
         <source>Clear %1</source>
         <translation>%1 leeren</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>ravlo-prst %1: not enough memory
+</source>
+        <translation>ravlo-prst %1: nicht genug Arbeitsspeicher
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst: unknown command &apos;%1&apos;
+
+%2</source>
+        <translation>ravlo-prst: unbekannter Befehl „%1“
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -205,6 +246,36 @@
     </message>
 </context>
 <context>
+    <name>CommandArguments</name>
+    <message>
+        <source>missing argument</source>
+        <translation>Argument fehlt</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Manage the patches of a Ravlo multi-effects device: import its .prst bank files, keep a library of patches, build new banks.</source>
+        <translation>Die Patches eines Ravlo-Multieffektgeräts verwalten: seine .prst-Bankdateien importieren, eine Bibliothek von Patches führen, neue Bänke bauen.</translation>
+    </message>
+    <message>
+        <source>Preset files (.prst) to open, each in a window of its own.</source>
+        <translation>Zu öffnende Preset-Dateien (.prst), jede in einem eigenen Fenster.</translation>
+    </message>
+    <message>
+        <source>
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>
+„%1 --help“ zeigt mehr dazu.
+</translation>
+    </message>
+</context>
+<context>
     <name>ContentListModel</name>
     <message>
         <source>%1.%2 %3%4, firmware version %5</source>
@@ -223,10 +294,234 @@
     </message>
 </context>
 <context>
+    <name>DeleteQuestion</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of them are not shown by the filter</source>
+        <translation>
+            <numerusform>%Ln davon wird vom Filter nicht gezeigt</numerusform>
+            <numerusform>%Ln davon werden vom Filter nicht gezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln patch(es). Undo brings them back.</source>
+        <translation>
+            <numerusform>%Ln Patch gelöscht. „Rückgängig“ holt ihn zurück.</numerusform>
+            <numerusform>%Ln Patches gelöscht. „Rückgängig“ holt sie zurück.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DragPreview</name>
     <message>
         <source>+ %1 more</source>
         <translation>+ %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesWindow</name>
+    <message>
+        <source>Identical sounds only</source>
+        <translation>Nur identische Sounds</translation>
+    </message>
+    <message>
+        <source>Also near-duplicates, up to</source>
+        <translation>Auch Beinahe-Duplikate, bis zu</translation>
+    </message>
+    <message>
+        <source>Percent of the parameter bytes that may differ</source>
+        <translation>Anteil der Parameter-Bytes in Prozent, die abweichen dürfen</translation>
+    </message>
+    <message>
+        <source>different</source>
+        <translation>verschieden</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>In content</source>
+        <translation>In der Bank</translation>
+    </message>
+    <message>
+        <source>Differing bytes</source>
+        <translation>Abweichende Bytes</translation>
+    </message>
+    <message>
+        <source>Groups of duplicates</source>
+        <translation>Gruppen von Duplikaten</translation>
+    </message>
+    <message>
+        <source>Merge into This One</source>
+        <translation>In diesen zusammenführen</translation>
+    </message>
+    <message>
+        <source>Keep the selected patch with its name, give it the flags and comments of its group, and delete the others</source>
+        <translation>Den gewählten Patch mit seinem Namen behalten, ihm die Merkmale und Kommentare seiner Gruppe geben und die anderen löschen</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>Alle zusammenführen</translation>
+    </message>
+    <message>
+        <source>Merge every group into its chosen patch (the one last selected in the group, else its first), as one step that Undo takes back</source>
+        <translation>Jede Gruppe in ihren gewählten Patch zusammenführen (den zuletzt in der Gruppe gewählten, sonst ihren ersten), als ein Schritt, den „Rückgängig“ zurücknimmt</translation>
+    </message>
+    <message>
+        <source>Check Others</source>
+        <translation>Andere abhaken</translation>
+    </message>
+    <message>
+        <source>Check every member of the group but the first in the library&apos;s multi-selection</source>
+        <translation>Jedes Mitglied der Gruppe außer dem ersten in der Mehrfachauswahl der Bibliothek abhaken</translation>
+    </message>
+    <message>
+        <source>Search stopped</source>
+        <translation>Suche abgebrochen</translation>
+    </message>
+    <message>
+        <source>Identical sounds: %1 patches</source>
+        <translation>Identische Sounds: %1 Patches</translation>
+    </message>
+    <message>
+        <source>Near-duplicates: %1 patches</source>
+        <translation>Beinahe-Duplikate: %1 Patches</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft …</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Keine Duplikate gefunden</translation>
+    </message>
+    <message>
+        <source>, %1 patches</source>
+        <translation>, %1 Patches</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <translation>Duplikate zusammenführen</translation>
+    </message>
+    <message>
+        <source>Merged %1 into “%2”. Undo brings it back.</source>
+        <translation>%1 in „%2“ zusammengeführt. „Rückgängig“ holt ihn zurück.</translation>
+    </message>
+    <message>
+        <source>Merged %1 into “%2”. Undo brings them back.</source>
+        <translation>%1 in „%2“ zusammengeführt. „Rückgängig“ holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Merge All Duplicates</source>
+        <translation>Alle Duplikate zusammenführen</translation>
+    </message>
+    <message>
+        <source>Merged %1 into their chosen patches: %2 went. Undo brings them back.</source>
+        <translation>%1 in ihre gewählten Patches zusammengeführt: %2 entfernt. „Rückgängig“ holt sie zurück.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patch(es)</source>
+        <translation>
+            <numerusform>%n Patch</numerusform>
+            <numerusform>%n Patches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group(s)</source>
+        <translation>
+            <numerusform>%n Gruppe</numerusform>
+            <numerusform>%n Gruppen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Duplikate finden</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntries</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Slot %1.%2</source>
+        <translation>Platz %1.%2</translation>
+    </message>
+    <message>
+        <source>%1 Slots</source>
+        <translation>%1 Plätze</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <translation>%1 ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Paste onto %1</source>
+        <translation>Auf %1 einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n Checked Patch(es)</source>
+        <translation>
+            <numerusform>%n abgehakten Patch kopieren</numerusform>
+            <numerusform>%n abgehakte Patches kopieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste into Library</source>
+        <translation>In die Bibliothek einfügen</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
     </message>
 </context>
 <context>
@@ -261,6 +556,21 @@
     </message>
 </context>
 <context>
+    <name>ExtractCommand</name>
+    <message>
+        <source>INDEX must be a patch number from 0, not &apos;%1&apos;</source>
+        <translation>INDEX muss eine Patch-Nummer ab 0 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the file holds no patch</source>
+        <translation>die Datei enthält keinen Patch</translation>
+    </message>
+    <message>
+        <source>INDEX %1 is out of range: the file holds patches 0 to %2</source>
+        <translation>INDEX %1 liegt außerhalb: die Datei enthält die Patches 0 bis %2</translation>
+    </message>
+</context>
+<context>
     <name>FlagAlert</name>
     <message>
         <source>OK</source>
@@ -283,6 +593,159 @@
     </message>
 </context>
 <context>
+    <name>HeldLibraryAlert</name>
+    <message>
+        <source>Could not access to library directory.</source>
+        <translation>Auf den Bibliotheksordner konnte nicht zugegriffen werden.</translation>
+    </message>
+    <message>
+        <source>No backup of the library is whole. %1 makes a record again of every patch file in the folder (names from the patches; comments and flags are not in them).</source>
+        <translation>Keine Sicherung der Bibliothek ist vollständig. „%1“ legt für jede Patch-Datei im Ordner wieder einen Eintrag an (Namen aus den Patches; Kommentare und Merkmale stehen nicht darin).</translation>
+    </message>
+    <message>
+        <source>Restore the library from %1 (%2)?</source>
+        <translation>Bibliothek aus der Sicherung vom %1 (%2) wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The library could not be restored: %1.</source>
+        <translation>Die Bibliothek konnte nicht wiederhergestellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>; %1 taken up again from their files</source>
+        <translation>; %1 aus ihren Dateien wieder aufgenommen</translation>
+    </message>
+    <message>
+        <source>Use the Patch Files</source>
+        <translation>Patch-Dateien verwenden</translation>
+    </message>
+    <message>
+        <source>The library cannot start again from its patch files: %1.</source>
+        <translation>Die Bibliothek kann nicht aus ihren Patch-Dateien neu beginnen: %1.</translation>
+    </message>
+    <message>
+        <source>Library taken up again from its patch files: %1</source>
+        <translation>Bibliothek aus ihren Patch-Dateien wieder aufgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>ImportHandOver</name>
+    <message>
+        <source>ravlo-prst library: handed over, result unknown: the program that holds the library took the files but did not answer in time%1; &apos;ravlo-prst library list&apos; shows what the library holds
+</source>
+        <translation>ravlo-prst library: übergeben, Ergebnis unbekannt: das Programm, das die Bibliothek hält, hat die Dateien angenommen, aber nicht rechtzeitig geantwortet%1; „ravlo-prst library list“ zeigt, was die Bibliothek enthält
+</translation>
+    </message>
+    <message>
+        <source> (before: </source>
+        <translation> (davor: </translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: The library is in use by another program
+</source>
+        <translation>ravlo-prst library: Die Bibliothek wird von einem anderen Programm benutzt
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: %1; nothing imported
+</source>
+        <translation>ravlo-prst library: %1; nichts importiert
+</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBackupActions</name>
+    <message>
+        <source>the library in %1 is in use by another program; back it up or restore it from the application&apos;s Library menu
+</source>
+        <translation>die Bibliothek in %1 wird von einem anderen Programm benutzt; sichere oder stelle sie über das Menü „Bibliothek“ der Anwendung wieder her
+</translation>
+    </message>
+    <message>
+        <source>cannot lock the library in %1: %2
+</source>
+        <translation>die Bibliothek in %1 kann nicht gesperrt werden: %2
+</translation>
+    </message>
+    <message>
+        <source>the library has not changed since backup %1; it is not kept twice
+</source>
+        <translation>die Bibliothek hat sich seit der Sicherung %1 nicht geändert; sie wird nicht doppelt aufbewahrt
+</translation>
+    </message>
+    <message>
+        <source>the library in %1 is empty; no backup made
+</source>
+        <translation>die Bibliothek in %1 ist leer; keine Sicherung angelegt
+</translation>
+    </message>
+    <message>
+        <source>no backup made: %1
+</source>
+        <translation>keine Sicherung angelegt: %1
+</translation>
+    </message>
+    <message>
+        <source>cannot list the backups: %1
+</source>
+        <translation>die Sicherungen können nicht aufgelistet werden: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 of %2 backups damaged
+</source>
+        <translation>%1 von %2 Sicherungen beschädigt
+</translation>
+    </message>
+    <message>
+        <source>not restored: there is no backup in %1; the library is as it was
+</source>
+        <translation>nicht wiederhergestellt: in %1 gibt es keine Sicherung; die Bibliothek ist unverändert
+</translation>
+    </message>
+    <message>
+        <source>not restored: %1; the library is as it was
+</source>
+        <translation>nicht wiederhergestellt: %1; die Bibliothek ist unverändert
+</translation>
+    </message>
+    <message>
+        <source>the library could not be backed up before the import: %1; nothing imported (--no-backup imports without a backup)
+</source>
+        <translation>die Bibliothek konnte vor dem Import nicht gesichert werden: %1; nichts importiert (--no-backup importiert ohne Sicherung)
+</translation>
+    </message>
+    <message>
+        <source>the library could not be saved completely in %1%2; nothing imported
+</source>
+        <translation>die Bibliothek konnte in %1 nicht vollständig gespeichert werden%2; nichts importiert
+</translation>
+    </message>
+    <message>
+        <source>cannot use the library directory %1; nothing imported
+</source>
+        <translation>der Bibliotheksordner %1 kann nicht benutzt werden; nichts importiert
+</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read; nothing imported
+</source>
+        <translation>das Bibliotheksdokument von %1 kann nicht gelesen werden; nichts importiert
+</translation>
+    </message>
+</context>
+<context>
     <name>LibraryCollectionsCommand</name>
     <message>
         <source>too many patch ids for one change; give fewer at a time
@@ -291,9 +754,9 @@
 </translation>
     </message>
     <message>
-        <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; 'ravlo-prst library collections' shows what the library holds
+        <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; &apos;ravlo-prst library collections&apos; shows what the library holds
 </source>
-        <translation>übergeben, Ergebnis unbekannt: das Programm, das die Bibliothek hält, hat die Änderung angenommen, aber nicht rechtzeitig geantwortet; 'ravlo-prst library collections' zeigt, was die Bibliothek enthält
+        <translation>übergeben, Ergebnis unbekannt: das Programm, das die Bibliothek hält, hat die Änderung angenommen, aber nicht rechtzeitig geantwortet; &apos;ravlo-prst library collections&apos; zeigt, was die Bibliothek enthält
 </translation>
     </message>
     <message>
@@ -365,8 +828,8 @@
         <translation>collection nimmt add oder remove, einen Namen und Patch-IDs</translation>
     </message>
     <message>
-        <source>'%1' is no patch id</source>
-        <translation>'%1' ist keine Patch-ID</translation>
+        <source>&apos;%1&apos; is no patch id</source>
+        <translation>&apos;%1&apos; ist keine Patch-ID</translation>
     </message>
     <message>
         <source>bank takes --collection NAME and one output file</source>
@@ -402,22 +865,118 @@
     </message>
 </context>
 <context>
+    <name>LibraryCommand</name>
+    <message>
+        <source>ravlo-prst library: the library document of %1 cannot be read
+</source>
+        <translation>ravlo-prst library: das Bibliotheksdokument von %1 kann nicht gelesen werden
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: patch %1 &quot;%2&quot; cannot be loaded: %3 (%4)
+</source>
+        <translation>ravlo-prst library: Patch %1 „%2“ kann nicht geladen werden: %3 (%4)
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: %1 of %2 patches cannot be loaded; their records are kept
+</source>
+        <translation>ravlo-prst library: %1 von %2 Patches können nicht geladen werden; ihre Einträge bleiben erhalten
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: %1 is not a readable preset file; nothing imported
+</source>
+        <translation>ravlo-prst library: %1 ist keine lesbare Preset-Datei; nichts importiert
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: cannot use the library directory %1; nothing imported
+</source>
+        <translation>ravlo-prst library: der Bibliotheksordner %1 kann nicht benutzt werden; nichts importiert
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: the library document of %1 cannot be read; nothing imported
+</source>
+        <translation>ravlo-prst library: das Bibliotheksdokument von %1 kann nicht gelesen werden; nichts importiert
+</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos; (list, import, backup, backups or restore)</source>
+        <translation>unbekannte Aktion „%1“ (list, import, backup, backups oder restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no file</source>
+        <translation>%1 nimmt keine Datei</translation>
+    </message>
+    <message>
+        <source>restore takes the name of one backup</source>
+        <translation>restore nimmt den Namen einer Sicherung</translation>
+    </message>
+    <message>
+        <source>import needs at least one preset file</source>
+        <translation>import braucht mindestens eine Preset-Datei</translation>
+    </message>
+    <message>
+        <source>--json goes with list or backups</source>
+        <translation>--json gehört zu list oder backups</translation>
+    </message>
+    <message>
+        <source>import takes either preset files or folders, not both</source>
+        <translation>import nimmt entweder Preset-Dateien oder Ordner, nicht beides</translation>
+    </message>
+    <message>
+        <source>--collection goes with list</source>
+        <translation>--collection gehört zu list</translation>
+    </message>
+    <message>
+        <source>--no-backup goes with import</source>
+        <translation>--no-backup gehört zu import</translation>
+    </message>
+    <message>
+        <source>--check goes with list or backups</source>
+        <translation>--check gehört zu list oder backups</translation>
+    </message>
+    <message>
+        <source>--wait goes with import</source>
+        <translation>--wait gehört zu import</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds</source>
+        <translation>--wait nimmt eine Anzahl Sekunden</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library: kein Bibliotheksordner in %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryDuplicatesCommand</name>
+    <message>
+        <source>--near takes a percent from 1 to 20</source>
+        <translation>--near nimmt einen Prozentwert von 1 bis 20</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library: kein Bibliotheksordner in %1
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: the library document of %1 cannot be read
+</source>
+        <translation>ravlo-prst library: das Bibliotheksdokument von %1 kann nicht gelesen werden
+</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileImport</name>
     <message>
         <source>The file holds no patch.</source>
         <translation>Die Datei enthält keinen Patch.</translation>
-    </message>
-    <message>
-        <source>1 patch</source>
-        <translation>1 Patch</translation>
-    </message>
-    <message>
-        <source>%1 patches</source>
-        <translation>%1 Patches</translation>
-    </message>
-    <message>
-        <source>Added %1 to the library, %2 already there</source>
-        <translation>%1 zur Bibliothek hinzugefügt, %2 schon vorhanden</translation>
     </message>
     <message>
         <source> (stopped)</source>
@@ -430,6 +989,20 @@
     <message>
         <source>; %1 files could not be imported</source>
         <translation>; %1 Dateien konnten nicht importiert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n patch(es) to the library</source>
+        <translation>
+            <numerusform>%n Patch zur Bibliothek hinzugefügt</numerusform>
+            <numerusform>%n Patches zur Bibliothek hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n already there</source>
+        <translation>
+            <numerusform>, %n schon vorhanden</numerusform>
+            <numerusform>, %n schon vorhanden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -453,6 +1026,82 @@
     <message>
         <source>There is no preset file (.prst) in this folder or below it.</source>
         <translation>In diesem Ordner und darunter gibt es keine Preset-Datei (.prst).</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLoadStatus</name>
+    <message>
+        <source>Loading library...</source>
+        <translation>Bibliothek wird geladen …</translation>
+    </message>
+    <message>
+        <source>%1 of %2 patch files</source>
+        <translation>%1 von %2 Patch-Dateien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded: %Ln patch(es)</source>
+        <translation>
+            <numerusform>Bibliothek geladen: %Ln Patch</numerusform>
+            <numerusform>Bibliothek geladen: %Ln Patches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln could not be loaded</source>
+        <translation>
+            <numerusform>, %Ln konnte nicht geladen werden</numerusform>
+            <numerusform>, %Ln konnten nicht geladen werden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMergeDriverCommand</name>
+    <message>
+        <source>ravlo-prst library merge-driver: cannot read %1 %2: %3
+</source>
+        <translation>ravlo-prst library merge-driver: %1 %2 kann nicht gelesen werden: %3
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library merge-driver: %1 %2 is not a library document: %3
+</source>
+        <translation>ravlo-prst library merge-driver: %1 %2 ist kein Bibliotheksdokument: %3
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library merge-driver: cannot write %1: %2
+</source>
+        <translation>ravlo-prst library merge-driver: %1 kann nicht geschrieben werden: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryRecovery</name>
+    <message>
+        <source>Adopt Patch Files</source>
+        <translation>Patch-Dateien aufnehmen</translation>
+    </message>
+    <message>
+        <source>the damaged document could not be kept beside it: %1</source>
+        <translation>das beschädigte Dokument konnte nicht daneben aufbewahrt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryRestore</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The backups cannot be listed: %1.</source>
+        <translation>Die Sicherungen können nicht aufgelistet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The library already is as it was on %1; nothing to restore</source>
+        <translation>Die Bibliothek ist schon so wie am %1; nichts wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>Restored the library from %1 (%2)</source>
+        <translation>Bibliothek aus der Sicherung vom %1 wiederhergestellt (%2)</translation>
     </message>
 </context>
 <context>
@@ -517,6 +1166,73 @@
         <source>Show only the patches marked %1; press again to show them all</source>
         <translation>Nur Patches mit „%1“ zeigen; nochmals drücken, um alle zu zeigen</translation>
     </message>
+    <message>
+        <source>Show only the patches whose %1 holds this text. Ctrl+K comes here; Esc clears the field, then the whole filter.</source>
+        <translation>Nur die Patches zeigen, deren Feld „%1“ diesen Text enthält. Strg+K springt hierher; Esc leert das Feld, danach den ganzen Filter.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeCommand</name>
+    <message>
+        <source>ravlo-prst merge: the input files hold no patch, nothing written
+</source>
+        <translation>ravlo-prst merge: die Eingabedateien enthalten keinen Patch, nichts geschrieben
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst merge: a bank holds at most %1 patches, the input files hold %2; nothing written
+</source>
+        <translation>ravlo-prst merge: eine Bank fasst höchstens %1 Patches, die Eingabedateien enthalten %2; nichts geschrieben
+</translation>
+    </message>
+</context>
+<context>
+    <name>NoMatchNotice</name>
+    <message>
+        <source>&amp;Clear Filter</source>
+        <translation>Filter &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Show every patch again (Esc in an empty filter field does the same)</source>
+        <translation>Wieder alle Patches zeigen (Esc in einem leeren Filterfeld tut dasselbe)</translation>
+    </message>
+    <message>
+        <source>No patch matches the filter</source>
+        <translation>Kein Patch passt zum Filter</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanCheck</name>
+    <message>
+        <source>%1 is named by no record; %2
+</source>
+        <translation>%1 wird von keinem Eintrag genannt; %2
+</translation>
+    </message>
+    <message>
+        <source>%1; not adopted
+</source>
+        <translation>%1; nicht aufgenommen
+</translation>
+    </message>
+    <message>
+        <source>the program that holds the library adopts it</source>
+        <translation>das Programm, das die Bibliothek hält, nimmt sie auf</translation>
+    </message>
+    <message>
+        <source>it could not be adopted</source>
+        <translation>sie konnte nicht aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>it could not be adopted: %1</source>
+        <translation>sie konnte nicht aufgenommen werden: %1</translation>
+    </message>
+    <message>
+        <source>adopted %1, a file no record named
+</source>
+        <translation>%1 aufgenommen, eine Datei, die kein Eintrag nannte
+</translation>
+    </message>
 </context>
 <context>
     <name>PVersionView</name>
@@ -576,7 +1292,10 @@
     </message>
     <message numerus="yes">
         <source>Used in %n position(s):</source>
-        <translation><numerusform>Verwendet an %n Platz:</numerusform><numerusform>Verwendet an %n Plätzen:</numerusform></translation>
+        <translation>
+            <numerusform>Verwendet an %n Platz:</numerusform>
+            <numerusform>Verwendet an %n Plätzen:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ravlo name: </source>
@@ -593,6 +1312,15 @@
     <message>
         <source>Stock IR</source>
         <translation>Werks-IR</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOutput</name>
+    <message>
+        <source>ravlo-prst %1: cannot write %2: %3
+</source>
+        <translation>ravlo-prst %1: %2 kann nicht geschrieben werden: %3
+</translation>
     </message>
 </context>
 <context>
@@ -639,11 +1367,11 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>Start a new bank of 99 slots, each holding the library's default patch</source>
+        <source>Start a new bank of 99 slots, each holding the library&apos;s default patch</source>
         <translation>Eine neue Bank mit 99 Plätzen beginnen, jeder mit dem Standard-Patch der Bibliothek</translation>
     </message>
     <message>
-        <source>Read a preset file (.prst) into this window's bank (Ctrl+O)</source>
+        <source>Read a preset file (.prst) into this window&apos;s bank (Ctrl+O)</source>
         <translation>Eine Preset-Datei (.prst) in die Bank dieses Fensters laden (Strg+O)</translation>
     </message>
     <message>
@@ -671,7 +1399,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Patches verschiedener Ravlo-Firmware-Versionen sollten nicht in einer Preset-Datei gemischt werden</translation>
     </message>
     <message>
-        <source>I don't accept</source>
+        <source>I don&apos;t accept</source>
         <translation>Ich lehne ab</translation>
     </message>
     <message>
@@ -680,7 +1408,14 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message numerus="yes">
         <source>Selection for your Ravlo (%n element(s))</source>
-        <translation><numerusform>Auswahl für dein Ravlo (%n Element)</numerusform><numerusform>Auswahl für dein Ravlo (%n Elemente)</numerusform></translation>
+        <translation>
+            <numerusform>Auswahl für dein Ravlo (%n Element)</numerusform>
+            <numerusform>Auswahl für dein Ravlo (%n Elemente)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>I know that this file has not been created by a genuine Korvane product and I assume taking the risk of using it.</source>
+        <translation>Mir ist bewusst, dass diese Datei nicht von einem echten Korvane-Produkt erstellt wurde, und ich nehme das Risiko ihrer Verwendung auf mich.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1580,18 @@ Soll die Datei ersetzt werden?</translation>
         <source>About Ravlo Library Manager</source>
         <translation>Über Ravlo Library Manager</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there: it left Open Recent.</source>
+        <translation>„%1“ ist nicht mehr da und wurde aus „Zuletzt geöffnet“ entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>RavloLibraryView</name>
@@ -934,7 +1681,10 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message numerus="yes">
         <source>Showing: %n element(s) out of %1</source>
-        <translation><numerusform>Angezeigt: %n Element von %1</numerusform><numerusform>Angezeigt: %n Elemente von %1</numerusform></translation>
+        <translation>
+            <numerusform>Angezeigt: %n Element von %1</numerusform>
+            <numerusform>Angezeigt: %n Elemente von %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Do you really want to delete 1 patch?</source>
@@ -955,6 +1705,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Empty library. Import a preset file (.prst) into the left section of the window, then drag patches into the library in the center of the window.</source>
+        <translation>Leere Bibliothek. Importiere eine Preset-Datei (.prst) in den linken Bereich des Fensters und ziehe dann Patches in die Bibliothek in der Mitte des Fensters.</translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1778,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Patch-Name</translation>
     </message>
     <message>
-        <source>The patch's name (F2 comes here)</source>
+        <source>The patch&apos;s name (F2 comes here)</source>
         <translation>Der Name des Patches (F2 springt hierher)</translation>
     </message>
     <message>
@@ -1060,12 +1814,165 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Diesen Patch zum Standard machen: „Neu“ füllt eine Bank damit (Strg+Eingabe)</translation>
     </message>
     <message>
-        <source>The patch's id; select it, or right-click to copy it</source>
+        <source>The patch&apos;s id; select it, or right-click to copy it</source>
         <translation>Die ID des Patches; zum Kopieren markieren oder rechts klicken</translation>
     </message>
     <message>
         <source>A patch needs a name: “%1” is kept.</source>
         <translation>Ein Patch braucht einen Namen: „%1“ bleibt.</translation>
+    </message>
+    <message>
+        <source>Nothing in library. Import a preset file (.prst) into the left section of the window, then drag patches into the library in the center of the window.</source>
+        <translation>Nichts in der Bibliothek. Importiere eine Preset-Datei (.prst) in den linken Bereich des Fensters und ziehe dann Patches in die Bibliothek in der Mitte des Fensters.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentBanks</name>
+    <message>
+        <source>No recent banks</source>
+        <translation>Keine zuletzt geöffneten Bänke</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>Menü &amp;leeren</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveredBanks</name>
+    <message numerus="yes">
+        <source>Recovered %n unsaved bank(s) from the last session</source>
+        <translation>
+            <numerusform>%n ungesicherte Bank aus der letzten Sitzung wiederhergestellt</numerusform>
+            <numerusform>%n ungesicherte Bänke aus der letzten Sitzung wiederhergestellt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>There is no backup of the library yet. A backup is made before the first change of every run, before an import, before deleting 10 or more patches and at quit when the library changed.</source>
+        <translation>Es gibt noch keine Sicherung der Bibliothek. Eine Sicherung entsteht vor der ersten Änderung jedes Programmlaufs, vor einem Import, vor dem Löschen von 10 oder mehr Patches und beim Beenden, wenn sich die Bibliothek geändert hat.</translation>
+    </message>
+    <message>
+        <source>Choose the state to bring the library back to. The library as it is now is backed up first, so a restore can be taken back.</source>
+        <translation>Wähle den Stand, auf den die Bibliothek zurückgesetzt wird. Die Bibliothek, wie sie jetzt ist, wird vorher gesichert, sodass sich eine Wiederherstellung zurücknehmen lässt.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Anlass</translation>
+    </message>
+    <message>
+        <source>Patches</source>
+        <translation>Patches</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source> (%1 missing)</source>
+        <translation> (%1 fehlen)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht festgehalten</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Wiederherstellen …</translation>
+    </message>
+    <message>
+        <source>This backup is damaged and cannot be restored: %1.</source>
+        <translation>Diese Sicherung ist beschädigt und kann nicht wiederhergestellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
+    <message>
+        <source>Whole</source>
+        <translation>Vollständig</translation>
+    </message>
+    <message>
+        <source>Every file of this backup was read and is whole</source>
+        <translation>Jede Datei dieser Sicherung wurde gelesen und ist vollständig</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>Restore the library as it was on %1?</source>
+        <translation>Bibliothek so wiederherstellen, wie sie am %1 war?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n patch(es) replace the library&apos;s. The library as it is now is backed up first, so you can take the restore back.</source>
+        <translation>
+            <numerusform>Ihr %n Patch ersetzt die der Bibliothek. Die Bibliothek, wie sie jetzt ist, wird vorher gesichert, sodass du die Wiederherstellung zurücknehmen kannst.</numerusform>
+            <numerusform>Ihre %n Patches ersetzen die der Bibliothek. Die Bibliothek, wie sie jetzt ist, wird vorher gesichert, sodass du die Wiederherstellung zurücknehmen kannst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The library could not be restored: %1. The library is as it was.</source>
+        <translation>Die Bibliothek konnte nicht wiederhergestellt werden: %1. Die Bibliothek ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 files were not opened: the running application opens at most %2 windows for one start (it opened the first %2)</source>
+        <translation>%1 Dateien wurden nicht geöffnet: die laufende Anwendung öffnet höchstens %2 Fenster pro Start (sie hat die ersten %2 geöffnet)</translation>
+    </message>
+    <message>
+        <source>%1; nothing imported</source>
+        <translation>%1; nichts importiert</translation>
+    </message>
+    <message>
+        <source>the library could not be backed up before the import: %1; nothing imported (--no-backup imports without a backup)</source>
+        <translation>die Bibliothek konnte vor dem Import nicht gesichert werden: %1; nichts importiert (--no-backup importiert ohne Sicherung)</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported by the application</source>
+        <translation>%1 konnte von der Anwendung nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>the import was stopped in the application after %1 patches</source>
+        <translation>der Import wurde in der Anwendung nach %1 Patches abgebrochen</translation>
+    </message>
+    <message>
+        <source>the library could not be saved completely in %1: %2; the application keeps the imported patches and saves them as soon as it can</source>
+        <translation>die Bibliothek konnte in %1 nicht vollständig gespeichert werden: %2; die Anwendung behält die importierten Patches und speichert sie, sobald es geht</translation>
+    </message>
+</context>
+<context>
+    <name>StoppableProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1079,11 +1986,11 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Dieser Bibliotheksordner wird von Syncthing synchronisiert: %1 hält Sperrdatei, Sicherungen und temporäre Dateien jetzt nur auf diesem Rechner</translation>
     </message>
     <message>
-        <source>your changes to "%1" (deleted elsewhere later)</source>
+        <source>your changes to &quot;%1&quot; (deleted elsewhere later)</source>
         <translation>deine Änderungen an „%1“ (später anderswo gelöscht)</translation>
     </message>
     <message>
-        <source>%1 of "%2" was "%3"</source>
+        <source>%1 of &quot;%2&quot; was &quot;%3&quot;</source>
         <translation>%1 von „%2“ war „%3“</translation>
     </message>
     <message>
@@ -1113,6 +2020,52 @@ Soll die Datei ersetzt werden?</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Save changes to the bank before closing?</source>
+        <translation>Änderungen an der Bank vor dem Schließen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLibraryQuestion</name>
+    <message>
+        <source>%1.
+
+The changes are kept in memory while the program runs and saved as soon as it can. Quit now and lose them?</source>
+        <translation>%1.
+
+Die Änderungen bleiben im Speicher, solange das Programm läuft, und werden gespeichert, sobald es geht. Jetzt beenden und sie verlieren?</translation>
+    </message>
+    <message>
+        <source>The library changes could not be saved</source>
+        <translation>Die Änderungen an der Bibliothek konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Keep Trying</source>
+        <translation>Weiter versuchen</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLibraryStatus</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Library not saved</source>
+        <translation>Bibliothek nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The library changes are kept in memory and saved as soon as it works; the program tries again every few seconds.</source>
+        <translation>Die Änderungen an der Bibliothek bleiben im Speicher und werden gespeichert, sobald es klappt; das Programm versucht es alle paar Sekunden erneut.</translation>
+    </message>
 </context>
 <context>
     <name>WindowFeedback</name>
@@ -1120,21 +2073,41 @@ Soll die Datei ersetzt werden?</translation>
         <source>Untitled bank</source>
         <translation>Unbenannte Bank</translation>
     </message>
+    <message numerus="yes">
+        <source>%n patch(es)</source>
+        <translation>
+            <numerusform>%n Patch</numerusform>
+            <numerusform>%n Patches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n patch(es) from %1</source>
+        <translation>
+            <numerusform>%n Patch aus %1 importiert</numerusform>
+            <numerusform>%n Patches aus %1 importiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n patch(es) to %1</source>
+        <translation>
+            <numerusform>%n Patch nach %1 exportiert</numerusform>
+            <numerusform>%n Patches nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
     <message>
-        <source>1 patch</source>
-        <translation>1 Patch</translation>
+        <source>handed over, result unknown: the running application took the files but did not answer in time</source>
+        <translation>übergeben, Ergebnis unbekannt: die laufende Anwendung hat die Dateien angenommen, aber nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
-        <source>%1 patches</source>
-        <translation>%1 Patches</translation>
+        <source>The library is in use by another program</source>
+        <translation>Die Bibliothek wird von einem anderen Programm benutzt</translation>
     </message>
     <message>
-        <source>Imported %1 from %2</source>
-        <translation>%1 aus %2 importiert</translation>
-    </message>
-    <message>
-        <source>Exported %1 to %2</source>
-        <translation>%1 nach %2 exportiert</translation>
+        <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
+        <translation>Der Bibliotheksordner %1 wird von einem Programm gehalten, das nicht antwortet, etwa einem noch laufenden Import. Starte erneut, wenn es fertig ist.</translation>
     </message>
 </context>
 </TS>

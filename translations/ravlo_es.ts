@@ -1,10 +1,51 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>A librarian for the Ravlo guitar multi-effects device: its .prst bank files, a library of the patches you keep, and new banks made from them.</source>
+        <translation>Un gestor de patches para la multiefectos de guitarra Ravlo: sus archivos de banco .prst, una biblioteca con los patches que guardas y bancos nuevos hechos con ellos.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Ravlo Library Manager developers.</source>
+        <translation>Copyright © 2026 los desarrolladores de Ravlo Library Manager.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with no warranty.</source>
+        <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o (a tu elección) cualquier versión posterior. Se ofrece sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <source>Your library: %1</source>
+        <translation>Tu biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>About Ravlo Library Manager</source>
+        <translation>Acerca de Ravlo Library Manager</translation>
+    </message>
+</context>
 <context>
     <name>Accessibility</name>
     <message>
         <source>Clear %1</source>
         <translation>Borrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>ravlo-prst %1: not enough memory
+</source>
+        <translation>ravlo-prst %1: no hay memoria suficiente
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst: unknown command &apos;%1&apos;
+
+%2</source>
+        <translation>ravlo-prst: orden desconocida «%1»
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -205,6 +246,36 @@
     </message>
 </context>
 <context>
+    <name>CommandArguments</name>
+    <message>
+        <source>missing argument</source>
+        <translation>falta un argumento</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Manage the patches of a Ravlo multi-effects device: import its .prst bank files, keep a library of patches, build new banks.</source>
+        <translation>Gestionar los patches de una multiefectos Ravlo: importar sus archivos de banco .prst, mantener una biblioteca de patches, crear bancos nuevos.</translation>
+    </message>
+    <message>
+        <source>Preset files (.prst) to open, each in a window of its own.</source>
+        <translation>Archivos de presets (.prst) que abrir, cada uno en su propia ventana.</translation>
+    </message>
+    <message>
+        <source>
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>
+Prueba «%1 --help» para más información.
+</translation>
+    </message>
+</context>
+<context>
     <name>ContentListModel</name>
     <message>
         <source>%1.%2 %3%4, firmware version %5</source>
@@ -223,10 +294,234 @@
     </message>
 </context>
 <context>
+    <name>DeleteQuestion</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of them are not shown by the filter</source>
+        <translation>
+            <numerusform>%Ln de ellos no se muestra con el filtro</numerusform>
+            <numerusform>%Ln de ellos no se muestran con el filtro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln patch(es). Undo brings them back.</source>
+        <translation>
+            <numerusform>%Ln patch eliminado. Deshacer lo recupera.</numerusform>
+            <numerusform>%Ln patches eliminados. Deshacer los recupera.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DragPreview</name>
     <message>
         <source>+ %1 more</source>
         <translation>+ %1 más</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesWindow</name>
+    <message>
+        <source>Identical sounds only</source>
+        <translation>Solo sonidos idénticos</translation>
+    </message>
+    <message>
+        <source>Also near-duplicates, up to</source>
+        <translation>También casi duplicados, hasta un</translation>
+    </message>
+    <message>
+        <source>Percent of the parameter bytes that may differ</source>
+        <translation>Porcentaje de los bytes de parámetros que pueden diferir</translation>
+    </message>
+    <message>
+        <source>different</source>
+        <translation>distintos</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>In content</source>
+        <translation>En el banco</translation>
+    </message>
+    <message>
+        <source>Differing bytes</source>
+        <translation>Bytes distintos</translation>
+    </message>
+    <message>
+        <source>Groups of duplicates</source>
+        <translation>Grupos de duplicados</translation>
+    </message>
+    <message>
+        <source>Merge into This One</source>
+        <translation>Fusionar en este</translation>
+    </message>
+    <message>
+        <source>Keep the selected patch with its name, give it the flags and comments of its group, and delete the others</source>
+        <translation>Conservar el patch seleccionado con su nombre, darle las etiquetas y comentarios de su grupo y eliminar los demás</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>Fusionar todos</translation>
+    </message>
+    <message>
+        <source>Merge every group into its chosen patch (the one last selected in the group, else its first), as one step that Undo takes back</source>
+        <translation>Fusionar cada grupo en su patch elegido (el último seleccionado en el grupo, o si no el primero), en un solo paso que Deshacer revierte</translation>
+    </message>
+    <message>
+        <source>Check Others</source>
+        <translation>Marcar los demás</translation>
+    </message>
+    <message>
+        <source>Check every member of the group but the first in the library&apos;s multi-selection</source>
+        <translation>Marcar cada miembro del grupo salvo el primero en la selección múltiple de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Search stopped</source>
+        <translation>Búsqueda detenida</translation>
+    </message>
+    <message>
+        <source>Identical sounds: %1 patches</source>
+        <translation>Sonidos idénticos: %1 patches</translation>
+    </message>
+    <message>
+        <source>Near-duplicates: %1 patches</source>
+        <translation>Casi duplicados: %1 patches</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>No se encontraron duplicados</translation>
+    </message>
+    <message>
+        <source>, %1 patches</source>
+        <translation>, %1 patches</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <translation>Fusionar duplicados</translation>
+    </message>
+    <message>
+        <source>Merged %1 into “%2”. Undo brings it back.</source>
+        <translation>%1 fusionado en «%2». Deshacer lo recupera.</translation>
+    </message>
+    <message>
+        <source>Merged %1 into “%2”. Undo brings them back.</source>
+        <translation>%1 fusionados en «%2». Deshacer los recupera.</translation>
+    </message>
+    <message>
+        <source>Merge All Duplicates</source>
+        <translation>Fusionar todos los duplicados</translation>
+    </message>
+    <message>
+        <source>Merged %1 into their chosen patches: %2 went. Undo brings them back.</source>
+        <translation>%1 fusionados en sus patches elegidos: %2 menos. Deshacer los recupera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patch(es)</source>
+        <translation>
+            <numerusform>%n patch</numerusform>
+            <numerusform>%n patches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group(s)</source>
+        <translation>
+            <numerusform>%n grupo</numerusform>
+            <numerusform>%n grupos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Buscar duplicados</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntries</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Slot %1.%2</source>
+        <translation>Posición %1.%2</translation>
+    </message>
+    <message>
+        <source>%1 Slots</source>
+        <translation>%1 posiciones</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <translation>Cortar %1</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copiar %1</translation>
+    </message>
+    <message>
+        <source>Paste onto %1</source>
+        <translation>Pegar en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n Checked Patch(es)</source>
+        <translation>
+            <numerusform>Copiar %n patch marcado</numerusform>
+            <numerusform>Copiar %n patches marcados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste into Library</source>
+        <translation>Pegar en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renombrar %1</translation>
     </message>
 </context>
 <context>
@@ -261,6 +556,21 @@
     </message>
 </context>
 <context>
+    <name>ExtractCommand</name>
+    <message>
+        <source>INDEX must be a patch number from 0, not &apos;%1&apos;</source>
+        <translation>INDEX debe ser un número de patch desde 0, no «%1»</translation>
+    </message>
+    <message>
+        <source>the file holds no patch</source>
+        <translation>el archivo no contiene ningún patch</translation>
+    </message>
+    <message>
+        <source>INDEX %1 is out of range: the file holds patches 0 to %2</source>
+        <translation>INDEX %1 fuera de rango: el archivo contiene los patches 0 a %2</translation>
+    </message>
+</context>
+<context>
     <name>FlagAlert</name>
     <message>
         <source>OK</source>
@@ -283,6 +593,159 @@
     </message>
 </context>
 <context>
+    <name>HeldLibraryAlert</name>
+    <message>
+        <source>Could not access to library directory.</source>
+        <translation>No se pudo acceder a la carpeta de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>No backup of the library is whole. %1 makes a record again of every patch file in the folder (names from the patches; comments and flags are not in them).</source>
+        <translation>Ninguna copia de seguridad de la biblioteca está completa. «%1» vuelve a crear una ficha por cada archivo de patch de la carpeta (nombres sacados de los patches; los comentarios y etiquetas no están en ellos).</translation>
+    </message>
+    <message>
+        <source>Restore the library from %1 (%2)?</source>
+        <translation>¿Restaurar la biblioteca desde %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+    <message>
+        <source>The library could not be restored: %1.</source>
+        <translation>No se pudo restaurar la biblioteca: %1.</translation>
+    </message>
+    <message>
+        <source>; %1 taken up again from their files</source>
+        <translation>; %1 recuperados de sus archivos</translation>
+    </message>
+    <message>
+        <source>Use the Patch Files</source>
+        <translation>Usar los archivos de patch</translation>
+    </message>
+    <message>
+        <source>The library cannot start again from its patch files: %1.</source>
+        <translation>La biblioteca no puede empezar de nuevo desde sus archivos de patch: %1.</translation>
+    </message>
+    <message>
+        <source>Library taken up again from its patch files: %1</source>
+        <translation>Biblioteca recuperada desde sus archivos de patch: %1</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>ImportHandOver</name>
+    <message>
+        <source>ravlo-prst library: handed over, result unknown: the program that holds the library took the files but did not answer in time%1; &apos;ravlo-prst library list&apos; shows what the library holds
+</source>
+        <translation>ravlo-prst library: entregado, resultado desconocido: el programa que tiene la biblioteca tomó los archivos pero no respondió a tiempo%1; «ravlo-prst library list» muestra lo que contiene la biblioteca
+</translation>
+    </message>
+    <message>
+        <source> (before: </source>
+        <translation> (antes: </translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: The library is in use by another program
+</source>
+        <translation>ravlo-prst library: La biblioteca está en uso por otro programa
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: %1; nothing imported
+</source>
+        <translation>ravlo-prst library: %1; no se importó nada
+</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBackupActions</name>
+    <message>
+        <source>the library in %1 is in use by another program; back it up or restore it from the application&apos;s Library menu
+</source>
+        <translation>la biblioteca en %1 está en uso por otro programa; haz su copia de seguridad o restáurala desde el menú Biblioteca de la aplicación
+</translation>
+    </message>
+    <message>
+        <source>cannot lock the library in %1: %2
+</source>
+        <translation>no se puede bloquear la biblioteca en %1: %2
+</translation>
+    </message>
+    <message>
+        <source>the library has not changed since backup %1; it is not kept twice
+</source>
+        <translation>la biblioteca no ha cambiado desde la copia %1; no se guarda dos veces
+</translation>
+    </message>
+    <message>
+        <source>the library in %1 is empty; no backup made
+</source>
+        <translation>la biblioteca en %1 está vacía; no se hizo copia de seguridad
+</translation>
+    </message>
+    <message>
+        <source>no backup made: %1
+</source>
+        <translation>no se hizo copia de seguridad: %1
+</translation>
+    </message>
+    <message>
+        <source>cannot list the backups: %1
+</source>
+        <translation>no se pueden listar las copias de seguridad: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 of %2 backups damaged
+</source>
+        <translation>%1 de %2 copias de seguridad dañadas
+</translation>
+    </message>
+    <message>
+        <source>not restored: there is no backup in %1; the library is as it was
+</source>
+        <translation>no restaurada: no hay ninguna copia de seguridad en %1; la biblioteca sigue como estaba
+</translation>
+    </message>
+    <message>
+        <source>not restored: %1; the library is as it was
+</source>
+        <translation>no restaurada: %1; la biblioteca sigue como estaba
+</translation>
+    </message>
+    <message>
+        <source>the library could not be backed up before the import: %1; nothing imported (--no-backup imports without a backup)
+</source>
+        <translation>no se pudo hacer copia de seguridad de la biblioteca antes de importar: %1; no se importó nada (--no-backup importa sin copia)
+</translation>
+    </message>
+    <message>
+        <source>the library could not be saved completely in %1%2; nothing imported
+</source>
+        <translation>no se pudo guardar la biblioteca por completo en %1%2; no se importó nada
+</translation>
+    </message>
+    <message>
+        <source>cannot use the library directory %1; nothing imported
+</source>
+        <translation>no se puede usar la carpeta de biblioteca %1; no se importó nada
+</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read; nothing imported
+</source>
+        <translation>no se puede leer el documento de la biblioteca de %1; no se importó nada
+</translation>
+    </message>
+</context>
+<context>
     <name>LibraryCollectionsCommand</name>
     <message>
         <source>too many patch ids for one change; give fewer at a time
@@ -291,9 +754,9 @@
 </translation>
     </message>
     <message>
-        <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; 'ravlo-prst library collections' shows what the library holds
+        <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; &apos;ravlo-prst library collections&apos; shows what the library holds
 </source>
-        <translation>entregado, resultado desconocido: el programa que tiene la biblioteca aceptó el cambio pero no respondió a tiempo; 'ravlo-prst library collections' muestra lo que contiene la biblioteca
+        <translation>entregado, resultado desconocido: el programa que tiene la biblioteca aceptó el cambio pero no respondió a tiempo; &apos;ravlo-prst library collections&apos; muestra lo que contiene la biblioteca
 </translation>
     </message>
     <message>
@@ -365,8 +828,8 @@
         <translation>collection admite add o remove, un nombre e identificadores de patch</translation>
     </message>
     <message>
-        <source>'%1' is no patch id</source>
-        <translation>'%1' no es un identificador de patch</translation>
+        <source>&apos;%1&apos; is no patch id</source>
+        <translation>&apos;%1&apos; no es un identificador de patch</translation>
     </message>
     <message>
         <source>bank takes --collection NAME and one output file</source>
@@ -402,22 +865,118 @@
     </message>
 </context>
 <context>
+    <name>LibraryCommand</name>
+    <message>
+        <source>ravlo-prst library: the library document of %1 cannot be read
+</source>
+        <translation>ravlo-prst library: no se puede leer el documento de la biblioteca de %1
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: patch %1 &quot;%2&quot; cannot be loaded: %3 (%4)
+</source>
+        <translation>ravlo-prst library: no se puede cargar el patch %1 «%2»: %3 (%4)
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: %1 of %2 patches cannot be loaded; their records are kept
+</source>
+        <translation>ravlo-prst library: no se pueden cargar %1 de %2 patches; sus fichas se conservan
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: %1 is not a readable preset file; nothing imported
+</source>
+        <translation>ravlo-prst library: %1 no es un archivo de presets legible; no se importó nada
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: cannot use the library directory %1; nothing imported
+</source>
+        <translation>ravlo-prst library: no se puede usar la carpeta de biblioteca %1; no se importó nada
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: the library document of %1 cannot be read; nothing imported
+</source>
+        <translation>ravlo-prst library: no se puede leer el documento de la biblioteca de %1; no se importó nada
+</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos; (list, import, backup, backups or restore)</source>
+        <translation>acción desconocida «%1» (list, import, backup, backups o restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no file</source>
+        <translation>%1 no admite ningún archivo</translation>
+    </message>
+    <message>
+        <source>restore takes the name of one backup</source>
+        <translation>restore admite el nombre de una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>import needs at least one preset file</source>
+        <translation>import necesita al menos un archivo de presets</translation>
+    </message>
+    <message>
+        <source>--json goes with list or backups</source>
+        <translation>--json va con list o backups</translation>
+    </message>
+    <message>
+        <source>import takes either preset files or folders, not both</source>
+        <translation>import admite archivos de presets o carpetas, no ambos</translation>
+    </message>
+    <message>
+        <source>--collection goes with list</source>
+        <translation>--collection va con list</translation>
+    </message>
+    <message>
+        <source>--no-backup goes with import</source>
+        <translation>--no-backup va con import</translation>
+    </message>
+    <message>
+        <source>--check goes with list or backups</source>
+        <translation>--check va con list o backups</translation>
+    </message>
+    <message>
+        <source>--wait goes with import</source>
+        <translation>--wait va con import</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds</source>
+        <translation>--wait admite un número de segundos</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library: no hay carpeta de biblioteca en %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryDuplicatesCommand</name>
+    <message>
+        <source>--near takes a percent from 1 to 20</source>
+        <translation>--near admite un porcentaje de 1 a 20</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library: no hay carpeta de biblioteca en %1
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: the library document of %1 cannot be read
+</source>
+        <translation>ravlo-prst library: no se puede leer el documento de la biblioteca de %1
+</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileImport</name>
     <message>
         <source>The file holds no patch.</source>
         <translation>El archivo no contiene ningún patch.</translation>
-    </message>
-    <message>
-        <source>1 patch</source>
-        <translation>1 patch</translation>
-    </message>
-    <message>
-        <source>%1 patches</source>
-        <translation>%1 patches</translation>
-    </message>
-    <message>
-        <source>Added %1 to the library, %2 already there</source>
-        <translation>%1 añadido(s) a la biblioteca, %2 ya estaban</translation>
     </message>
     <message>
         <source> (stopped)</source>
@@ -430,6 +989,20 @@
     <message>
         <source>; %1 files could not be imported</source>
         <translation>; no se pudieron importar %1 archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n patch(es) to the library</source>
+        <translation>
+            <numerusform>%n patch añadido a la biblioteca</numerusform>
+            <numerusform>%n patches añadidos a la biblioteca</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n already there</source>
+        <translation>
+            <numerusform>, %n ya estaba</numerusform>
+            <numerusform>, %n ya estaban</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -453,6 +1026,82 @@
     <message>
         <source>There is no preset file (.prst) in this folder or below it.</source>
         <translation>No hay ningún archivo de presets (.prst) en esta carpeta ni en sus subcarpetas.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLoadStatus</name>
+    <message>
+        <source>Loading library...</source>
+        <translation>Cargando la biblioteca…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 patch files</source>
+        <translation>%1 de %2 archivos de patch</translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded: %Ln patch(es)</source>
+        <translation>
+            <numerusform>Biblioteca cargada: %Ln patch</numerusform>
+            <numerusform>Biblioteca cargada: %Ln patches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln could not be loaded</source>
+        <translation>
+            <numerusform>, %Ln no se pudo cargar</numerusform>
+            <numerusform>, %Ln no se pudieron cargar</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMergeDriverCommand</name>
+    <message>
+        <source>ravlo-prst library merge-driver: cannot read %1 %2: %3
+</source>
+        <translation>ravlo-prst library merge-driver: no se puede leer %1 %2: %3
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library merge-driver: %1 %2 is not a library document: %3
+</source>
+        <translation>ravlo-prst library merge-driver: %1 %2 no es un documento de biblioteca: %3
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library merge-driver: cannot write %1: %2
+</source>
+        <translation>ravlo-prst library merge-driver: no se puede escribir %1: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryRecovery</name>
+    <message>
+        <source>Adopt Patch Files</source>
+        <translation>Adoptar archivos de patch</translation>
+    </message>
+    <message>
+        <source>the damaged document could not be kept beside it: %1</source>
+        <translation>no se pudo conservar el documento dañado a su lado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryRestore</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+    <message>
+        <source>The backups cannot be listed: %1.</source>
+        <translation>No se pueden listar las copias de seguridad: %1.</translation>
+    </message>
+    <message>
+        <source>The library already is as it was on %1; nothing to restore</source>
+        <translation>La biblioteca ya está como estaba el %1; nada que restaurar</translation>
+    </message>
+    <message>
+        <source>Restored the library from %1 (%2)</source>
+        <translation>Biblioteca restaurada desde %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -517,6 +1166,73 @@
         <source>Show only the patches marked %1; press again to show them all</source>
         <translation>Mostrar solo los patches marcados %1; pulsa otra vez para verlos todos</translation>
     </message>
+    <message>
+        <source>Show only the patches whose %1 holds this text. Ctrl+K comes here; Esc clears the field, then the whole filter.</source>
+        <translation>Mostrar solo los patches cuyo campo «%1» contiene este texto. Ctrl+K viene aquí; Esc vacía el campo y luego todo el filtro.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeCommand</name>
+    <message>
+        <source>ravlo-prst merge: the input files hold no patch, nothing written
+</source>
+        <translation>ravlo-prst merge: los archivos de entrada no contienen ningún patch, no se escribió nada
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst merge: a bank holds at most %1 patches, the input files hold %2; nothing written
+</source>
+        <translation>ravlo-prst merge: un banco admite como máximo %1 patches, los archivos de entrada contienen %2; no se escribió nada
+</translation>
+    </message>
+</context>
+<context>
+    <name>NoMatchNotice</name>
+    <message>
+        <source>&amp;Clear Filter</source>
+        <translation>&amp;Borrar filtro</translation>
+    </message>
+    <message>
+        <source>Show every patch again (Esc in an empty filter field does the same)</source>
+        <translation>Mostrar de nuevo todos los patches (Esc en un campo de filtro vacío hace lo mismo)</translation>
+    </message>
+    <message>
+        <source>No patch matches the filter</source>
+        <translation>Ningún patch coincide con el filtro</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanCheck</name>
+    <message>
+        <source>%1 is named by no record; %2
+</source>
+        <translation>%1 no lo nombra ninguna ficha; %2
+</translation>
+    </message>
+    <message>
+        <source>%1; not adopted
+</source>
+        <translation>%1; no adoptado
+</translation>
+    </message>
+    <message>
+        <source>the program that holds the library adopts it</source>
+        <translation>el programa que tiene la biblioteca lo adopta</translation>
+    </message>
+    <message>
+        <source>it could not be adopted</source>
+        <translation>no se pudo adoptar</translation>
+    </message>
+    <message>
+        <source>it could not be adopted: %1</source>
+        <translation>no se pudo adoptar: %1</translation>
+    </message>
+    <message>
+        <source>adopted %1, a file no record named
+</source>
+        <translation>%1 adoptado, un archivo que ninguna ficha nombraba
+</translation>
+    </message>
 </context>
 <context>
     <name>PVersionView</name>
@@ -576,7 +1292,10 @@
     </message>
     <message numerus="yes">
         <source>Used in %n position(s):</source>
-        <translation><numerusform>Usado en %n posición:</numerusform><numerusform>Usado en %n posiciones:</numerusform></translation>
+        <translation>
+            <numerusform>Usado en %n posición:</numerusform>
+            <numerusform>Usado en %n posiciones:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ravlo name: </source>
@@ -593,6 +1312,15 @@
     <message>
         <source>Stock IR</source>
         <translation>IR de fábrica</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOutput</name>
+    <message>
+        <source>ravlo-prst %1: cannot write %2: %3
+</source>
+        <translation>ravlo-prst %1: no se puede escribir %2: %3
+</translation>
     </message>
 </context>
 <context>
@@ -639,11 +1367,11 @@ Do you want to replace it?</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <source>Start a new bank of 99 slots, each holding the library's default patch</source>
+        <source>Start a new bank of 99 slots, each holding the library&apos;s default patch</source>
         <translation>Empezar un banco nuevo de 99 posiciones, cada una con el patch predeterminado de la biblioteca</translation>
     </message>
     <message>
-        <source>Read a preset file (.prst) into this window's bank (Ctrl+O)</source>
+        <source>Read a preset file (.prst) into this window&apos;s bank (Ctrl+O)</source>
         <translation>Cargar un archivo de presets (.prst) en el banco de esta ventana (Ctrl+O)</translation>
     </message>
     <message>
@@ -671,7 +1399,7 @@ Do you want to replace it?</source>
         <translation>No conviene mezclar varias versiones del firmware Ravlo en un archivo de presets</translation>
     </message>
     <message>
-        <source>I don't accept</source>
+        <source>I don&apos;t accept</source>
         <translation>No acepto</translation>
     </message>
     <message>
@@ -680,7 +1408,14 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>Selection for your Ravlo (%n element(s))</source>
-        <translation><numerusform>Selección para tu Ravlo (%n elemento)</numerusform><numerusform>Selección para tu Ravlo (%n elementos)</numerusform></translation>
+        <translation>
+            <numerusform>Selección para tu Ravlo (%n elemento)</numerusform>
+            <numerusform>Selección para tu Ravlo (%n elementos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>I know that this file has not been created by a genuine Korvane product and I assume taking the risk of using it.</source>
+        <translation>Sé que este archivo no ha sido creado por un producto Korvane auténtico y asumo el riesgo de usarlo.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1580,18 @@ Do you want to replace it?</source>
         <source>About Ravlo Library Manager</source>
         <translation>Acerca de Ravlo Library Manager</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there: it left Open Recent.</source>
+        <translation>«%1» ya no está: ha salido de Abrir reciente.</translation>
+    </message>
 </context>
 <context>
     <name>RavloLibraryView</name>
@@ -934,7 +1681,10 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>Showing: %n element(s) out of %1</source>
-        <translation><numerusform>Mostrando: %n elemento de %1</numerusform><numerusform>Mostrando: %n elementos de %1</numerusform></translation>
+        <translation>
+            <numerusform>Mostrando: %n elemento de %1</numerusform>
+            <numerusform>Mostrando: %n elementos de %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Do you really want to delete 1 patch?</source>
@@ -955,6 +1705,10 @@ Do you want to replace it?</source>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Empty library. Import a preset file (.prst) into the left section of the window, then drag patches into the library in the center of the window.</source>
+        <translation>Biblioteca vacía. Importa un archivo de presets (.prst) en la parte izquierda de la ventana y luego arrastra patches a la biblioteca, en el centro de la ventana.</translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1778,7 @@ Do you want to replace it?</source>
         <translation>Nombre del patch</translation>
     </message>
     <message>
-        <source>The patch's name (F2 comes here)</source>
+        <source>The patch&apos;s name (F2 comes here)</source>
         <translation>El nombre del patch (F2 viene aquí)</translation>
     </message>
     <message>
@@ -1060,12 +1814,165 @@ Do you want to replace it?</source>
         <translation>Hacer de este el patch predeterminado: Nuevo llena un banco con él (Ctrl+Intro)</translation>
     </message>
     <message>
-        <source>The patch's id; select it, or right-click to copy it</source>
+        <source>The patch&apos;s id; select it, or right-click to copy it</source>
         <translation>El identificador del patch; selecciónalo o haz clic derecho para copiarlo</translation>
     </message>
     <message>
         <source>A patch needs a name: “%1” is kept.</source>
         <translation>Un patch necesita un nombre: se conserva «%1».</translation>
+    </message>
+    <message>
+        <source>Nothing in library. Import a preset file (.prst) into the left section of the window, then drag patches into the library in the center of the window.</source>
+        <translation>Nada en la biblioteca. Importa un archivo de presets (.prst) en la parte izquierda de la ventana y luego arrastra patches a la biblioteca, en el centro de la ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentBanks</name>
+    <message>
+        <source>No recent banks</source>
+        <translation>No hay bancos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Vaciar menú</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveredBanks</name>
+    <message numerus="yes">
+        <source>Recovered %n unsaved bank(s) from the last session</source>
+        <translation>
+            <numerusform>Se recuperó %n banco sin guardar de la última sesión</numerusform>
+            <numerusform>Se recuperaron %n bancos sin guardar de la última sesión</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+    <message>
+        <source>There is no backup of the library yet. A backup is made before the first change of every run, before an import, before deleting 10 or more patches and at quit when the library changed.</source>
+        <translation>Aún no hay ninguna copia de seguridad de la biblioteca. Se hace una antes del primer cambio de cada sesión, antes de importar, antes de eliminar 10 patches o más y al salir si la biblioteca cambió.</translation>
+    </message>
+    <message>
+        <source>Choose the state to bring the library back to. The library as it is now is backed up first, so a restore can be taken back.</source>
+        <translation>Elige el estado al que devolver la biblioteca. Antes se hace una copia de la biblioteca tal como está ahora, así que una restauración se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Patches</source>
+        <translation>Patches</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source> (%1 missing)</source>
+        <translation> (faltan %1)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>no registrado</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>This backup is damaged and cannot be restored: %1.</source>
+        <translation>Esta copia de seguridad está dañada y no se puede restaurar: %1.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Dañada</translation>
+    </message>
+    <message>
+        <source>Whole</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Every file of this backup was read and is whole</source>
+        <translation>Se leyó cada archivo de esta copia y está completo</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Dañada: %1</translation>
+    </message>
+    <message>
+        <source>Restore the library as it was on %1?</source>
+        <translation>¿Restaurar la biblioteca tal como estaba el %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n patch(es) replace the library&apos;s. The library as it is now is backed up first, so you can take the restore back.</source>
+        <translation>
+            <numerusform>Su %n patch sustituye a los de la biblioteca. Antes se hace una copia de la biblioteca tal como está ahora, así que puedes deshacer la restauración.</numerusform>
+            <numerusform>Sus %n patches sustituyen a los de la biblioteca. Antes se hace una copia de la biblioteca tal como está ahora, así que puedes deshacer la restauración.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>The library could not be restored: %1. The library is as it was.</source>
+        <translation>No se pudo restaurar la biblioteca: %1. La biblioteca sigue como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 files were not opened: the running application opens at most %2 windows for one start (it opened the first %2)</source>
+        <translation>No se abrieron %1 archivos: la aplicación en marcha abre como máximo %2 ventanas por inicio (abrió los %2 primeros)</translation>
+    </message>
+    <message>
+        <source>%1; nothing imported</source>
+        <translation>%1; no se importó nada</translation>
+    </message>
+    <message>
+        <source>the library could not be backed up before the import: %1; nothing imported (--no-backup imports without a backup)</source>
+        <translation>no se pudo hacer copia de seguridad de la biblioteca antes de importar: %1; no se importó nada (--no-backup importa sin copia)</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported by the application</source>
+        <translation>la aplicación no pudo importar %1</translation>
+    </message>
+    <message>
+        <source>the import was stopped in the application after %1 patches</source>
+        <translation>la importación se detuvo en la aplicación tras %1 patches</translation>
+    </message>
+    <message>
+        <source>the library could not be saved completely in %1: %2; the application keeps the imported patches and saves them as soon as it can</source>
+        <translation>no se pudo guardar la biblioteca por completo en %1: %2; la aplicación conserva los patches importados y los guarda en cuanto pueda</translation>
+    </message>
+</context>
+<context>
+    <name>StoppableProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
@@ -1079,11 +1986,11 @@ Do you want to replace it?</source>
         <translation>Syncthing sincroniza esta carpeta de biblioteca: %1 mantiene ahora el archivo de bloqueo, las copias de seguridad y los archivos temporales en este equipo</translation>
     </message>
     <message>
-        <source>your changes to "%1" (deleted elsewhere later)</source>
+        <source>your changes to &quot;%1&quot; (deleted elsewhere later)</source>
         <translation>tus cambios en «%1» (eliminado después en otro sitio)</translation>
     </message>
     <message>
-        <source>%1 of "%2" was "%3"</source>
+        <source>%1 of &quot;%2&quot; was &quot;%3&quot;</source>
         <translation>%1 de «%2» era «%3»</translation>
     </message>
     <message>
@@ -1113,6 +2020,52 @@ Do you want to replace it?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Save changes to the bank before closing?</source>
+        <translation>¿Guardar los cambios del banco antes de cerrar?</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLibraryQuestion</name>
+    <message>
+        <source>%1.
+
+The changes are kept in memory while the program runs and saved as soon as it can. Quit now and lose them?</source>
+        <translation>%1.
+
+Los cambios se conservan en memoria mientras el programa funciona y se guardan en cuanto se pueda. ¿Salir ahora y perderlos?</translation>
+    </message>
+    <message>
+        <source>The library changes could not be saved</source>
+        <translation>No se pudieron guardar los cambios de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Keep Trying</source>
+        <translation>Seguir intentándolo</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLibraryStatus</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Sin guardar: %1</translation>
+    </message>
+    <message>
+        <source>Library not saved</source>
+        <translation>Biblioteca sin guardar</translation>
+    </message>
+    <message>
+        <source>The library changes are kept in memory and saved as soon as it works; the program tries again every few seconds.</source>
+        <translation>Los cambios de la biblioteca se conservan en memoria y se guardan en cuanto funcione; el programa lo vuelve a intentar cada pocos segundos.</translation>
+    </message>
 </context>
 <context>
     <name>WindowFeedback</name>
@@ -1120,21 +2073,41 @@ Do you want to replace it?</source>
         <source>Untitled bank</source>
         <translation>Banco sin título</translation>
     </message>
+    <message numerus="yes">
+        <source>%n patch(es)</source>
+        <translation>
+            <numerusform>%n patch</numerusform>
+            <numerusform>%n patches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n patch(es) from %1</source>
+        <translation>
+            <numerusform>%n patch importado de %1</numerusform>
+            <numerusform>%n patches importados de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n patch(es) to %1</source>
+        <translation>
+            <numerusform>%n patch exportado a %1</numerusform>
+            <numerusform>%n patches exportados a %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
     <message>
-        <source>1 patch</source>
-        <translation>1 patch</translation>
+        <source>handed over, result unknown: the running application took the files but did not answer in time</source>
+        <translation>entregado, resultado desconocido: la aplicación en marcha tomó los archivos pero no respondió a tiempo</translation>
     </message>
     <message>
-        <source>%1 patches</source>
-        <translation>%1 patches</translation>
+        <source>The library is in use by another program</source>
+        <translation>La biblioteca está en uso por otro programa</translation>
     </message>
     <message>
-        <source>Imported %1 from %2</source>
-        <translation>%1 importado(s) de %2</translation>
-    </message>
-    <message>
-        <source>Exported %1 to %2</source>
-        <translation>%1 exportado(s) a %2</translation>
+        <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
+        <translation>La carpeta de biblioteca %1 la tiene un programa que no responde, como una importación aún en marcha. Vuelve a empezar cuando termine.</translation>
     </message>
 </context>
 </TS>

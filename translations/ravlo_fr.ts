@@ -1,10 +1,51 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>A librarian for the Ravlo guitar multi-effects device: its .prst bank files, a library of the patches you keep, and new banks made from them.</source>
+        <translation>Un gestionnaire de patchs pour le multi-effet guitare Ravlo : ses fichiers de banque .prst, une bibliothèque des patchs que vous gardez et de nouvelles banques créées à partir d’eux.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Ravlo Library Manager developers.</source>
+        <translation>Copyright © 2026 les développeurs de Ravlo Library Manager.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with no warranty.</source>
+        <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie.</translation>
+    </message>
+    <message>
+        <source>Your library: %1</source>
+        <translation>Votre bibliothèque : %1</translation>
+    </message>
+    <message>
+        <source>About Ravlo Library Manager</source>
+        <translation>À propos de Ravlo Library Manager</translation>
+    </message>
+</context>
 <context>
     <name>Accessibility</name>
     <message>
         <source>Clear %1</source>
         <translation>Effacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliMain</name>
+    <message>
+        <source>ravlo-prst %1: not enough memory
+</source>
+        <translation>ravlo-prst %1 : mémoire insuffisante
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst: unknown command &apos;%1&apos;
+
+%2</source>
+        <translation>ravlo-prst : commande inconnue « %1 »
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -205,6 +246,36 @@
     </message>
 </context>
 <context>
+    <name>CommandArguments</name>
+    <message>
+        <source>missing argument</source>
+        <translation>argument manquant</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Manage the patches of a Ravlo multi-effects device: import its .prst bank files, keep a library of patches, build new banks.</source>
+        <translation>Gérer les patchs d’un multi-effet Ravlo : importer ses fichiers de banque .prst, tenir une bibliothèque de patchs, créer de nouvelles banques.</translation>
+    </message>
+    <message>
+        <source>Preset files (.prst) to open, each in a window of its own.</source>
+        <translation>Fichiers de presets (.prst) à ouvrir, chacun dans sa propre fenêtre.</translation>
+    </message>
+    <message>
+        <source>
+Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>
+Essayez « %1 --help » pour en savoir plus.
+</translation>
+    </message>
+</context>
+<context>
     <name>ContentListModel</name>
     <message>
         <source>%1.%2 %3%4, firmware version %5</source>
@@ -223,10 +294,234 @@
     </message>
 </context>
 <context>
+    <name>DeleteQuestion</name>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of them are not shown by the filter</source>
+        <translation>
+            <numerusform>%Ln d’entre eux n’est pas affiché par le filtre</numerusform>
+            <numerusform>%Ln d’entre eux ne sont pas affichés par le filtre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln patch(es). Undo brings them back.</source>
+        <translation>
+            <numerusform>%Ln patch supprimé. Annuler le fait revenir.</numerusform>
+            <numerusform>%Ln patchs supprimés. Annuler les fait revenir.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DragPreview</name>
     <message>
         <source>+ %1 more</source>
         <translation>+ %1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesWindow</name>
+    <message>
+        <source>Identical sounds only</source>
+        <translation>Sons identiques seulement</translation>
+    </message>
+    <message>
+        <source>Also near-duplicates, up to</source>
+        <translation>Aussi les quasi-doublons, jusqu’à</translation>
+    </message>
+    <message>
+        <source>Percent of the parameter bytes that may differ</source>
+        <translation>Pourcentage des octets de paramètres qui peuvent différer</translation>
+    </message>
+    <message>
+        <source>different</source>
+        <translation>différents</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importé</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>In content</source>
+        <translation>Dans la banque</translation>
+    </message>
+    <message>
+        <source>Differing bytes</source>
+        <translation>Octets différents</translation>
+    </message>
+    <message>
+        <source>Groups of duplicates</source>
+        <translation>Groupes de doublons</translation>
+    </message>
+    <message>
+        <source>Merge into This One</source>
+        <translation>Fusionner dans celui-ci</translation>
+    </message>
+    <message>
+        <source>Keep the selected patch with its name, give it the flags and comments of its group, and delete the others</source>
+        <translation>Garder le patch sélectionné avec son nom, lui donner les étiquettes et commentaires de son groupe et supprimer les autres</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>Tout fusionner</translation>
+    </message>
+    <message>
+        <source>Merge every group into its chosen patch (the one last selected in the group, else its first), as one step that Undo takes back</source>
+        <translation>Fusionner chaque groupe dans son patch choisi (le dernier sélectionné dans le groupe, sinon le premier), en une seule étape qu’Annuler défait</translation>
+    </message>
+    <message>
+        <source>Check Others</source>
+        <translation>Cocher les autres</translation>
+    </message>
+    <message>
+        <source>Check every member of the group but the first in the library&apos;s multi-selection</source>
+        <translation>Cocher chaque membre du groupe sauf le premier dans la sélection multiple de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Search stopped</source>
+        <translation>Recherche arrêtée</translation>
+    </message>
+    <message>
+        <source>Identical sounds: %1 patches</source>
+        <translation>Sons identiques : %1 patchs</translation>
+    </message>
+    <message>
+        <source>Near-duplicates: %1 patches</source>
+        <translation>Quasi-doublons : %1 patchs</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Aucun doublon trouvé</translation>
+    </message>
+    <message>
+        <source>, %1 patches</source>
+        <translation>, %1 patchs</translation>
+    </message>
+    <message>
+        <source>Merge Duplicates</source>
+        <translation>Fusionner les doublons</translation>
+    </message>
+    <message>
+        <source>Merged %1 into “%2”. Undo brings it back.</source>
+        <translation>%1 fusionné dans « %2 ». Annuler le fait revenir.</translation>
+    </message>
+    <message>
+        <source>Merged %1 into “%2”. Undo brings them back.</source>
+        <translation>%1 fusionnés dans « %2 ». Annuler les fait revenir.</translation>
+    </message>
+    <message>
+        <source>Merge All Duplicates</source>
+        <translation>Fusionner tous les doublons</translation>
+    </message>
+    <message>
+        <source>Merged %1 into their chosen patches: %2 went. Undo brings them back.</source>
+        <translation>%1 fusionnés dans leurs patchs choisis : %2 en moins. Annuler les fait revenir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patch(es)</source>
+        <translation>
+            <numerusform>%n patch</numerusform>
+            <numerusform>%n patchs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n group(s)</source>
+        <translation>
+            <numerusform>%n groupe</numerusform>
+            <numerusform>%n groupes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Trouver les doublons</translation>
+    </message>
+</context>
+<context>
+    <name>EditEntries</name>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>Slot %1.%2</source>
+        <translation>Emplacement %1.%2</translation>
+    </message>
+    <message>
+        <source>%1 Slots</source>
+        <translation>%1 emplacements</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <translation>Couper %1</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copier %1</translation>
+    </message>
+    <message>
+        <source>Paste onto %1</source>
+        <translation>Coller sur %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n Checked Patch(es)</source>
+        <translation>
+            <numerusform>Copier %n patch coché</numerusform>
+            <numerusform>Copier %n patchs cochés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste into Library</source>
+        <translation>Coller dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renommer %1</translation>
     </message>
 </context>
 <context>
@@ -261,6 +556,21 @@
     </message>
 </context>
 <context>
+    <name>ExtractCommand</name>
+    <message>
+        <source>INDEX must be a patch number from 0, not &apos;%1&apos;</source>
+        <translation>INDEX doit être un numéro de patch à partir de 0, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>the file holds no patch</source>
+        <translation>le fichier ne contient aucun patch</translation>
+    </message>
+    <message>
+        <source>INDEX %1 is out of range: the file holds patches 0 to %2</source>
+        <translation>INDEX %1 hors limites : le fichier contient les patchs 0 à %2</translation>
+    </message>
+</context>
+<context>
     <name>FlagAlert</name>
     <message>
         <source>OK</source>
@@ -283,6 +593,159 @@
     </message>
 </context>
 <context>
+    <name>HeldLibraryAlert</name>
+    <message>
+        <source>Could not access to library directory.</source>
+        <translation>Impossible d’accéder au dossier de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>No backup of the library is whole. %1 makes a record again of every patch file in the folder (names from the patches; comments and flags are not in them).</source>
+        <translation>Aucune sauvegarde de la bibliothèque n’est intacte. « %1 » recrée une fiche pour chaque fichier de patch du dossier (noms tirés des patchs ; les commentaires et étiquettes n’y figurent pas).</translation>
+    </message>
+    <message>
+        <source>Restore the library from %1 (%2)?</source>
+        <translation>Restaurer la bibliothèque depuis %1 (%2) ?</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
+    <message>
+        <source>The library could not be restored: %1.</source>
+        <translation>La bibliothèque n’a pas pu être restaurée : %1.</translation>
+    </message>
+    <message>
+        <source>; %1 taken up again from their files</source>
+        <translation> ; %1 repris depuis leurs fichiers</translation>
+    </message>
+    <message>
+        <source>Use the Patch Files</source>
+        <translation>Utiliser les fichiers de patch</translation>
+    </message>
+    <message>
+        <source>The library cannot start again from its patch files: %1.</source>
+        <translation>La bibliothèque ne peut pas repartir de ses fichiers de patch : %1.</translation>
+    </message>
+    <message>
+        <source>Library taken up again from its patch files: %1</source>
+        <translation>Bibliothèque reprise depuis ses fichiers de patch : %1</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>ImportHandOver</name>
+    <message>
+        <source>ravlo-prst library: handed over, result unknown: the program that holds the library took the files but did not answer in time%1; &apos;ravlo-prst library list&apos; shows what the library holds
+</source>
+        <translation>ravlo-prst library : transmis, résultat inconnu : le programme qui détient la bibliothèque a pris les fichiers mais n’a pas répondu à temps%1 ; « ravlo-prst library list » montre ce que contient la bibliothèque
+</translation>
+    </message>
+    <message>
+        <source> (before: </source>
+        <translation> (avant : </translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: The library is in use by another program
+</source>
+        <translation>ravlo-prst library : La bibliothèque est utilisée par un autre programme
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: %1; nothing imported
+</source>
+        <translation>ravlo-prst library : %1 ; rien n’a été importé
+</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBackupActions</name>
+    <message>
+        <source>the library in %1 is in use by another program; back it up or restore it from the application&apos;s Library menu
+</source>
+        <translation>la bibliothèque dans %1 est utilisée par un autre programme ; sauvegardez-la ou restaurez-la depuis le menu Bibliothèque de l’application
+</translation>
+    </message>
+    <message>
+        <source>cannot lock the library in %1: %2
+</source>
+        <translation>impossible de verrouiller la bibliothèque dans %1 : %2
+</translation>
+    </message>
+    <message>
+        <source>the library has not changed since backup %1; it is not kept twice
+</source>
+        <translation>la bibliothèque n’a pas changé depuis la sauvegarde %1 ; elle n’est pas gardée deux fois
+</translation>
+    </message>
+    <message>
+        <source>the library in %1 is empty; no backup made
+</source>
+        <translation>la bibliothèque dans %1 est vide ; aucune sauvegarde faite
+</translation>
+    </message>
+    <message>
+        <source>no backup made: %1
+</source>
+        <translation>aucune sauvegarde faite : %1
+</translation>
+    </message>
+    <message>
+        <source>cannot list the backups: %1
+</source>
+        <translation>impossible de lister les sauvegardes : %1
+</translation>
+    </message>
+    <message>
+        <source>%1 of %2 backups damaged
+</source>
+        <translation>%1 sauvegardes sur %2 endommagées
+</translation>
+    </message>
+    <message>
+        <source>not restored: there is no backup in %1; the library is as it was
+</source>
+        <translation>non restaurée : il n’y a aucune sauvegarde dans %1 ; la bibliothèque est inchangée
+</translation>
+    </message>
+    <message>
+        <source>not restored: %1; the library is as it was
+</source>
+        <translation>non restaurée : %1 ; la bibliothèque est inchangée
+</translation>
+    </message>
+    <message>
+        <source>the library could not be backed up before the import: %1; nothing imported (--no-backup imports without a backup)
+</source>
+        <translation>la bibliothèque n’a pas pu être sauvegardée avant l’importation : %1 ; rien n’a été importé (--no-backup importe sans sauvegarde)
+</translation>
+    </message>
+    <message>
+        <source>the library could not be saved completely in %1%2; nothing imported
+</source>
+        <translation>la bibliothèque n’a pas pu être entièrement enregistrée dans %1%2 ; rien n’a été importé
+</translation>
+    </message>
+    <message>
+        <source>cannot use the library directory %1; nothing imported
+</source>
+        <translation>impossible d’utiliser le dossier de bibliothèque %1 ; rien n’a été importé
+</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read; nothing imported
+</source>
+        <translation>le document de la bibliothèque de %1 est illisible ; rien n’a été importé
+</translation>
+    </message>
+</context>
+<context>
     <name>LibraryCollectionsCommand</name>
     <message>
         <source>too many patch ids for one change; give fewer at a time
@@ -291,9 +754,9 @@
 </translation>
     </message>
     <message>
-        <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; 'ravlo-prst library collections' shows what the library holds
+        <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; &apos;ravlo-prst library collections&apos; shows what the library holds
 </source>
-        <translation>transmis, résultat inconnu : le programme qui tient la bibliothèque a pris la modification mais n’a pas répondu à temps ; 'ravlo-prst library collections' montre ce que contient la bibliothèque
+        <translation>transmis, résultat inconnu : le programme qui tient la bibliothèque a pris la modification mais n’a pas répondu à temps ; &apos;ravlo-prst library collections&apos; montre ce que contient la bibliothèque
 </translation>
     </message>
     <message>
@@ -365,8 +828,8 @@
         <translation>collection prend add ou remove, un nom et des identifiants de patch</translation>
     </message>
     <message>
-        <source>'%1' is no patch id</source>
-        <translation>'%1' n’est pas un identifiant de patch</translation>
+        <source>&apos;%1&apos; is no patch id</source>
+        <translation>&apos;%1&apos; n’est pas un identifiant de patch</translation>
     </message>
     <message>
         <source>bank takes --collection NAME and one output file</source>
@@ -402,22 +865,118 @@
     </message>
 </context>
 <context>
+    <name>LibraryCommand</name>
+    <message>
+        <source>ravlo-prst library: the library document of %1 cannot be read
+</source>
+        <translation>ravlo-prst library : le document de la bibliothèque de %1 est illisible
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: patch %1 &quot;%2&quot; cannot be loaded: %3 (%4)
+</source>
+        <translation>ravlo-prst library : le patch %1 « %2 » ne peut pas être chargé : %3 (%4)
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: %1 of %2 patches cannot be loaded; their records are kept
+</source>
+        <translation>ravlo-prst library : %1 patchs sur %2 ne peuvent pas être chargés ; leurs fiches sont gardées
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: %1 is not a readable preset file; nothing imported
+</source>
+        <translation>ravlo-prst library : %1 n’est pas un fichier de presets lisible ; rien n’a été importé
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: cannot use the library directory %1; nothing imported
+</source>
+        <translation>ravlo-prst library : impossible d’utiliser le dossier de bibliothèque %1 ; rien n’a été importé
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: the library document of %1 cannot be read; nothing imported
+</source>
+        <translation>ravlo-prst library : le document de la bibliothèque de %1 est illisible ; rien n’a été importé
+</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos; (list, import, backup, backups or restore)</source>
+        <translation>action inconnue « %1 » (list, import, backup, backups ou restore)</translation>
+    </message>
+    <message>
+        <source>%1 takes no file</source>
+        <translation>%1 ne prend aucun fichier</translation>
+    </message>
+    <message>
+        <source>restore takes the name of one backup</source>
+        <translation>restore prend le nom d’une sauvegarde</translation>
+    </message>
+    <message>
+        <source>import needs at least one preset file</source>
+        <translation>import demande au moins un fichier de presets</translation>
+    </message>
+    <message>
+        <source>--json goes with list or backups</source>
+        <translation>--json va avec list ou backups</translation>
+    </message>
+    <message>
+        <source>import takes either preset files or folders, not both</source>
+        <translation>import prend soit des fichiers de presets soit des dossiers, pas les deux</translation>
+    </message>
+    <message>
+        <source>--collection goes with list</source>
+        <translation>--collection va avec list</translation>
+    </message>
+    <message>
+        <source>--no-backup goes with import</source>
+        <translation>--no-backup va avec import</translation>
+    </message>
+    <message>
+        <source>--check goes with list or backups</source>
+        <translation>--check va avec list ou backups</translation>
+    </message>
+    <message>
+        <source>--wait goes with import</source>
+        <translation>--wait va avec import</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds</source>
+        <translation>--wait prend un nombre de secondes</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library : aucun dossier de bibliothèque dans %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryDuplicatesCommand</name>
+    <message>
+        <source>--near takes a percent from 1 to 20</source>
+        <translation>--near prend un pourcentage de 1 à 20</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library : aucun dossier de bibliothèque dans %1
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library: the library document of %1 cannot be read
+</source>
+        <translation>ravlo-prst library : le document de la bibliothèque de %1 est illisible
+</translation>
+    </message>
+</context>
+<context>
     <name>LibraryFileImport</name>
     <message>
         <source>The file holds no patch.</source>
         <translation>Le fichier ne contient aucun patch.</translation>
-    </message>
-    <message>
-        <source>1 patch</source>
-        <translation>1 patch</translation>
-    </message>
-    <message>
-        <source>%1 patches</source>
-        <translation>%1 patchs</translation>
-    </message>
-    <message>
-        <source>Added %1 to the library, %2 already there</source>
-        <translation>%1 ajouté(s) à la bibliothèque, %2 déjà présent(s)</translation>
     </message>
     <message>
         <source> (stopped)</source>
@@ -430,6 +989,20 @@
     <message>
         <source>; %1 files could not be imported</source>
         <translation>; %1 fichiers n’ont pas pu être importés</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n patch(es) to the library</source>
+        <translation>
+            <numerusform>%n patch ajouté à la bibliothèque</numerusform>
+            <numerusform>%n patchs ajoutés à la bibliothèque</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n already there</source>
+        <translation>
+            <numerusform>, %n déjà présent</numerusform>
+            <numerusform>, %n déjà présents</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -453,6 +1026,82 @@
     <message>
         <source>There is no preset file (.prst) in this folder or below it.</source>
         <translation>Ce dossier et ses sous-dossiers ne contiennent aucun fichier de presets (.prst).</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryLoadStatus</name>
+    <message>
+        <source>Loading library...</source>
+        <translation>Chargement de la bibliothèque…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 patch files</source>
+        <translation>%1 fichiers de patch sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded: %Ln patch(es)</source>
+        <translation>
+            <numerusform>Bibliothèque chargée : %Ln patch</numerusform>
+            <numerusform>Bibliothèque chargée : %Ln patchs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln could not be loaded</source>
+        <translation>
+            <numerusform>, %Ln n’a pas pu être chargé</numerusform>
+            <numerusform>, %Ln n’ont pas pu être chargés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMergeDriverCommand</name>
+    <message>
+        <source>ravlo-prst library merge-driver: cannot read %1 %2: %3
+</source>
+        <translation>ravlo-prst library merge-driver : impossible de lire %1 %2 : %3
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library merge-driver: %1 %2 is not a library document: %3
+</source>
+        <translation>ravlo-prst library merge-driver : %1 %2 n’est pas un document de bibliothèque : %3
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst library merge-driver: cannot write %1: %2
+</source>
+        <translation>ravlo-prst library merge-driver : impossible d’écrire %1 : %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryRecovery</name>
+    <message>
+        <source>Adopt Patch Files</source>
+        <translation>Adopter les fichiers de patch</translation>
+    </message>
+    <message>
+        <source>the damaged document could not be kept beside it: %1</source>
+        <translation>le document endommagé n’a pas pu être gardé à côté : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryRestore</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
+    <message>
+        <source>The backups cannot be listed: %1.</source>
+        <translation>Impossible de lister les sauvegardes : %1.</translation>
+    </message>
+    <message>
+        <source>The library already is as it was on %1; nothing to restore</source>
+        <translation>La bibliothèque est déjà telle qu’elle était le %1 ; rien à restaurer</translation>
+    </message>
+    <message>
+        <source>Restored the library from %1 (%2)</source>
+        <translation>Bibliothèque restaurée depuis %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -517,6 +1166,73 @@
         <source>Show only the patches marked %1; press again to show them all</source>
         <translation>Afficher seulement les patchs marqués %1 ; appuyer à nouveau pour tout afficher</translation>
     </message>
+    <message>
+        <source>Show only the patches whose %1 holds this text. Ctrl+K comes here; Esc clears the field, then the whole filter.</source>
+        <translation>N’afficher que les patchs dont le champ « %1 » contient ce texte. Ctrl+K vient ici ; Échap vide le champ, puis tout le filtre.</translation>
+    </message>
+</context>
+<context>
+    <name>MergeCommand</name>
+    <message>
+        <source>ravlo-prst merge: the input files hold no patch, nothing written
+</source>
+        <translation>ravlo-prst merge : les fichiers d’entrée ne contiennent aucun patch, rien n’a été écrit
+</translation>
+    </message>
+    <message>
+        <source>ravlo-prst merge: a bank holds at most %1 patches, the input files hold %2; nothing written
+</source>
+        <translation>ravlo-prst merge : une banque contient au plus %1 patchs, les fichiers d’entrée en contiennent %2 ; rien n’a été écrit
+</translation>
+    </message>
+</context>
+<context>
+    <name>NoMatchNotice</name>
+    <message>
+        <source>&amp;Clear Filter</source>
+        <translation>&amp;Effacer le filtre</translation>
+    </message>
+    <message>
+        <source>Show every patch again (Esc in an empty filter field does the same)</source>
+        <translation>Afficher à nouveau tous les patchs (Échap dans un champ de filtre vide fait de même)</translation>
+    </message>
+    <message>
+        <source>No patch matches the filter</source>
+        <translation>Aucun patch ne correspond au filtre</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanCheck</name>
+    <message>
+        <source>%1 is named by no record; %2
+</source>
+        <translation>%1 n’est nommé par aucune fiche ; %2
+</translation>
+    </message>
+    <message>
+        <source>%1; not adopted
+</source>
+        <translation>%1 ; non adopté
+</translation>
+    </message>
+    <message>
+        <source>the program that holds the library adopts it</source>
+        <translation>le programme qui détient la bibliothèque l’adopte</translation>
+    </message>
+    <message>
+        <source>it could not be adopted</source>
+        <translation>il n’a pas pu être adopté</translation>
+    </message>
+    <message>
+        <source>it could not be adopted: %1</source>
+        <translation>il n’a pas pu être adopté : %1</translation>
+    </message>
+    <message>
+        <source>adopted %1, a file no record named
+</source>
+        <translation>%1 adopté, un fichier qu’aucune fiche ne nommait
+</translation>
+    </message>
 </context>
 <context>
     <name>PVersionView</name>
@@ -576,7 +1292,10 @@
     </message>
     <message numerus="yes">
         <source>Used in %n position(s):</source>
-        <translation><numerusform>Utilisé à %n emplacement :</numerusform><numerusform>Utilisé à %n emplacements :</numerusform></translation>
+        <translation>
+            <numerusform>Utilisé à %n emplacement :</numerusform>
+            <numerusform>Utilisé à %n emplacements :</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ravlo name: </source>
@@ -593,6 +1312,15 @@
     <message>
         <source>Stock IR</source>
         <translation>IR d’usine</translation>
+    </message>
+</context>
+<context>
+    <name>PresetOutput</name>
+    <message>
+        <source>ravlo-prst %1: cannot write %2: %3
+</source>
+        <translation>ravlo-prst %1 : impossible d’écrire %2 : %3
+</translation>
     </message>
 </context>
 <context>
@@ -639,11 +1367,11 @@ Voulez-vous le remplacer ?</translation>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <source>Start a new bank of 99 slots, each holding the library's default patch</source>
+        <source>Start a new bank of 99 slots, each holding the library&apos;s default patch</source>
         <translation>Commencer une nouvelle banque de 99 emplacements, chacun avec le patch par défaut de la bibliothèque</translation>
     </message>
     <message>
-        <source>Read a preset file (.prst) into this window's bank (Ctrl+O)</source>
+        <source>Read a preset file (.prst) into this window&apos;s bank (Ctrl+O)</source>
         <translation>Charger un fichier de presets (.prst) dans la banque de cette fenêtre (Ctrl+O)</translation>
     </message>
     <message>
@@ -671,7 +1399,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Évitez de mélanger plusieurs versions du firmware Ravlo dans un fichier de presets</translation>
     </message>
     <message>
-        <source>I don't accept</source>
+        <source>I don&apos;t accept</source>
         <translation>Je refuse</translation>
     </message>
     <message>
@@ -680,7 +1408,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>Selection for your Ravlo (%n element(s))</source>
-        <translation><numerusform>Sélection pour votre Ravlo (%n élément)</numerusform><numerusform>Sélection pour votre Ravlo (%n éléments)</numerusform></translation>
+        <translation>
+            <numerusform>Sélection pour votre Ravlo (%n élément)</numerusform>
+            <numerusform>Sélection pour votre Ravlo (%n éléments)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>I know that this file has not been created by a genuine Korvane product and I assume taking the risk of using it.</source>
+        <translation>Je sais que ce fichier n’a pas été créé par un véritable produit Korvane et j’assume le risque de l’utiliser.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1580,18 @@ Voulez-vous le remplacer ?</translation>
         <source>About Ravlo Library Manager</source>
         <translation>À propos de Ravlo Library Manager</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer there: it left Open Recent.</source>
+        <translation>« %1 » n’existe plus : il a quitté la liste des fichiers récents.</translation>
+    </message>
 </context>
 <context>
     <name>RavloLibraryView</name>
@@ -934,7 +1681,10 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>Showing: %n element(s) out of %1</source>
-        <translation><numerusform>Affichés : %n élément sur %1</numerusform><numerusform>Affichés : %n éléments sur %1</numerusform></translation>
+        <translation>
+            <numerusform>Affichés : %n élément sur %1</numerusform>
+            <numerusform>Affichés : %n éléments sur %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Do you really want to delete 1 patch?</source>
@@ -955,6 +1705,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Empty library. Import a preset file (.prst) into the left section of the window, then drag patches into the library in the center of the window.</source>
+        <translation>Bibliothèque vide. Importez un fichier de presets (.prst) dans la partie gauche de la fenêtre, puis faites glisser des patchs dans la bibliothèque au centre de la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1778,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>Nom du patch</translation>
     </message>
     <message>
-        <source>The patch's name (F2 comes here)</source>
+        <source>The patch&apos;s name (F2 comes here)</source>
         <translation>Le nom du patch (F2 vient ici)</translation>
     </message>
     <message>
@@ -1060,12 +1814,165 @@ Voulez-vous le remplacer ?</translation>
         <translation>Faire de ce patch le patch par défaut : Nouveau en remplit une banque (Ctrl+Entrée)</translation>
     </message>
     <message>
-        <source>The patch's id; select it, or right-click to copy it</source>
+        <source>The patch&apos;s id; select it, or right-click to copy it</source>
         <translation>L’identifiant du patch ; sélectionnez-le ou faites un clic droit pour le copier</translation>
     </message>
     <message>
         <source>A patch needs a name: “%1” is kept.</source>
         <translation>Un patch doit avoir un nom : « %1 » est conservé.</translation>
+    </message>
+    <message>
+        <source>Nothing in library. Import a preset file (.prst) into the left section of the window, then drag patches into the library in the center of the window.</source>
+        <translation>Rien dans la bibliothèque. Importez un fichier de presets (.prst) dans la partie gauche de la fenêtre, puis faites glisser des patchs dans la bibliothèque au centre de la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentBanks</name>
+    <message>
+        <source>No recent banks</source>
+        <translation>Aucune banque récente</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Vider le menu</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveredBanks</name>
+    <message numerus="yes">
+        <source>Recovered %n unsaved bank(s) from the last session</source>
+        <translation>
+            <numerusform>%n banque non enregistrée récupérée de la dernière session</numerusform>
+            <numerusform>%n banques non enregistrées récupérées de la dernière session</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
+    <message>
+        <source>There is no backup of the library yet. A backup is made before the first change of every run, before an import, before deleting 10 or more patches and at quit when the library changed.</source>
+        <translation>Il n’y a pas encore de sauvegarde de la bibliothèque. Une sauvegarde est faite avant la première modification de chaque session, avant une importation, avant la suppression de 10 patchs ou plus et à la fermeture quand la bibliothèque a changé.</translation>
+    </message>
+    <message>
+        <source>Choose the state to bring the library back to. The library as it is now is backed up first, so a restore can be taken back.</source>
+        <translation>Choisissez l’état auquel ramener la bibliothèque. La bibliothèque telle qu’elle est maintenant est d’abord sauvegardée, ce qui permet d’annuler une restauration.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Patches</source>
+        <translation>Patchs</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source> (%1 missing)</source>
+        <translation> (%1 manquants)</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non noté</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>This backup is damaged and cannot be restored: %1.</source>
+        <translation>Cette sauvegarde est endommagée et ne peut pas être restaurée : %1.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Endommagée</translation>
+    </message>
+    <message>
+        <source>Whole</source>
+        <translation>Intacte</translation>
+    </message>
+    <message>
+        <source>Every file of this backup was read and is whole</source>
+        <translation>Chaque fichier de cette sauvegarde a été lu et est intact</translation>
+    </message>
+    <message>
+        <source>Damaged: %1</source>
+        <translation>Endommagée : %1</translation>
+    </message>
+    <message>
+        <source>Restore the library as it was on %1?</source>
+        <translation>Restaurer la bibliothèque telle qu’elle était le %1 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n patch(es) replace the library&apos;s. The library as it is now is backed up first, so you can take the restore back.</source>
+        <translation>
+            <numerusform>Son %n patch remplace ceux de la bibliothèque. La bibliothèque telle qu’elle est maintenant est d’abord sauvegardée : vous pourrez annuler la restauration.</numerusform>
+            <numerusform>Ses %n patchs remplacent ceux de la bibliothèque. La bibliothèque telle qu’elle est maintenant est d’abord sauvegardée : vous pourrez annuler la restauration.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>The library could not be restored: %1. The library is as it was.</source>
+        <translation>La bibliothèque n’a pas pu être restaurée : %1. La bibliothèque est inchangée.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 files were not opened: the running application opens at most %2 windows for one start (it opened the first %2)</source>
+        <translation>%1 fichiers n’ont pas été ouverts : l’application en cours ouvre au plus %2 fenêtres par démarrage (elle a ouvert les %2 premiers)</translation>
+    </message>
+    <message>
+        <source>%1; nothing imported</source>
+        <translation>%1 ; rien n’a été importé</translation>
+    </message>
+    <message>
+        <source>the library could not be backed up before the import: %1; nothing imported (--no-backup imports without a backup)</source>
+        <translation>la bibliothèque n’a pas pu être sauvegardée avant l’importation : %1 ; rien n’a été importé (--no-backup importe sans sauvegarde)</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported by the application</source>
+        <translation>%1 n’a pas pu être importé par l’application</translation>
+    </message>
+    <message>
+        <source>the import was stopped in the application after %1 patches</source>
+        <translation>l’importation a été arrêtée dans l’application après %1 patchs</translation>
+    </message>
+    <message>
+        <source>the library could not be saved completely in %1: %2; the application keeps the imported patches and saves them as soon as it can</source>
+        <translation>la bibliothèque n’a pas pu être entièrement enregistrée dans %1 : %2 ; l’application garde les patchs importés et les enregistre dès que possible</translation>
+    </message>
+</context>
+<context>
+    <name>StoppableProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -1079,11 +1986,11 @@ Voulez-vous le remplacer ?</translation>
         <translation>Ce dossier de bibliothèque est synchronisé par Syncthing : %1 garde désormais le fichier de verrou, les sauvegardes et les fichiers temporaires sur cette machine</translation>
     </message>
     <message>
-        <source>your changes to "%1" (deleted elsewhere later)</source>
+        <source>your changes to &quot;%1&quot; (deleted elsewhere later)</source>
         <translation>vos modifications de « %1 » (supprimé ailleurs ensuite)</translation>
     </message>
     <message>
-        <source>%1 of "%2" was "%3"</source>
+        <source>%1 of &quot;%2&quot; was &quot;%3&quot;</source>
         <translation>%1 de « %2 » était « %3 »</translation>
     </message>
     <message>
@@ -1113,6 +2020,52 @@ Voulez-vous le remplacer ?</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>Save changes to the bank before closing?</source>
+        <translation>Enregistrer les modifications de la banque avant de fermer ?</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLibraryQuestion</name>
+    <message>
+        <source>%1.
+
+The changes are kept in memory while the program runs and saved as soon as it can. Quit now and lose them?</source>
+        <translation>%1.
+
+Les modifications sont gardées en mémoire tant que le programme tourne et enregistrées dès que possible. Quitter maintenant et les perdre ?</translation>
+    </message>
+    <message>
+        <source>The library changes could not be saved</source>
+        <translation>Les modifications de la bibliothèque n’ont pas pu être enregistrées</translation>
+    </message>
+    <message>
+        <source>Keep Trying</source>
+        <translation>Continuer d’essayer</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedLibraryStatus</name>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Library not saved</source>
+        <translation>Bibliothèque non enregistrée</translation>
+    </message>
+    <message>
+        <source>The library changes are kept in memory and saved as soon as it works; the program tries again every few seconds.</source>
+        <translation>Les modifications de la bibliothèque sont gardées en mémoire et enregistrées dès que cela fonctionne ; le programme réessaie toutes les quelques secondes.</translation>
+    </message>
 </context>
 <context>
     <name>WindowFeedback</name>
@@ -1120,21 +2073,41 @@ Voulez-vous le remplacer ?</translation>
         <source>Untitled bank</source>
         <translation>Banque sans titre</translation>
     </message>
+    <message numerus="yes">
+        <source>%n patch(es)</source>
+        <translation>
+            <numerusform>%n patch</numerusform>
+            <numerusform>%n patchs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n patch(es) from %1</source>
+        <translation>
+            <numerusform>%n patch importé depuis %1</numerusform>
+            <numerusform>%n patchs importés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n patch(es) to %1</source>
+        <translation>
+            <numerusform>%n patch exporté vers %1</numerusform>
+            <numerusform>%n patchs exportés vers %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
     <message>
-        <source>1 patch</source>
-        <translation>1 patch</translation>
+        <source>handed over, result unknown: the running application took the files but did not answer in time</source>
+        <translation>transmis, résultat inconnu : l’application en cours a pris les fichiers mais n’a pas répondu à temps</translation>
     </message>
     <message>
-        <source>%1 patches</source>
-        <translation>%1 patchs</translation>
+        <source>The library is in use by another program</source>
+        <translation>La bibliothèque est utilisée par un autre programme</translation>
     </message>
     <message>
-        <source>Imported %1 from %2</source>
-        <translation>%1 importé(s) depuis %2</translation>
-    </message>
-    <message>
-        <source>Exported %1 to %2</source>
-        <translation>%1 exporté(s) vers %2</translation>
+        <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
+        <translation>Le dossier de bibliothèque %1 est détenu par un programme qui ne répond pas, comme une importation encore en cours. Relancez une fois qu’elle est terminée.</translation>
     </message>
 </context>
 </TS>

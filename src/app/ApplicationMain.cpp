@@ -12,6 +12,7 @@
 #include "storage/install/Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -83,17 +84,23 @@ int runApplication(int argc, char* argv[], const std::function<void(Ravlo_Librar
         }
         return instance.handOverReply().exitCode;
     case SingleInstance::Start::HandedOverUnknown:
-        std::fputs("ravlo-library-manager: handed over, result unknown: the running application took the "
-                   "files but did not answer in time\n",
+        std::fputs(QStringLiteral("ravlo-library-manager: %1\n")
+                       .arg(QCoreApplication::translate("main", "handed over, result unknown: the running "
+                                                                "application took the files but did not "
+                                                                "answer in time"))
+                       .toUtf8()
+                       .constData(),
                    stderr);
         return 3;
     case SingleInstance::Start::InUse: {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                        QStringLiteral("The library is in use by another program"), QMessageBox::Ok);
-        box.setInformativeText(QStringLiteral("The library folder %1 is held by a program that does not "
-                                              "answer, such as an import still running. Start again once "
-                                              "it is done.")
-                                   .arg(QDir::toNativeSeparators(app.storage().libDirectory())));
+                        QCoreApplication::translate("main", "The library is in use by another program"),
+                        QMessageBox::Ok);
+        box.setInformativeText(
+            QCoreApplication::translate("main", "The library folder %1 is held by a program that does not "
+                                                "answer, such as an import still running. Start again once "
+                                                "it is done.")
+                .arg(QDir::toNativeSeparators(app.storage().libDirectory())));
         box.exec();
         return 1;
     }

@@ -11,14 +11,17 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool strict)
     QCommandLineParser parser;
     // As the toolkit writes its own options: -platform, -style, -nograb are words, not letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Manage the patches of a Ravlo multi-effects device: import its .prst bank files, keep a "
         "library of patches, build new banks."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("Preset files (.prst) to open, each in a window of its own."),
-                                 QStringLiteral("[files...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("CommandLine",
+                                    "Preset files (.prst) to open, each in a window of its own."),
+        QStringLiteral("[files...]"));
 
     CommandLine result;
     const bool known = parser.parse(arguments);
@@ -37,8 +40,9 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool strict)
     }
     if (!known && strict) {
         result.action = Action::error;
-        result.text = parser.errorText() + QStringLiteral("\nTry '%1 --help' for more information.\n")
-                                               .arg(QCoreApplication::applicationName());
+        result.text = parser.errorText() +
+                      QCoreApplication::translate("CommandLine", "\nTry '%1 --help' for more information.\n")
+                          .arg(QCoreApplication::applicationName());
         return result;
     }
     result.files = parser.positionalArguments();

@@ -4,6 +4,7 @@
 
 #include "storage/LibraryStorageManager.h"
 #include "storage/PreferencesStore.h"
+#include "storage/install/CountText.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/WindowFeedback.h"
 
@@ -38,8 +39,11 @@ QStringList RecoveredBanks::take(PreferencesStore& store)
 
 QString RecoveredBanks::noticeText(qsizetype banks)
 {
-    return banks == 1 ? QStringLiteral("Recovered 1 unsaved bank from the last session")
-                      : QStringLiteral("Recovered %1 unsaved banks from the last session").arg(banks);
+    return CountText::translated(
+        "RecoveredBanks",
+        QT_TRANSLATE_N_NOOP("RecoveredBanks", "Recovered %n unsaved bank(s) from the last session"), banks,
+        banks == 1 ? QStringLiteral("Recovered 1 unsaved bank from the last session")
+                   : QStringLiteral("Recovered %1 unsaved banks from the last session").arg(banks));
 }
 
 void RecoveredBanks::announce(ContentView& window, LibraryStorageManager& storage, const QString& text)

@@ -17,6 +17,7 @@
 #include "ui/window/LibraryContentMainView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <memory>
 
@@ -110,10 +111,12 @@ void SingleInstance::handle(const HandOverRequest& request, const OwnerServer::A
         HandOverReply reply;
         if (request.paths.size() > kMaxWindowsPerHandOver) {
             reply.exitCode = 1;
-            reply.error = QStringLiteral("%1 files were not opened: the running application opens at most %2 "
-                                         "windows for one start (it opened the first %2)")
-                              .arg(request.paths.size() - kMaxWindowsPerHandOver)
-                              .arg(kMaxWindowsPerHandOver);
+            reply.error =
+                QCoreApplication::translate(
+                    "SingleInstance", "%1 files were not opened: the running application opens at most %2 "
+                                      "windows for one start (it opened the first %2)")
+                    .arg(request.paths.size() - kMaxWindowsPerHandOver)
+                    .arg(kMaxWindowsPerHandOver);
         }
         answer(reply);
         return;
@@ -160,7 +163,8 @@ std::optional<QString> SingleInstance::refusal(const HandOverRequest& request)
     LibraryStorageManager& storage = m_app.storage();
     if (storage.documentHeld()) {
         // As the tool says on its own: its records may be the whole library.
-        return storage.documentHeldReason() + QStringLiteral("; nothing imported");
+        return QCoreApplication::translate("SingleInstance", "%1; nothing imported")
+            .arg(storage.documentHeldReason());
     }
     if (!storage.automaticBackups() || request.kind == HandOverRequest::Kind::ImportWithoutBackup) {
         return std::nullopt;
@@ -171,8 +175,9 @@ std::optional<QString> SingleInstance::refusal(const HandOverRequest& request)
         return std::nullopt;
     }
     storage.reportBackupFailure(backup.error);
-    return QStringLiteral("the library could not be backed up before the import: %1; nothing imported "
-                          "(--no-backup imports without a backup)")
+    return QCoreApplication::translate(
+               "SingleInstance", "the library could not be backed up before the import: %1; nothing imported "
+                                 "(--no-backup imports without a backup)")
         .arg(backup.error);
 }
 
@@ -201,18 +206,22 @@ void SingleInstance::importInto(ContentView* window, const HandOverRequest& requ
     reply.alreadyThere = result.alreadyThere;
     if (!result.unreadable.isEmpty()) {
         reply.exitCode = 1;
-        reply.error = QStringLiteral("%1 could not be imported by the application")
-                          .arg(result.unreadable.join(QStringLiteral(", ")));
+        reply.error =
+            QCoreApplication::translate("SingleInstance", "%1 could not be imported by the application")
+                .arg(result.unreadable.join(QStringLiteral(", ")));
     } else if (result.cancelled) {
         reply.exitCode = 1;
-        reply.error = QStringLiteral("the import was stopped in the application after %1 patches")
+        reply.error = QCoreApplication::translate(
+                          "SingleInstance", "the import was stopped in the application after %1 patches")
                           .arg(result.added + result.alreadyThere);
     } else if (storage.unsaved()) {
         // This save's own result, not an alert still open from an earlier one.
         reply.exitCode = 1;
-        reply.error = QStringLiteral("the library could not be saved completely in %1: %2; the application "
-                                     "keeps the imported patches and saves them as soon as it can")
-                          .arg(storage.libDirectory(), storage.unsavedReason());
+        reply.error =
+            QCoreApplication::translate(
+                "SingleInstance", "the library could not be saved completely in %1: %2; the application "
+                                  "keeps the imported patches and saves them as soon as it can")
+                .arg(storage.libDirectory(), storage.unsavedReason());
     }
     answer(reply);
     if (guarded) {

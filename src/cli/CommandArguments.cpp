@@ -5,6 +5,8 @@
 
 #include "cli/Console.h"
 
+#include <QCoreApplication>
+
 CommandArguments::CommandArguments(const CliCommand& command, const QStringList& arguments)
     : m_command(command), m_arguments(arguments)
 {}
@@ -39,11 +41,11 @@ std::optional<int> CommandArguments::parse(QCommandLineParser& parser, qsizetype
     }
     const qsizetype count = parser.positionalArguments().size();
     if (count < minPositional) {
-        return usageError(QStringLiteral("missing argument"));
+        return usageError(QCoreApplication::translate("CommandArguments", "missing argument"));
     }
     if (count > maxPositional) {
-        return usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(maxPositional)));
+        return usageError(QCoreApplication::translate("CommandArguments", "unexpected argument '%1'")
+                              .arg(parser.positionalArguments().at(maxPositional)));
     }
     return std::nullopt;
 }

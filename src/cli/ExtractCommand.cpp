@@ -8,6 +8,8 @@
 #include "cli/PresetOutput.h"
 #include "content/ExportHeader.h"
 
+#include <QCoreApplication>
+
 int runExtractCommand(CommandArguments& arguments)
 {
     QCommandLineParser parser;
@@ -22,7 +24,8 @@ int runExtractCommand(CommandArguments& arguments)
     const qulonglong index = paths[1].toULongLong(&isNumber);
     if (!isNumber) {
         return arguments.usageError(
-            QStringLiteral("INDEX must be a patch number from 0, not '%1'").arg(paths[1]));
+            QCoreApplication::translate("ExtractCommand", "INDEX must be a patch number from 0, not '%1'")
+                .arg(paths[1]));
     }
     const auto file = PresetInput::readPresetFile(paths[0]);
     if (!file) {
@@ -31,8 +34,9 @@ int runExtractCommand(CommandArguments& arguments)
     const auto count = static_cast<qulonglong>(file->patches.size());
     if (index >= count) {
         return arguments.usageError(
-            count == 0 ? QStringLiteral("the file holds no patch")
-                       : QStringLiteral("INDEX %1 is out of range: the file holds patches 0 to %2")
+            count == 0 ? QCoreApplication::translate("ExtractCommand", "the file holds no patch")
+                       : QCoreApplication::translate(
+                             "ExtractCommand", "INDEX %1 is out of range: the file holds patches 0 to %2")
                              .arg(index)
                              .arg(count - 1));
     }

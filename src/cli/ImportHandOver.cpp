@@ -8,6 +8,7 @@
 #include "storage/owner/LibraryLock.h"
 #include "storage/owner/LibraryOwnership.h"
 
+#include <QCoreApplication>
 #include <unistd.h>
 
 namespace {
@@ -29,22 +30,26 @@ int claimImport(const QString& directory, const std::function<HandOverRequest()>
         }
         return answered(claim.reply);
     case LibraryOwnership::Outcome::HandedOverUnknown:
-        Console::err(QStringLiteral("ravlo-prst library: handed over, result unknown: the program that holds "
-                                    "the library took the files but did not answer in time%1; 'ravlo-prst "
-                                    "library list' shows what the library holds\n")
+        Console::err(QCoreApplication::translate(
+                         "ImportHandOver",
+                         "ravlo-prst library: handed over, result unknown: the program that holds "
+                         "the library took the files but did not answer in time%1; 'ravlo-prst "
+                         "library list' shows what the library holds\n")
                          .arg(claim.reply.added + claim.reply.alreadyThere > 0
-                                  ? QStringLiteral(" (before: ") +
+                                  ? QCoreApplication::translate("ImportHandOver", " (before: ") +
                                         importSummaryLine(claim.reply.added, claim.reply.alreadyThere) +
                                         QLatin1Char(')')
                                   : QString()));
         return ExitResultUnknown;
     case LibraryOwnership::Outcome::InUse:
-        Console::err(QStringLiteral("ravlo-prst library: The library is in use by another program\n"));
+        Console::err(QCoreApplication::translate(
+            "ImportHandOver", "ravlo-prst library: The library is in use by another program\n"));
         return ExitRefused;
     case LibraryOwnership::Outcome::Failed:
         break;
     }
-    Console::err(QStringLiteral("ravlo-prst library: %1; nothing imported\n").arg(claim.error));
+    Console::err(QCoreApplication::translate("ImportHandOver", "ravlo-prst library: %1; nothing imported\n")
+                     .arg(claim.error));
     return ExitRefused;
 }
 

@@ -11,6 +11,7 @@
 #include "storage/backup/LibraryBackups.h"
 #include "storage/owner/LibraryLock.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -47,17 +48,19 @@ int LibraryBackupActions::asOneWriter(const QString& directory, const std::funct
     case LibraryLock::State::Held:
         return work();
     case LibraryLock::State::Busy:
-        Console::err(prefix() +
-                     QStringLiteral("the library in %1 is in use by another program; back it up or "
+        Console::err(prefix() + QCoreApplication::translate(
+                                    "LibraryBackupActions",
+                                    "the library in %1 is in use by another program; back it up or "
                                     "restore it from the application's Library menu\n")
-                         .arg(directory));
+                                    .arg(directory));
         return ExitRefused;
     case LibraryLock::State::Unlocked:
     case LibraryLock::State::Failed:
         break;
     }
     Console::err(prefix() +
-                 QStringLiteral("cannot lock the library in %1: %2\n").arg(directory, lock.errorString()));
+                 QCoreApplication::translate("LibraryBackupActions", "cannot lock the library in %1: %2\n")
+                     .arg(directory, lock.errorString()));
     return ExitRefused;
 }
 
@@ -70,19 +73,22 @@ int LibraryBackupActions::backup(LibraryStorageManager& storage)
         return ExitSuccess;
     case BackupResult::Status::unchanged:
         Console::out(result.name + QLatin1Char('\n'));
-        Console::err(prefix() +
-                     QStringLiteral("the library has not changed since backup %1; it is not kept twice\n")
-                         .arg(result.name));
+        Console::err(prefix() + QCoreApplication::translate(
+                                    "LibraryBackupActions",
+                                    "the library has not changed since backup %1; it is not kept twice\n")
+                                    .arg(result.name));
         return ExitSuccess;
     case BackupResult::Status::emptyLibrary:
-        Console::err(
-            prefix() +
-            QStringLiteral("the library in %1 is empty; no backup made\n").arg(storage.libDirectory()));
+        Console::err(prefix() + QCoreApplication::translate("LibraryBackupActions",
+                                                            "the library in %1 is empty; no backup made\n")
+                                    .arg(storage.libDirectory()));
         return ExitRefused;
     case BackupResult::Status::failed:
         break;
     }
-    Console::err(prefix() + QStringLiteral("no backup made: %1\n").arg(result.error));
+    Console::err(
+        prefix() +
+        QCoreApplication::translate("LibraryBackupActions", "no backup made: %1\n").arg(result.error));
     return ExitRefused;
 }
 
@@ -91,7 +97,9 @@ int LibraryBackupActions::list(LibraryStorageManager& storage, bool json, bool c
     QString error;
     const auto backups = storage.backups().list(&error);
     if (!backups) {
-        Console::err(prefix() + QStringLiteral("cannot list the backups: %1\n").arg(error));
+        Console::err(
+            prefix() +
+            QCoreApplication::translate("LibraryBackupActions", "cannot list the backups: %1\n").arg(error));
         return ExitRefused;
     }
     // With --check every backup is read whole; without, a backup whose summary cannot be read is
@@ -148,7 +156,9 @@ int LibraryBackupActions::list(LibraryStorageManager& storage, bool json, bool c
                           storage.backups().folder()));
     if (damaged > 0) {
         Console::err(prefix() +
-                     QStringLiteral("%1 of %2 backups damaged\n").arg(damaged).arg(backups->size()));
+                     QCoreApplication::translate("LibraryBackupActions", "%1 of %2 backups damaged\n")
+                         .arg(damaged)
+                         .arg(backups->size()));
     }
     return damaged == 0 ? ExitSuccess : ExitRefused;
 }
@@ -160,17 +170,19 @@ int LibraryBackupActions::restore(LibraryStorageManager& storage, const QString&
         // The newest backup: after an import, the library as it was before it.
         const auto backups = storage.backups().list();
         if (!backups || backups->isEmpty()) {
-            Console::err(prefix() +
-                         QStringLiteral("not restored: there is no backup in %1; the library is as it was\n")
-                             .arg(storage.backups().folder()));
+            Console::err(prefix() + QCoreApplication::translate(
+                                        "LibraryBackupActions",
+                                        "not restored: there is no backup in %1; the library is as it was\n")
+                                        .arg(storage.backups().folder()));
             return ExitRefused;
         }
         name = backups->constFirst().name;
     }
     const RestoreResult result = storage.restoreBackup(name);
     if (!result.ok) {
-        Console::err(prefix() +
-                     QStringLiteral("not restored: %1; the library is as it was\n").arg(result.error));
+        Console::err(prefix() + QCoreApplication::translate("LibraryBackupActions",
+                                                            "not restored: %1; the library is as it was\n")
+                                    .arg(result.error));
         return ExitRefused;
     }
     if (result.unchanged) {
@@ -197,10 +209,11 @@ std::optional<int> LibraryBackupActions::backupBeforeImport(LibraryStorageManage
     if (result.ok()) {
         return std::nullopt;
     }
-    Console::err(prefix() +
-                 QStringLiteral("the library could not be backed up before the import: %1; nothing "
+    Console::err(prefix() + QCoreApplication::translate(
+                                "LibraryBackupActions",
+                                "the library could not be backed up before the import: %1; nothing "
                                 "imported (--no-backup imports without a backup)\n")
-                     .arg(result.error));
+                                .arg(result.error));
     return ExitRefused;
 }
 
@@ -215,7 +228,8 @@ std::optional<int> LibraryBackupActions::saveImport(LibraryStorageManager& stora
     const QString reason = storage.writeFailureReason();
     Console::err(
         prefix() +
-        QStringLiteral("the library could not be saved completely in %1%2; nothing imported\n")
+        QCoreApplication::translate("LibraryBackupActions",
+                                    "the library could not be saved completely in %1%2; nothing imported\n")
             .arg(storage.libDirectory(), reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     return ExitRefused;
 }
@@ -224,16 +238,19 @@ int LibraryBackupActions::importFolders(LibraryStorageManager& storage, const QS
                                         bool noBackup)
 {
     if (storage.writeError()) {
-        Console::err(prefix() + QStringLiteral("cannot use the library directory %1; nothing imported\n")
-                                    .arg(storage.libDirectory()));
+        Console::err(prefix() +
+                     QCoreApplication::translate("LibraryBackupActions",
+                                                 "cannot use the library directory %1; nothing imported\n")
+                         .arg(storage.libDirectory()));
         return ExitRefused;
     }
     // Only the document: the import reads the files of the patches whose ids come in, no others.
     auto library = storage.decodeRecords();
     if (storage.readError()) {
-        Console::err(prefix() +
-                     QStringLiteral("the library document of %1 cannot be read; nothing imported\n")
-                         .arg(storage.libDirectory()));
+        Console::err(prefix() + QCoreApplication::translate(
+                                    "LibraryBackupActions",
+                                    "the library document of %1 cannot be read; nothing imported\n")
+                                    .arg(storage.libDirectory()));
         return ExitRefused;
     }
     if (const auto stop =

@@ -24,6 +24,7 @@
 #include "storage/backup/LibraryBackups.h"
 #include "storage/owner/LibraryOwnership.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -67,7 +68,8 @@ int list(LibraryStorageManager& storage, bool json, bool check, const std::optio
         read = storage.readDocument();
     }
     if (storage.readError()) {
-        Console::err(QStringLiteral("ravlo-prst library: the library document of %1 cannot be read\n")
+        Console::err(QCoreApplication::translate(
+                         "LibraryCommand", "ravlo-prst library: the library document of %1 cannot be read\n")
                          .arg(storage.libDirectory()));
         return ExitRefused;
     }
@@ -110,7 +112,8 @@ int list(LibraryStorageManager& storage, bool json, bool check, const std::optio
     }
     const QList<PatchFileProblem>& problems = storage.unreadablePatches();
     for (const PatchFileProblem& problem : problems) {
-        Console::err(QStringLiteral("ravlo-prst library: patch %1 \"%2\" cannot be loaded: %3 (%4)\n")
+        Console::err(QCoreApplication::translate(
+                         "LibraryCommand", "ravlo-prst library: patch %1 \"%2\" cannot be loaded: %3 (%4)\n")
                          .arg(QString::number(problem.id), Console::printable(problem.name),
                               Console::printable(problem.reason()),
                               Console::printable(QFileInfo(problem.path).fileName())));
@@ -118,10 +121,11 @@ int list(LibraryStorageManager& storage, bool json, bool check, const std::optio
     if (problems.isEmpty()) {
         return orphans.left == 0 ? ExitSuccess : ExitRefused;
     }
-    Console::err(
-        QStringLiteral("ravlo-prst library: %1 of %2 patches cannot be loaded; their records are kept\n")
-            .arg(problems.size())
-            .arg(document.patches.size()));
+    Console::err(QCoreApplication::translate(
+                     "LibraryCommand",
+                     "ravlo-prst library: %1 of %2 patches cannot be loaded; their records are kept\n")
+                     .arg(problems.size())
+                     .arg(document.patches.size()));
     return ExitRefused;
 }
 
@@ -131,9 +135,10 @@ std::optional<QList<SPresetFile>> readAll(const QStringList& files)
     for (const QString& file : files) {
         auto parsed = PresetInput::readPresetFile(file);
         if (!parsed) {
-            Console::err(
-                QStringLiteral("ravlo-prst library: %1 is not a readable preset file; nothing imported\n")
-                    .arg(Console::printable(file)));
+            Console::err(QCoreApplication::translate(
+                             "LibraryCommand",
+                             "ravlo-prst library: %1 is not a readable preset file; nothing imported\n")
+                             .arg(Console::printable(file)));
             return std::nullopt;
         }
         presets.append(std::move(*parsed));
@@ -145,17 +150,19 @@ int import(LibraryStorageManager& storage, const QList<SPresetFile>& presets, bo
            const QStringList& paths)
 {
     if (storage.writeError()) {
-        Console::err(
-            QStringLiteral("ravlo-prst library: cannot use the library directory %1; nothing imported\n")
-                .arg(storage.libDirectory()));
+        Console::err(QCoreApplication::translate(
+                         "LibraryCommand",
+                         "ravlo-prst library: cannot use the library directory %1; nothing imported\n")
+                         .arg(storage.libDirectory()));
         return ExitRefused;
     }
     // Only the document: the import reads the files of the patches whose ids come in, no others.
     auto library = storage.decodeRecords();
     if (storage.readError()) {
         // Never save over a document that could not be read.
-        Console::err(QStringLiteral("ravlo-prst library: the library document of %1 cannot be read; "
-                                    "nothing imported\n")
+        Console::err(QCoreApplication::translate(
+                         "LibraryCommand", "ravlo-prst library: the library document of %1 cannot be read; "
+                                           "nothing imported\n")
                          .arg(storage.libDirectory()));
         return ExitRefused;
     }
@@ -249,20 +256,26 @@ int runLibraryCommand(CommandArguments& arguments)
     const bool isRestore = action == QLatin1String("restore");
     if (!isList && !isBackup && !isBackups && !isRestore && action != QLatin1String("import")) {
         return arguments.usageError(
-            QStringLiteral("unknown action '%1' (list, import, backup, backups or restore)").arg(action));
+            QCoreApplication::translate("LibraryCommand",
+                                        "unknown action '%1' (list, import, backup, backups or restore)")
+                .arg(action));
     }
     const bool isImport = !isList && !isBackup && !isBackups && !isRestore;
     if ((isList || isBackup || isBackups) && positional.size() != 1) {
-        return arguments.usageError(QStringLiteral("%1 takes no file").arg(action));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCommand", "%1 takes no file").arg(action));
     }
     if (isRestore && positional.size() != 2) {
-        return arguments.usageError(QStringLiteral("restore takes the name of one backup"));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCommand", "restore takes the name of one backup"));
     }
     if (isImport && positional.size() < 2) {
-        return arguments.usageError(QStringLiteral("import needs at least one preset file"));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCommand", "import needs at least one preset file"));
     }
     if (!isList && !isBackups && parser.isSet(jsonOption)) {
-        return arguments.usageError(QStringLiteral("--json goes with list or backups"));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCommand", "--json goes with list or backups"));
     }
     // Folders are imported file by file, each refused file named; preset files all or nothing.
     int folders = 0;
@@ -270,25 +283,31 @@ int runLibraryCommand(CommandArguments& arguments)
         folders += isImport && QFileInfo(item).isDir() ? 1 : 0;
     }
     if (folders != 0 && folders != positional.size() - 1) {
-        return arguments.usageError(QStringLiteral("import takes either preset files or folders, not both"));
+        return arguments.usageError(QCoreApplication::translate(
+            "LibraryCommand", "import takes either preset files or folders, not both"));
     }
     if (!isList && parser.isSet(collectionOption)) {
-        return arguments.usageError(QStringLiteral("--collection goes with list"));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCommand", "--collection goes with list"));
     }
     if (!isImport && parser.isSet(noBackupOption)) {
-        return arguments.usageError(QStringLiteral("--no-backup goes with import"));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCommand", "--no-backup goes with import"));
     }
     const bool noBackup = parser.isSet(noBackupOption);
     if (!isList && !isBackups && parser.isSet(checkOption)) {
-        return arguments.usageError(QStringLiteral("--check goes with list or backups"));
+        return arguments.usageError(
+            QCoreApplication::translate("LibraryCommand", "--check goes with list or backups"));
     }
     LibraryOwnership::Waits waits;
     if (parser.isSet(waitOption)) {
         bool ok = false;
         const double seconds = parser.value(waitOption).toDouble(&ok);
         if (!isImport || !ok || !(seconds >= 0) || seconds > 86400) {
-            return arguments.usageError(!isImport ? QStringLiteral("--wait goes with import")
-                                                  : QStringLiteral("--wait takes a number of seconds"));
+            return arguments.usageError(
+                !isImport
+                    ? QCoreApplication::translate("LibraryCommand", "--wait goes with import")
+                    : QCoreApplication::translate("LibraryCommand", "--wait takes a number of seconds"));
         }
         // One bound for everything, the running application's answer included.
         waits = {std::chrono::milliseconds(qRound64(seconds * 1000)), std::nullopt};
@@ -299,7 +318,9 @@ int runLibraryCommand(CommandArguments& arguments)
                                   : preferredDirectory();
     if (!isImport && !QFileInfo(directory).isDir()) {
         // Listing, backing up and restoring never create a library.
-        Console::err(QStringLiteral("ravlo-prst library: no library directory at %1\n").arg(directory));
+        Console::err(
+            QCoreApplication::translate("LibraryCommand", "ravlo-prst library: no library directory at %1\n")
+                .arg(directory));
         return ExitRefused;
     }
 

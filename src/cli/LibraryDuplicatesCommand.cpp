@@ -13,6 +13,7 @@
 #include "storage/LocalFileSystem.h"
 #include "storage/SettingsPreferencesStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <nlohmann/json.hpp>
 
@@ -90,7 +91,8 @@ int run(CommandArguments& arguments)
         bool ok = false;
         percent = parser.value(nearOption).toInt(&ok);
         if (!ok || percent < 1 || percent > DuplicateFinder::kMaxPercent) {
-            return arguments.usageError(QStringLiteral("--near takes a percent from 1 to 20"));
+            return arguments.usageError(QCoreApplication::translate("LibraryDuplicatesCommand",
+                                                                    "--near takes a percent from 1 to 20"));
         }
     }
     const QString directory =
@@ -100,7 +102,9 @@ int run(CommandArguments& arguments)
         }();
     if (!QFileInfo(directory).isDir()) {
         // Looking for duplicates never creates a library.
-        Console::err(QStringLiteral("ravlo-prst library: no library directory at %1\n").arg(directory));
+        Console::err(QCoreApplication::translate("LibraryDuplicatesCommand",
+                                                 "ravlo-prst library: no library directory at %1\n")
+                         .arg(directory));
         return ExitRefused;
     }
     // Standard output carries the groups; the storage's own lines are kept back.
@@ -112,8 +116,10 @@ int run(CommandArguments& arguments)
         LibraryStorageManager storage(prefs, LocalFileSystem::shared());
         const auto loaded = storage.decodeLibrary();
         if (storage.readError()) {
-            Console::err(QStringLiteral("ravlo-prst library: the library document of %1 cannot be read\n")
-                             .arg(directory));
+            Console::err(
+                QCoreApplication::translate("LibraryDuplicatesCommand",
+                                            "ravlo-prst library: the library document of %1 cannot be read\n")
+                    .arg(directory));
             exit = ExitRefused;
         } else {
             const QList<RavloPatch> patches = loaded ? loaded->patches() : QList<RavloPatch>();

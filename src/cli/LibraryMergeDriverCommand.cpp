@@ -9,6 +9,7 @@
 #include "library/sync/ParallelDocumentRead.h"
 #include "storage/durable/CheckedWrites.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -27,7 +28,8 @@ std::optional<QByteArray> readBytes(const QString& path, const char* role)
             return bytes;
         }
     }
-    Console::err(QStringLiteral("ravlo-prst library merge-driver: cannot read %1 %2: %3\n")
+    Console::err(QCoreApplication::translate("LibraryMergeDriverCommand",
+                                             "ravlo-prst library merge-driver: cannot read %1 %2: %3\n")
                      .arg(QLatin1String(role), path, file.errorString()));
     return std::nullopt;
 }
@@ -90,10 +92,11 @@ int run(CommandArguments& arguments)
     for (int i = noBase ? 1 : 0; i < 3; ++i) {
         // Anything that does not read is left to git as a conflict, OURS untouched.
         if (!read[static_cast<size_t>(i)].document) {
-            Console::err(
-                QStringLiteral("ravlo-prst library merge-driver: %1 %2 is not a library document: %3\n")
-                    .arg(QLatin1String(roles[i]), positional.at(i + 1),
-                         QString::fromStdString(read[static_cast<size_t>(i)].error)));
+            Console::err(QCoreApplication::translate(
+                             "LibraryMergeDriverCommand",
+                             "ravlo-prst library merge-driver: %1 %2 is not a library document: %3\n")
+                             .arg(QLatin1String(roles[i]), positional.at(i + 1),
+                                  QString::fromStdString(read[static_cast<size_t>(i)].error)));
             return ExitRefused;
         }
     }
@@ -102,7 +105,8 @@ int run(CommandArguments& arguments)
     const LibraryDocument& theirs = *read[2].document;
     const LibraryMerge::Result result = LibraryMerge::merge(base, ours, theirs);
     if (!CheckedWrites::replaceFile(positional.at(2), result.merged.toJsonText())) {
-        Console::err(QStringLiteral("ravlo-prst library merge-driver: cannot write %1: %2\n")
+        Console::err(QCoreApplication::translate("LibraryMergeDriverCommand",
+                                                 "ravlo-prst library merge-driver: cannot write %1: %2\n")
                          .arg(positional.at(2), QString::fromLocal8Bit(std::strerror(errno))));
         return ExitRefused;
     }

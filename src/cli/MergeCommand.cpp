@@ -9,6 +9,7 @@
 #include "cli/PresetOutput.h"
 #include "content/ExportHeader.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <limits>
 
@@ -40,15 +41,17 @@ int runMergeCommand(CommandArguments& arguments)
         userIRs.append(file->userIRs);
     }
     if (!firstHeader) {
-        Console::err(QStringLiteral("ravlo-prst merge: the input files hold no patch, nothing written\n"));
+        Console::err(QCoreApplication::translate(
+            "MergeCommand", "ravlo-prst merge: the input files hold no patch, nothing written\n"));
         return ExitRefused;
     }
     if (patches.size() > static_cast<qsizetype>(SPresetFile::kMaxPatches)) {
-        Console::err(
-            QStringLiteral("ravlo-prst merge: a bank holds at most %1 patches, the input files hold %2; "
-                           "nothing written\n")
-                .arg(SPresetFile::kMaxPatches)
-                .arg(patches.size()));
+        Console::err(QCoreApplication::translate(
+                         "MergeCommand",
+                         "ravlo-prst merge: a bank holds at most %1 patches, the input files hold %2; "
+                         "nothing written\n")
+                         .arg(SPresetFile::kMaxPatches)
+                         .arg(patches.size()));
         return ExitRefused;
     }
 

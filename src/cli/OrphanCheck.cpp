@@ -7,6 +7,8 @@
 #include "storage/adoption/OrphanAdoption.h"
 #include "storage/owner/LibraryLock.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString prefix()
@@ -17,9 +19,8 @@ QString prefix()
 void tellLeft(const QList<OrphanAdoption::Orphan>& orphans, const QString& why)
 {
     for (const OrphanAdoption::Orphan& orphan : orphans) {
-        Console::err(
-            prefix() +
-            QStringLiteral("%1 is named by no record; %2\n").arg(Console::printable(orphan.fileName), why));
+        Console::err(prefix() + QCoreApplication::translate("OrphanCheck", "%1 is named by no record; %2\n")
+                                    .arg(Console::printable(orphan.fileName), why));
     }
 }
 
@@ -30,7 +31,9 @@ OrphanCheck::Result OrphanCheck::run(LibraryStorageManager& storage, LibraryDocu
     const OrphanAdoption::Found found =
         OrphanAdoption::find(storage.fileManager(), storage.libDirectory(), document);
     for (const QString& alone : found.leftAlone) {
-        Console::err(prefix() + QStringLiteral("%1; not adopted\n").arg(Console::printable(alone)));
+        Console::err(
+            prefix() +
+            QCoreApplication::translate("OrphanCheck", "%1; not adopted\n").arg(Console::printable(alone)));
     }
     Result result;
     result.left = int(found.leftAlone.size());
@@ -39,7 +42,8 @@ OrphanCheck::Result OrphanCheck::run(LibraryStorageManager& storage, LibraryDocu
     }
     LibraryLock lock(storage.libDirectory());
     if (lock.tryLock() != LibraryLock::State::Held) {
-        tellLeft(found.adoptable, QStringLiteral("the program that holds the library adopts it"));
+        tellLeft(found.adoptable,
+                 QCoreApplication::translate("OrphanCheck", "the program that holds the library adopts it"));
         result.left += int(found.adoptable.size());
         return result;
     }
@@ -49,15 +53,18 @@ OrphanCheck::Result OrphanCheck::run(LibraryStorageManager& storage, LibraryDocu
     storage.save(adopted);
     if (storage.writeError()) {
         const QString reason = storage.writeFailureReason();
-        tellLeft(found.adoptable, QStringLiteral("it could not be adopted%1")
-                                      .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+        tellLeft(found.adoptable,
+                 reason.isEmpty()
+                     ? QCoreApplication::translate("OrphanCheck", "it could not be adopted")
+                     : QCoreApplication::translate("OrphanCheck", "it could not be adopted: %1").arg(reason));
         result.left += int(found.adoptable.size());
         return result;
     }
     document = std::move(adopted);
     for (const OrphanAdoption::Orphan& orphan : found.adoptable) {
-        Console::err(prefix() + QStringLiteral("adopted %1, a file no record named\n")
-                                    .arg(Console::printable(OrphanAdoption::describe(orphan))));
+        Console::err(prefix() +
+                     QCoreApplication::translate("OrphanCheck", "adopted %1, a file no record named\n")
+                         .arg(Console::printable(OrphanAdoption::describe(orphan))));
     }
     result.adopted = int(found.adoptable.size());
     return result;

@@ -6,6 +6,8 @@
 #include "cli/Console.h"
 #include "format/PatchWriter.h"
 
+#include <QCoreApplication>
+
 namespace PresetOutput {
 
 bool writePresetFile(const QString& command, const SPresetFile& file, const QString& path)
@@ -16,7 +18,7 @@ bool writePresetFile(const QString& command, const SPresetFile& file, const QStr
     }
     QString reason;
     if (!PatchWriter::writeFile(path, *bytes, OutputFile::ReaderWait::Yes, &reason)) {
-        Console::err(QStringLiteral("ravlo-prst %1: cannot write %2: %3\n")
+        Console::err(QCoreApplication::translate("PresetOutput", "ravlo-prst %1: cannot write %2: %3\n")
                          .arg(command, Console::printable(path), reason));
         return false;
     }

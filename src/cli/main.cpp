@@ -112,12 +112,13 @@ int main(int argc, char* argv[])
                 return command.run(commandArguments);
             } catch (const std::bad_alloc&) {
                 // A file too large for the memory at hand: a refusal, not a crash.
-                Console::err(QStringLiteral("ravlo-prst %1: not enough memory\n").arg(command.name));
+                Console::err(QCoreApplication::translate("CliMain", "ravlo-prst %1: not enough memory\n")
+                                 .arg(command.name));
                 return ExitRefused;
             }
         }
     }
-    Console::err(
-        QStringLiteral("ravlo-prst: unknown command '%1'\n\n%2").arg(Console::printable(name), usage()));
+    Console::err(QCoreApplication::translate("CliMain", "ravlo-prst: unknown command '%1'\n\n%2")
+                     .arg(Console::printable(name), usage()));
     return ExitUsage;
 }

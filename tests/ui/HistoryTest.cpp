@@ -380,7 +380,7 @@ TEST_F(HistoryTest, AChangedBankShowsInTheTitleAndClosingAsksFirst)
     answerNextQuestion(QStringLiteral("Export"), &asked);
     dialogs.saveAnswer.reset();
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(asked, UnsavedBanks::kQuestion);
+    EXPECT_EQ(asked, UnsavedBanks::question());
     EXPECT_TRUE(window->isWindowModified());
 
     // Export written: the bank is saved and the window goes.
@@ -411,7 +411,7 @@ TEST_F(HistoryTest, AnImportedOrExportedBankClosesWithoutAQuestionAndDiscardLets
     answerNextQuestion(QStringLiteral("Discard"), &asked);
     QPointer<ContentView> closing = window;
     EXPECT_TRUE(window->close());
-    EXPECT_EQ(asked, UnsavedBanks::kQuestion);
+    EXPECT_EQ(asked, UnsavedBanks::question());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull());
     window = nullptr;

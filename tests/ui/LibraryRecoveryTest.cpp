@@ -116,7 +116,7 @@ TEST_F(LibraryRecoveryWindow, ADocumentCutShortOffersTheNewestWholeBackupAndNoth
               QStringLiteral("Not saved: the library document of %1 cannot be read").arg(directory()));
     EXPECT_EQ(fileBytes(documentPath()), cut);
 
-    ASSERT_TRUE(alert->press(HeldLibraryAlert::kRestore));
+    ASSERT_TRUE(alert->press(HeldLibraryAlert::restoreText()));
     EXPECT_EQ(recoveryIds(library.patches()), recoveryIds(later)) << "the backup's 40 and the 2 added since";
     const auto onDisk = documentOnDisk(directory());
     ASSERT_TRUE(onDisk);
@@ -139,11 +139,11 @@ TEST_F(LibraryRecoveryWindow, WithoutABackupThePatchFilesBecomeTheLibrary)
         "No backup of the library is whole. Use the Patch Files makes a record again of every "
         "patch file in the folder (names from the patches; comments and flags are not in them).")));
     for (QAbstractButton* button : alert->box()->buttons()) {
-        EXPECT_EQ(button->isVisible(), button->text() != HeldLibraryAlert::kRestore)
+        EXPECT_EQ(button->isVisible(), button->text() != HeldLibraryAlert::restoreText())
             << button->text().toStdString();
     }
 
-    ASSERT_TRUE(alert->press(HeldLibraryAlert::kUsePatchFiles));
+    ASSERT_TRUE(alert->press(HeldLibraryAlert::usePatchFilesText()));
     EXPECT_EQ(recoveryIds(library.patches()), recoveryIds(saved));
     QStringList names;
     for (const RavloPatch& patch : library.patches()) {
@@ -161,12 +161,13 @@ TEST_F(LibraryRecoveryWindow, QuittingWithUnsavedChangesAsksBeforeLosingThem)
 {
     saveThenCut(makeDocument(3).patches);
     FlagAlert* alert = openWindowOnHeldDocument();
-    ASSERT_TRUE(alert->press(HeldLibraryAlert::kNotNow));
+    ASSERT_TRUE(alert->press(HeldLibraryAlert::notNowText()));
     library.append(makePatch(QStringLiteral("Dropped"), 904), false, false, -1, std::nullopt);
     storage->delayedSave(library);
     ASSERT_TRUE(QTest::qWaitFor([&] { return storage->unsaved(); }, 10000));
 
-    for (const QString& answer : {UnsavedLibraryQuestion::kKeepTrying, UnsavedLibraryQuestion::kQuitAnyway}) {
+    for (const QString& answer :
+         {UnsavedLibraryQuestion::keepTrying(), UnsavedLibraryQuestion::quitAnyway()}) {
         SCOPED_TRACE(answer.toStdString());
         QString asked;
         QString why;
@@ -182,11 +183,11 @@ TEST_F(LibraryRecoveryWindow, QuittingWithUnsavedChangesAsksBeforeLosingThem)
             }
         });
         const bool closed = window->close();
-        EXPECT_EQ(asked, UnsavedLibraryQuestion::kQuestion);
+        EXPECT_EQ(asked, UnsavedLibraryQuestion::question());
         EXPECT_TRUE(
             why.startsWith(QStringLiteral("the library document of %1 cannot be read.").arg(directory())))
             << why.toStdString();
-        EXPECT_EQ(closed, answer == UnsavedLibraryQuestion::kQuitAnyway);
+        EXPECT_EQ(closed, answer == UnsavedLibraryQuestion::quitAnyway());
     }
     window = nullptr; // closed, deleted on close
 }

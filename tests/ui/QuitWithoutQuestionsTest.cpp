@@ -149,7 +149,7 @@ TEST(QuitWithoutQuestions, KeepsTheChangedBankAndThePendingLibrarySaveAndAsksNot
         watch.stop();
         ColorSchemes::apply(std::nullopt);
 
-        EXPECT_EQ(asked, c.duringQuitQuestion ? UnsavedBanks::kQuestion : QString())
+        EXPECT_EQ(asked, c.duringQuitQuestion ? UnsavedBanks::question() : QString())
             << "nothing was asked but the user's own question";
         ASSERT_TRUE(closing) << "windows go with the application, after every loop has ended";
         EXPECT_FALSE(closing->isWindowModified()) << "nothing left to ask about";

@@ -4,6 +4,7 @@
 #include "storage/install/CountText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <climits>
 
 namespace CountText {
@@ -13,8 +14,10 @@ QString translated(const char* context, const char* key, qint64 count, const QSt
 {
     const int n = count > INT_MAX ? INT_MAX : int(count);
     const QString found = QCoreApplication::translate(context, key, nullptr, n);
-    // Without a translation Qt gives the key back with the number put in for %n.
+    // Without a translation Qt gives the key back with the number put in for %n (and, written
+    // for the user's locale, for %Ln).
     QString untranslated = QString::fromUtf8(key);
+    untranslated.replace(QStringLiteral("%Ln"), QLocale().toString(n));
     untranslated.replace(QStringLiteral("%n"), QString::number(n));
     if (found == untranslated) {
         return english;

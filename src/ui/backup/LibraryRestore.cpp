@@ -10,6 +10,7 @@
 #include "ui/history/LibraryUndoStack.h"
 #include "ui/window/WindowFeedback.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <memory>
@@ -33,7 +34,7 @@ RestoreResult LibraryRestore::restore(RavloLibrary& library, LibraryStorageManag
                     library.replaceWith(LibraryDocument{});
                 }
             },
-            QStringLiteral("Restore from Backup"));
+            QCoreApplication::translate("LibraryRestore", "Restore from Backup"));
     return result;
 }
 
@@ -42,8 +43,9 @@ void LibraryRestore::showDialog(RavloLibrary& library, LibraryStorageManager& st
     QString error;
     const auto backups = storage.backups().list(&error);
     if (!backups) {
-        QMessageBox::warning(parent, QStringLiteral("Restore from Backup"),
-                             QStringLiteral("The backups cannot be listed: %1.").arg(error));
+        QMessageBox::warning(
+            parent, QCoreApplication::translate("LibraryRestore", "Restore from Backup"),
+            QCoreApplication::translate("LibraryRestore", "The backups cannot be listed: %1.").arg(error));
         return;
     }
     QString chosen;
@@ -76,8 +78,10 @@ QString LibraryRestore::restoredText(const BackupInfo& backup, const RestoreResu
 {
     const QString time = RestoreBackupDialog::timeText(backup.time);
     if (result.unchanged) {
-        return QStringLiteral("The library already is as it was on %1; nothing to restore").arg(time);
+        return QCoreApplication::translate("LibraryRestore",
+                                           "The library already is as it was on %1; nothing to restore")
+            .arg(time);
     }
-    return QStringLiteral("Restored the library from %1 (%2)")
+    return QCoreApplication::translate("LibraryRestore", "Restored the library from %1 (%2)")
         .arg(time, WindowFeedback::patchCount(backup.patchCount));
 }

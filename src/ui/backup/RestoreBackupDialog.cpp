@@ -3,6 +3,7 @@
 
 #include "ui/backup/RestoreBackupDialog.h"
 
+#include "storage/install/CountText.h"
 #include "ui/layout/ScreenFit.h"
 
 #include <QDialogButtonBox>
@@ -18,36 +19,34 @@
 RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Restore restore, QWidget* parent)
     : QDialog(parent), m_backups(backups), m_restore(std::move(restore))
 {
-    setWindowTitle(QStringLiteral("Restore from Backup"));
+    setWindowTitle(tr("Restore from Backup"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(
-        backups.isEmpty()
-            ? QStringLiteral(
-                  "There is no backup of the library yet. A backup is made before the first change "
-                  "of every run, before an import, before deleting 10 or more patches and at quit "
-                  "when the library changed.")
-            : QStringLiteral("Choose the state to bring the library back to. The library as it is now is "
-                             "backed up first, so a restore can be taken back."),
-        this);
+    auto* intro =
+        new QLabel(backups.isEmpty()
+                       ? tr("There is no backup of the library yet. A backup is made before the first change "
+                            "of every run, before an import, before deleting 10 or more patches and at quit "
+                            "when the library changed.")
+                       : tr("Choose the state to bring the library back to. The library as it is now is "
+                            "backed up first, so a restore can be taken back."),
+                   this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
     m_list = new QTreeWidget(this);
     m_list->setColumnCount(5);
-    m_list->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Reason"), QStringLiteral("Patches"),
-                             QStringLiteral("Size"), QStringLiteral("State")});
+    m_list->setHeaderLabels({tr("Time"), tr("Reason"), tr("Patches"), tr("Size"), tr("State")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setAccessibleName(QStringLiteral("Backups"));
+    m_list->setAccessibleName(tr("Backups"));
     for (const BackupInfo& b : backups) {
         QString patches = QLocale().toString(b.patchCount);
         if (b.missingCount > 0) {
-            patches += QStringLiteral(" (%1 missing)").arg(QLocale().toString(b.missingCount));
+            patches += tr(" (%1 missing)").arg(QLocale().toString(b.missingCount));
         }
-        auto* item = new QTreeWidgetItem(
-            m_list, {timeText(b.time), b.reason.isEmpty() ? QStringLiteral("not recorded") : b.reason,
-                     patches, sizeText(b.bytes), QString()});
+        auto* item =
+            new QTreeWidgetItem(m_list, {timeText(b.time), b.reason.isEmpty() ? tr("not recorded") : b.reason,
+                                         patches, sizeText(b.bytes), QString()});
         item->setToolTip(timeColumn, b.name);
         item->setTextAlignment(patchesColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(sizeColumn, Qt::AlignRight | Qt::AlignVCenter);
@@ -70,7 +69,7 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Resto
     layout->addWidget(m_status);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_restoreButton = buttons->addButton(QStringLiteral("Restore..."), QDialogButtonBox::AcceptRole);
+    m_restoreButton = buttons->addButton(tr("Restore..."), QDialogButtonBox::AcceptRole);
     m_restoreButton->setEnabled(false);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -83,8 +82,7 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Resto
         m_restoreButton->setEnabled(current != nullptr && !damaged);
         m_status->setVisible(damaged);
         if (damaged) {
-            m_status->setText(
-                QStringLiteral("This backup is damaged and cannot be restored: %1.").arg(*problem));
+            m_status->setText(tr("This backup is damaged and cannot be restored: %1.").arg(*problem));
         }
     });
     if (!backups.isEmpty()) {
@@ -117,13 +115,12 @@ void RestoreBackupDialog::showRow(int row)
     QTreeWidgetItem* item = m_list->topLevelItem(row);
     const std::optional<QString>& problem = m_problems.at(row);
     if (!problem) {
-        item->setText(stateColumn, m_check ? QStringLiteral("Checking...") : QString());
+        item->setText(stateColumn, m_check ? tr("Checking...") : QString());
         return;
     }
     const bool damaged = !problem->isEmpty();
-    item->setText(stateColumn, damaged ? QStringLiteral("Damaged") : QStringLiteral("Whole"));
-    item->setToolTip(stateColumn,
-                     damaged ? *problem : QStringLiteral("Every file of this backup was read and is whole"));
+    item->setText(stateColumn, damaged ? tr("Damaged") : tr("Whole"));
+    item->setToolTip(stateColumn, damaged ? *problem : tr("Every file of this backup was read and is whole"));
     if (damaged) {
         item->setForeground(stateColumn, palette().brush(QPalette::Disabled, QPalette::Text));
         for (int column = 0; column < m_list->columnCount(); ++column) {
@@ -131,7 +128,7 @@ void RestoreBackupDialog::showRow(int row)
             font.setItalic(true);
             item->setFont(column, font);
         }
-        item->setData(stateColumn, Qt::AccessibleTextRole, QStringLiteral("Damaged: %1").arg(*problem));
+        item->setData(stateColumn, Qt::AccessibleTextRole, tr("Damaged: %1").arg(*problem));
     }
     if (item == m_list->currentItem()) {
         emit m_list->currentItemChanged(item, item);
@@ -179,14 +176,19 @@ bool RestoreBackupDialog::askUser(const BackupInfo& backup)
     if (m_confirm) {
         return m_confirm(backup);
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Restore from Backup"),
-                    QStringLiteral("Restore the library as it was on %1?").arg(timeText(backup.time)),
+    QMessageBox box(QMessageBox::Question, tr("Restore from Backup"),
+                    tr("Restore the library as it was on %1?").arg(timeText(backup.time)),
                     QMessageBox::NoButton, this);
-    box.setInformativeText(
+    box.setInformativeText(CountText::translated(
+        "RestoreBackupDialog",
+        QT_TRANSLATE_N_NOOP("RestoreBackupDialog",
+                            "Its %n patch(es) replace the library's. The library as it is "
+                            "now is backed up first, so you can take the restore back."),
+        backup.patchCount,
         QStringLiteral("Its %1 patches replace the library's. The library as it is now is backed up first, "
                        "so you can take the restore back.")
-            .arg(backup.patchCount));
-    QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::DestructiveRole);
+            .arg(backup.patchCount)));
+    QPushButton* restore = box.addButton(tr("Restore"), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
@@ -211,7 +213,7 @@ void RestoreBackupDialog::restoreCurrent()
         accept();
         return;
     }
-    m_status->setText(QStringLiteral("The library could not be restored: %1. The library is as it was.")
-                          .arg(m_lastResult.error));
+    m_status->setText(
+        tr("The library could not be restored: %1. The library is as it was.").arg(m_lastResult.error));
     m_status->show();
 }

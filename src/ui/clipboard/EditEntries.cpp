@@ -4,6 +4,7 @@
 
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
+#include "storage/install/CountText.h"
 #include "ui/clipboard/PatchClipboard.h"
 #include "ui/content/RavloContentView.h"
 #include "ui/library/LibraryListModel.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMainWindow>
@@ -29,29 +31,30 @@ QString withKey(const QString& title, const QKeySequence& key)
 
 QString quoted(const QString& name)
 {
-    return QStringLiteral("\u201c%1\u201d").arg(name);
+    return QCoreApplication::translate("EditEntries", "“%1”").arg(name);
 }
 
 QString slotsText(const QList<RavloContentPatch>& slotList, const QList<int>& rows)
 {
     if (rows.size() == 1 && rows.constFirst() < slotList.size()) {
         const RavloContentPatch& slot = slotList.at(rows.constFirst());
-        return QStringLiteral("Slot %1.%2").arg(slot.bank).arg(slot.number);
+        return QCoreApplication::translate("EditEntries", "Slot %1.%2").arg(slot.bank).arg(slot.number);
     }
-    return QStringLiteral("%1 Slots").arg(rows.size());
+    // Two or more: one slot is named.
+    return QCoreApplication::translate("EditEntries", "%1 Slots").arg(rows.size());
 }
 
 } // namespace
 
 EditEntries::EditEntries(RavloLibrary& library, QObject* parent) : QObject(parent), m_library(library)
 {
-    m_cut = new QAction(QStringLiteral("Cut"), this);
+    m_cut = new QAction(QCoreApplication::translate("EditEntries", "Cut"), this);
     m_cut->setObjectName(QStringLiteral("cutAction"));
-    m_copy = new QAction(QStringLiteral("Copy"), this);
+    m_copy = new QAction(QCoreApplication::translate("EditEntries", "Copy"), this);
     m_copy->setObjectName(QStringLiteral("copyAction"));
-    m_paste = new QAction(QStringLiteral("Paste"), this);
+    m_paste = new QAction(QCoreApplication::translate("EditEntries", "Paste"), this);
     m_paste->setObjectName(QStringLiteral("pasteAction"));
-    m_rename = new QAction(QStringLiteral("Rename"), this);
+    m_rename = new QAction(QCoreApplication::translate("EditEntries", "Rename"), this);
     m_rename->setObjectName(QStringLiteral("renameAction"));
     connect(m_cut, &QAction::triggered, this, [this] {
         if (RavloContentView* pane = contentPane()) {
@@ -136,22 +139,28 @@ void EditEntries::update()
         const QList<RavloContentPatch>& slotList = pane->content().ravloContentPatchList();
         const bool any = !rows.isEmpty();
         Mnemonics::retitle(
-            m_cut, withKey(any ? QStringLiteral("Cut ") + slotsText(slotList, rows) : QStringLiteral("Cut"),
-                           QKeySequence::Cut));
-        Mnemonics::retitle(m_copy, withKey(any ? QStringLiteral("Copy ") + slotsText(slotList, rows)
-                                               : QStringLiteral("Copy"),
-                                           QKeySequence::Copy));
+            m_cut,
+            withKey(any ? QCoreApplication::translate("EditEntries", "Cut %1").arg(slotsText(slotList, rows))
+                        : QCoreApplication::translate("EditEntries", "Cut"),
+                    QKeySequence::Cut));
+        Mnemonics::retitle(
+            m_copy,
+            withKey(any ? QCoreApplication::translate("EditEntries", "Copy %1").arg(slotsText(slotList, rows))
+                        : QCoreApplication::translate("EditEntries", "Copy"),
+                    QKeySequence::Copy));
         m_cut->setEnabled(any);
         m_copy->setEnabled(any);
         const QModelIndex target = pane->listView()->currentIndex();
         const bool canPaste = target.isValid() && target.row() < slotList.size() && clipboard &&
                               (!PatchClipboard::items(clipboard).isEmpty() || clipboard->hasUrls());
-        Mnemonics::retitle(
-            m_paste, withKey(canPaste ? QStringLiteral("Paste onto ") + slotsText(slotList, {target.row()})
-                                      : QStringLiteral("Paste"),
-                             QKeySequence::Paste));
+        Mnemonics::retitle(m_paste,
+                           withKey(canPaste ? QCoreApplication::translate("EditEntries", "Paste onto %1")
+                                                  .arg(slotsText(slotList, {target.row()}))
+                                            : QCoreApplication::translate("EditEntries", "Paste"),
+                                   QKeySequence::Paste));
         m_paste->setEnabled(canPaste);
-        Mnemonics::retitle(m_rename, withKey(QStringLiteral("Rename"), QKeySequence(Qt::Key_F2)));
+        Mnemonics::retitle(m_rename, withKey(QCoreApplication::translate("EditEntries", "Rename"),
+                                             QKeySequence(Qt::Key_F2)));
         m_rename->setEnabled(false);
         return;
     }
@@ -159,28 +168,36 @@ void EditEntries::update()
     const std::optional<RavloPatch> selected = m_library.getPatchFromId(m_library.selection()).patch;
     const bool named = library && selected && !selected->empty;
     const qsizetype checked = m_library.isMultiSel() ? m_library.multiSelections().count(true) : 0;
-    Mnemonics::retitle(m_cut, withKey(QStringLiteral("Cut"), QKeySequence::Cut));
+    Mnemonics::retitle(m_cut, withKey(QCoreApplication::translate("EditEntries", "Cut"), QKeySequence::Cut));
     m_cut->setEnabled(false); // the library has no cut: a patch leaves it by Delete
     if (library && checked > 0) {
-        Mnemonics::retitle(m_copy,
-                           withKey(checked == 1 ? QStringLiteral("Copy 1 Checked Patch")
-                                                : QStringLiteral("Copy %1 Checked Patches").arg(checked),
-                                   QKeySequence::Copy));
+        Mnemonics::retitle(
+            m_copy, withKey(CountText::translated(
+                                "EditEntries",
+                                QT_TRANSLATE_N_NOOP("EditEntries", "Copy %n Checked Patch(es)"), checked,
+                                checked == 1 ? QStringLiteral("Copy 1 Checked Patch")
+                                             : QStringLiteral("Copy %1 Checked Patches").arg(checked)),
+                            QKeySequence::Copy));
     } else {
         Mnemonics::retitle(
-            m_copy, withKey(named ? QStringLiteral("Copy ") + quoted(selected->name) : QStringLiteral("Copy"),
-                            QKeySequence::Copy));
+            m_copy,
+            withKey(named ? QCoreApplication::translate("EditEntries", "Copy %1").arg(quoted(selected->name))
+                          : QCoreApplication::translate("EditEntries", "Copy"),
+                    QKeySequence::Copy));
     }
     m_copy->setEnabled(library && (checked > 0 || named));
     const bool canPaste =
         library && clipboard &&
         library->listModel()->canDropMimeData(clipboard, Qt::CopyAction, -1, -1, QModelIndex());
     Mnemonics::retitle(m_paste,
-                       withKey(canPaste ? QStringLiteral("Paste into Library") : QStringLiteral("Paste"),
+                       withKey(canPaste ? QCoreApplication::translate("EditEntries", "Paste into Library")
+                                        : QCoreApplication::translate("EditEntries", "Paste"),
                                QKeySequence::Paste));
     m_paste->setEnabled(canPaste);
-    Mnemonics::retitle(m_rename, withKey(named ? QStringLiteral("Rename ") + quoted(selected->name)
-                                               : QStringLiteral("Rename"),
-                                         QKeySequence(Qt::Key_F2)));
+    Mnemonics::retitle(
+        m_rename,
+        withKey(named ? QCoreApplication::translate("EditEntries", "Rename %1").arg(quoted(selected->name))
+                      : QCoreApplication::translate("EditEntries", "Rename"),
+                QKeySequence(Qt::Key_F2)));
     m_rename->setEnabled(named);
 }

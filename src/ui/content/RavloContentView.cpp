@@ -117,8 +117,10 @@ RavloContentView::RavloContentView(RavloContent& content, RavloLibrary& library,
         &RavloContent::mixVersions, &RavloContent::setMixVersions, &RavloContent::mixVersionsChanged);
     auto* confirm = new FlagAlert(
         this,
-        QStringLiteral("I know that this file has not been created by a genuine Korvane product and I assume "
-                       "taking the risk of using it."),
+        QCoreApplication::translate(
+            "RavloContentView",
+            "I know that this file has not been created by a genuine Korvane product and I assume "
+            "taking the risk of using it."),
         [this] { return m_confirmExport; }, [this] { setConfirmExport(false); },
         {FlagAlert::Button{
              QCoreApplication::translate("RavloContentView", "I don't accept"), QMessageBox::RejectRole, {}},

@@ -78,7 +78,8 @@ const QList<RavloPatchDetailView::Flag>& RavloPatchDetailView::flags()
 
 QString RavloPatchDetailView::nothingInLibraryText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "RavloPatchDetailView",
         "Nothing in library. Import a preset file (.prst) into the left section of the window, "
         "then drag patches into the library in the center of the window.");
 }

@@ -5,6 +5,7 @@
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "library/duplicates/DuplicateMerge.h"
+#include "storage/install/CountText.h"
 #include "ui/duplicates/DuplicateFlagsDelegate.h"
 #include "ui/history/LibraryUndoStack.h"
 #include "ui/history/UnsavedBanks.h"
@@ -54,17 +55,17 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
                                    QWidget* parent)
     : QWidget(parent, Qt::Window), m_library(library), m_storage(storage), m_focused(focused)
 {
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     setObjectName(QStringLiteral("duplicatesWindow"));
 
-    m_exactOnly = new QRadioButton(QStringLiteral("Identical sounds only"), this);
-    m_alsoNear = new QRadioButton(QStringLiteral("Also near-duplicates, up to"), this);
+    m_exactOnly = new QRadioButton(tr("Identical sounds only"), this);
+    m_alsoNear = new QRadioButton(tr("Also near-duplicates, up to"), this);
     m_percentBox = new QSpinBox(this);
     m_percentBox->setRange(1, 20);
     m_percentBox->setValue(2);
     m_percentBox->setSuffix(QStringLiteral(" %"));
-    m_percentBox->setAccessibleName(QStringLiteral("Percent of the parameter bytes that may differ"));
-    auto* different = new QLabel(QStringLiteral("different"), this);
+    m_percentBox->setAccessibleName(tr("Percent of the parameter bytes that may differ"));
+    auto* different = new QLabel(tr("different"), this);
     auto* choice = new QButtonGroup(this);
     choice->addButton(m_exactOnly);
     choice->addButton(m_alsoNear);
@@ -113,12 +114,12 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     m_progress->setRange(0, DuplicatesSearch::kProgressRange);
     m_progress->setTextVisible(false);
     m_progress->setMaximumHeight(12);
-    m_stop = new QPushButton(QStringLiteral("Stop"), this);
+    m_stop = new QPushButton(tr("Stop"), this);
 
     m_tree = new QTreeWidget(this);
     m_tree->setColumnCount(columnCount);
-    m_tree->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Imported"), QStringLiteral("Flags"),
-                             QStringLiteral("In content"), QStringLiteral("Differing bytes")});
+    m_tree->setHeaderLabels(
+        {tr("Name"), tr("Imported"), tr("Flags"), tr("In content"), tr("Differing bytes")});
     m_tree->setItemDelegateForColumn(flagsColumn, new DuplicateFlagsDelegate(library, kPatchIdRole, m_tree));
     m_tree->setUniformRowHeights(false);
     m_tree->setAlternatingRowColors(true);
@@ -127,19 +128,16 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     for (int c = dateColumn; c < columnCount; ++c) {
         m_tree->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     }
-    m_tree->setAccessibleName(QStringLiteral("Groups of duplicates"));
+    m_tree->setAccessibleName(tr("Groups of duplicates"));
 
-    m_merge = new QPushButton(QStringLiteral("Merge into This One"), this);
-    m_merge->setToolTip(
-        QStringLiteral("Keep the selected patch with its name, give it the flags and comments "
-                       "of its group, and delete the others"));
-    m_mergeAll = new QPushButton(QStringLiteral("Merge All"), this);
-    m_mergeAll->setToolTip(
-        QStringLiteral("Merge every group into its chosen patch (the one last selected in the group, "
-                       "else its first), as one step that Undo takes back"));
-    m_check = new QPushButton(QStringLiteral("Check Others"), this);
-    m_check->setToolTip(
-        QStringLiteral("Check every member of the group but the first in the library's multi-selection"));
+    m_merge = new QPushButton(tr("Merge into This One"), this);
+    m_merge->setToolTip(tr("Keep the selected patch with its name, give it the flags and comments "
+                           "of its group, and delete the others"));
+    m_mergeAll = new QPushButton(tr("Merge All"), this);
+    m_mergeAll->setToolTip(tr("Merge every group into its chosen patch (the one last selected in the group, "
+                              "else its first), as one step that Undo takes back"));
+    m_check = new QPushButton(tr("Check Others"), this);
+    m_check->setToolTip(tr("Check every member of the group but the first in the library's multi-selection"));
 
     auto* choiceRow = new QHBoxLayout;
     choiceRow->addWidget(m_exactOnly);
@@ -202,7 +200,7 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     connect(&m_search, &DuplicatesSearch::progress, m_progress, &QProgressBar::setValue);
     connect(&m_search, &DuplicatesSearch::finished, this, &DuplicatesWindow::showGroups);
     connect(&m_search, &DuplicatesSearch::stopped, this, [this] {
-        m_status->setText(QStringLiteral("Search stopped"));
+        m_status->setText(tr("Search stopped"));
         updateButtons();
     });
 
@@ -254,8 +252,9 @@ void DuplicatesWindow::setPercent(int percent)
 
 QString DuplicatesWindow::groupTitle(const DuplicatesSearch::Group& group)
 {
-    return (group.kind == DuplicateGroup::Kind::exact ? QStringLiteral("Identical sounds: %1 patches")
-                                                      : QStringLiteral("Near-duplicates: %1 patches"))
+    // A group holds two patches at least.
+    return (group.kind == DuplicateGroup::Kind::exact ? tr("Identical sounds: %1 patches")
+                                                      : tr("Near-duplicates: %1 patches"))
         .arg(group.ids.size());
 }
 
@@ -267,7 +266,7 @@ void DuplicatesWindow::scheduleRefresh()
 void DuplicatesWindow::refresh()
 {
     m_refreshTimer->stop();
-    m_status->setText(QStringLiteral("Searching..."));
+    m_status->setText(tr("Searching..."));
     m_progress->setValue(0);
     m_progress->setVisible(true);
     m_stop->setEnabled(true);
@@ -289,11 +288,9 @@ void DuplicatesWindow::showGroups(const QList<DuplicatesSearch::Group>& groups)
         patches += g.ids.size();
     }
     if (groups.isEmpty()) {
-        m_status->setText(QStringLiteral("No duplicates found"));
+        m_status->setText(tr("No duplicates found"));
     } else {
-        m_status->setText((groups.size() == 1 ? QStringLiteral("1 group")
-                                              : QStringLiteral("%1 groups").arg(groups.size())) +
-                          QStringLiteral(", %1 patches").arg(patches));
+        m_status->setText(groupsText(groups.size()) + tr(", %1 patches").arg(patches));
     }
     fillTree();
     emit groupsShown();
@@ -398,14 +395,14 @@ void DuplicatesWindow::mergeIntoCurrent()
     LibraryUndoStack::of(m_library, m_storage)
         .record(
             LibraryChangeKind::other, [&] { DuplicateMerge::apply(m_library, m_storage, members, *keep); },
-            QStringLiteral("Merge Duplicates"));
+            tr("Merge Duplicates"));
     // The group is gone at once; the search that the change started tells the rest.
     m_groups.removeAt(m_tree->currentItem()->data(nameColumn, kGroupRole).toInt());
     fillTree();
     const PatchLookup kept = m_library.getPatchFromId(*keep);
     const qsizetype gone = before - m_library.count();
-    tell((gone == 1 ? QStringLiteral("Merged %1 into \u201c%2\u201d. Undo brings it back.")
-                    : QStringLiteral("Merged %1 into \u201c%2\u201d. Undo brings them back."))
+    tell((gone == 1 ? tr("Merged %1 into “%2”. Undo brings it back.")
+                    : tr("Merged %1 into “%2”. Undo brings them back."))
              .arg(patchesText(gone), kept.patch ? kept.patch->name : QString()));
 }
 
@@ -433,18 +430,26 @@ void DuplicatesWindow::mergeAll()
                 }
                 merged = DuplicateMerge::applyAll(m_library, m_storage, merges);
             },
-            QStringLiteral("Merge All Duplicates"));
+            tr("Merge All Duplicates"));
     m_groups.clear();
     fillTree();
     updateButtons();
-    tell(QStringLiteral("Merged %1 into their chosen patches: %2 went. Undo brings them back.")
-             .arg(merged == 1 ? QStringLiteral("1 group") : QStringLiteral("%1 groups").arg(merged),
-                  patchesText(before - m_library.count())));
+    tell(tr("Merged %1 into their chosen patches: %2 went. Undo brings them back.")
+             .arg(groupsText(merged), patchesText(before - m_library.count())));
 }
 
 QString DuplicatesWindow::patchesText(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(count);
+    return CountText::translated(
+        "DuplicatesWindow", QT_TRANSLATE_N_NOOP("DuplicatesWindow", "%n patch(es)"), count,
+        count == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(count));
+}
+
+QString DuplicatesWindow::groupsText(qsizetype count)
+{
+    return CountText::translated(
+        "DuplicatesWindow", QT_TRANSLATE_N_NOOP("DuplicatesWindow", "%n group(s)"), count,
+        count == 1 ? QStringLiteral("1 group") : QStringLiteral("%1 groups").arg(count));
 }
 
 void DuplicatesWindow::tell(const QString& text)

@@ -28,7 +28,7 @@ class DuplicatesWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Find Duplicates");
+    static QString title() { return tr("Find Duplicates"); }
 
     enum Column
     {
@@ -92,6 +92,7 @@ private:
     // Says what a merge did, here and in the main window's status bar.
     void tell(const QString& text);
     static QString patchesText(qsizetype count);
+    static QString groupsText(qsizetype count);
 
     RavloLibrary& m_library;
     LibraryStorage& m_storage;

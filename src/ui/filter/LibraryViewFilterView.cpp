@@ -98,8 +98,9 @@ LibraryViewFilterView::LibraryViewFilterView(int dividerh1, int dividerh2, Libra
         const QString what = label.toLower();
         Accessibility::describe(
             field, QCoreApplication::translate("LibraryViewFilterView", "Filter by %1").arg(what),
-            QStringLiteral("Show only the patches whose %1 holds this text. Ctrl+K comes "
-                           "here; Esc clears the field, then the whole filter.")
+            QCoreApplication::translate("LibraryViewFilterView",
+                                        "Show only the patches whose %1 holds this text. Ctrl+K comes "
+                                        "here; Esc clears the field, then the whole filter.")
                 .arg(what));
         Accessibility::nameClearButton(
             field, QCoreApplication::translate("LibraryViewFilterView", "%1 filter").arg(what));

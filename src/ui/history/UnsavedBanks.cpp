@@ -20,7 +20,7 @@ QString UnsavedBanks::banksText(const QStringList& banks)
 {
     QStringList quoted;
     for (const QString& bank : banks) {
-        quoted << QStringLiteral("\u201c%1\u201d").arg(bank);
+        quoted << QCoreApplication::translate("UnsavedBanks", "“%1”").arg(bank);
     }
     if (quoted.size() == 1) {
         return QCoreApplication::translate("UnsavedBanks", "%1 has changes that were not exported.")
@@ -36,7 +36,7 @@ UnsavedBanks::Answer UnsavedBanks::ask(QWidget* parent, const QStringList& banks
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("unsavedBankQuestion"));
     box.setIcon(QMessageBox::Warning);
-    box.setText(kQuestion);
+    box.setText(question());
     if (!banks.isEmpty()) {
         box.setInformativeText(banksText(banks));
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,10 @@ enum class Answer
     cancel,
 };
 
-inline const QString kQuestion = QStringLiteral("Save changes to the bank before closing?");
+inline QString question()
+{
+    return QCoreApplication::translate("UnsavedBanks", "Save changes to the bank before closing?");
+}
 
 // Asks with "Export", "Discard" and "Cancel" (Escape cancels), naming the banks the answer is for
 // (their file names, "Untitled bank" for a new one).

@@ -3,8 +3,10 @@
 #include "ui/library/DeleteQuestion.h"
 
 #include "library/RavloLibrary.h"
+#include "storage/install/CountText.h"
 #include "ui/library/LibraryListModel.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -13,7 +15,7 @@ constexpr qsizetype kNamesShown = 5;
 
 QString quoted(const QString& name)
 {
-    return QStringLiteral("\u201c%1\u201d").arg(name);
+    return QCoreApplication::translate("DeleteQuestion", "“%1”").arg(name);
 }
 
 } // namespace
@@ -48,18 +50,20 @@ QString hiddenText(const QStringList& hiddenNames)
     }
     QString names;
     if (hidden > kNamesShown) {
-        names = listed.join(QStringLiteral(", ")) +
-                QStringLiteral(" and %1 more").arg(locale.toString(hidden - kNamesShown));
+        names = QCoreApplication::translate("DeleteQuestion", "%1 and %2 more")
+                    .arg(listed.join(QStringLiteral(", ")), locale.toString(hidden - kNamesShown));
     } else if (listed.size() == 1) {
         names = listed.constFirst();
     } else {
-        names = listed.mid(0, listed.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-                listed.constLast();
+        names = QCoreApplication::translate("DeleteQuestion", "%1 and %2")
+                    .arg(listed.mid(0, listed.size() - 1).join(QStringLiteral(", ")), listed.constLast());
     }
-    const QString count =
+    const QString count = CountText::translated(
+        "DeleteQuestion", QT_TRANSLATE_N_NOOP("DeleteQuestion", "%Ln of them are not shown by the filter"),
+        hidden,
         hidden == 1 ? QStringLiteral("1 of them is not shown by the filter")
-                    : QStringLiteral("%1 of them are not shown by the filter").arg(locale.toString(hidden));
-    return count + QStringLiteral(": ") + names + QLatin1Char('.');
+                    : QStringLiteral("%1 of them are not shown by the filter").arg(locale.toString(hidden)));
+    return QCoreApplication::translate("DeleteQuestion", "%1: %2.").arg(count, names);
 }
 
 QString deletedText(qsizetype deleted)
@@ -67,9 +71,12 @@ QString deletedText(qsizetype deleted)
     if (deleted <= 0) {
         return {};
     }
-    return deleted == 1 ? QStringLiteral("Deleted 1 patch. Undo brings it back.")
-                        : QStringLiteral("Deleted %1 patches. Undo brings them back.")
-                              .arg(QLocale().toString(deleted));
+    return CountText::translated(
+        "DeleteQuestion",
+        QT_TRANSLATE_N_NOOP("DeleteQuestion", "Deleted %Ln patch(es). Undo brings them back."), deleted,
+        deleted == 1
+            ? QStringLiteral("Deleted 1 patch. Undo brings it back.")
+            : QStringLiteral("Deleted %1 patches. Undo brings them back.").arg(QLocale().toString(deleted)));
 }
 
 } // namespace DeleteQuestion

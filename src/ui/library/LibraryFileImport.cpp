@@ -10,6 +10,7 @@
 #include "library/LibraryStorage.h"
 #include "library/RavloLibrary.h"
 #include "library/identity/IncomingPatch.h"
+#include "storage/install/CountText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,14 +68,16 @@ LibraryFileImport::Result LibraryFileImport::importFiles(const QStringList& path
 
 QString LibraryFileImport::summary(const Result& result)
 {
-    const auto patches = [](int n) {
-        return n == 1 ? QCoreApplication::translate("LibraryFileImport", "1 patch")
-                      : QCoreApplication::translate("LibraryFileImport", "%1 patches").arg(n);
-    };
+    // Two counts, each agreeing with its own words in the translations.
     QString text =
-        QCoreApplication::translate("LibraryFileImport", "Added %1 to the library, %2 already there")
-            .arg(patches(result.added))
-            .arg(result.alreadyThere);
+        CountText::translated(
+            "LibraryFileImport",
+            QT_TRANSLATE_N_NOOP("LibraryFileImport", "Added %n patch(es) to the library"), result.added,
+            result.added == 1 ? QStringLiteral("Added 1 patch to the library")
+                              : QStringLiteral("Added %1 patches to the library").arg(result.added)) +
+        CountText::translated(
+            "LibraryFileImport", QT_TRANSLATE_N_NOOP("LibraryFileImport", ", %n already there"),
+            result.alreadyThere, QStringLiteral(", %1 already there").arg(result.alreadyThere));
     if (result.cancelled) {
         text += QCoreApplication::translate("LibraryFileImport", " (stopped)");
     }

@@ -3,6 +3,7 @@
 #include "ui/library/NoMatchNotice.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -15,16 +16,16 @@ NoMatchNotice::NoMatchNotice(QAbstractItemView& list, std::function<bool()> libr
     setObjectName(QStringLiteral("noMatchNotice"));
     auto* column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignCenter);
-    m_label = new QLabel(kText);
+    m_label = new QLabel(text());
     m_label->setObjectName(QStringLiteral("noMatchText"));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
     m_label->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(m_label);
-    m_clear = new QPushButton(QStringLiteral("&Clear Filter"));
+    m_clear = new QPushButton(QCoreApplication::translate("NoMatchNotice", "&Clear Filter"));
     m_clear->setObjectName(QStringLiteral("clearFilterButton"));
-    m_clear->setToolTip(
-        QStringLiteral("Show every patch again (Esc in an empty filter field does the same)"));
+    m_clear->setToolTip(QCoreApplication::translate(
+        "NoMatchNotice", "Show every patch again (Esc in an empty filter field does the same)"));
     column->addWidget(m_clear, 0, Qt::AlignCenter);
     connect(m_clear, &QPushButton::clicked, this, [this, clearFilter = std::move(clearFilter)] {
         clearFilter();

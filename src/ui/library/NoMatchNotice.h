@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -16,7 +17,10 @@ class NoMatchNotice : public QWidget
 {
     Q_OBJECT
 public:
-    static inline const QString kText = QStringLiteral("No patch matches the filter");
+    static QString text()
+    {
+        return QCoreApplication::translate("NoMatchNotice", "No patch matches the filter");
+    }
 
     NoMatchNotice(QAbstractItemView& list, std::function<bool()> libraryHasPatches,
                   std::function<void()> clearFilter);

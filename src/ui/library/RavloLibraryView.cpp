@@ -749,7 +749,8 @@ void RavloLibraryView::refreshDetail()
 QString RavloLibraryView::placeholderText(qsizetype libraryCount)
 {
     if (libraryCount < 1) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "RavloLibraryView",
             "Empty library. Import a preset file (.prst) into the left section of the window, then "
             "drag patches into the library in the center of the window.");
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/library/StoppableProgress.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <limits>
 #include <utility>
@@ -23,7 +24,8 @@ bool StoppableProgress::step(qsizetype done, qsizetype total)
     // The dialog counts in int; beyond that many steps it counts in thousands.
     const qsizetype scale = total > std::numeric_limits<int>::max() ? 1000 : 1;
     if (!m_dialog) {
-        m_dialog = new QProgressDialog(m_label, QStringLiteral("Stop"), 0, int(total / scale), m_parent);
+        m_dialog = new QProgressDialog(m_label, QCoreApplication::translate("StoppableProgress", "Stop"), 0,
+                                       int(total / scale), m_parent);
         m_dialog->setWindowTitle(m_title);
         m_dialog->setWindowModality(Qt::WindowModal);
         // Measured from the first step: the dialog appears once the work is known to take long.

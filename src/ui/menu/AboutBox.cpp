@@ -3,6 +3,7 @@
 #include "ui/menu/AboutBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QUrl>
@@ -13,14 +14,20 @@ QString text(const QString& version, const QString& libraryFolder)
 {
     const QString shown = QDir::toNativeSeparators(libraryFolder).toHtmlEscaped();
     const QString link = QUrl::fromLocalFile(libraryFolder).toString(QUrl::FullyEncoded).toHtmlEscaped();
-    return QStringLiteral("<h3>Ravlo Library Manager %1</h3>"
-                          "<p>A librarian for the Ravlo guitar multi-effects device: its .prst bank files, "
-                          "a library of the patches you keep, and new banks made from them.</p>"
-                          "<p>Copyright \u00a9 2026 Ravlo Library Manager developers.<br>"
-                          "Free software under the GNU General Public License, version 3 or (at your "
-                          "option) any later version. It comes with no warranty.</p>"
-                          "<p>Your library: <a href=\"%2\">%3</a></p>")
-        .arg(version.toHtmlEscaped(), link, shown);
+    const QString anchor = QStringLiteral("<a href=\"%1\">%2</a>").arg(link, shown);
+    return QStringLiteral("<h3>Ravlo Library Manager %1</h3><p>").arg(version.toHtmlEscaped()) +
+           QCoreApplication::translate(
+               "AboutBox", "A librarian for the Ravlo guitar multi-effects device: its .prst bank "
+                           "files, a library of the patches you keep, and new banks made from them.") +
+           QStringLiteral("</p><p>") +
+           QCoreApplication::translate("AboutBox",
+                                       "Copyright \u00a9 2026 Ravlo Library Manager developers.") +
+           QStringLiteral("<br>") +
+           QCoreApplication::translate("AboutBox",
+                                       "Free software under the GNU General Public License, version 3 or (at "
+                                       "your option) any later version. It comes with no warranty.") +
+           QStringLiteral("</p><p>") +
+           QCoreApplication::translate("AboutBox", "Your library: %1").arg(anchor) + QStringLiteral("</p>");
 }
 
 QMessageBox* open(QWidget* parent, const QString& libraryFolder)
@@ -28,7 +35,7 @@ QMessageBox* open(QWidget* parent, const QString& libraryFolder)
     auto* box = new QMessageBox(parent);
     box->setObjectName(QStringLiteral("aboutBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(kTitle);
+    box->setWindowTitle(title());
     box->setTextFormat(Qt::RichText);
     box->setText(text(QCoreApplication::applicationVersion(), libraryFolder));
     box->setTextInteractionFlags(Qt::TextBrowserInteraction);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QMessageBox;
@@ -11,7 +12,10 @@ class QWidget;
 // lives on this machine (the folder a user looks for to back it up or to move it).
 namespace AboutBox {
 
-inline const QString kTitle = QStringLiteral("About Ravlo Library Manager");
+inline QString title()
+{
+    return QCoreApplication::translate("AboutBox", "About Ravlo Library Manager");
+}
 
 // The box's text, rich text with the folder as a link.
 QString text(const QString& version, const QString& libraryFolder);

@@ -71,7 +71,8 @@ RavloLibraryManagerMenu::RavloLibraryManagerMenu(WebPageOpener& openURL, Focused
     action(Command::normalTailBit)->setChecked(true);
     make(Command::closeWindow, QCoreApplication::translate("RavloLibraryManagerMenu", "Close Window"))
         ->setShortcut(QKeySequence::Close);
-    make(Command::quit, QStringLiteral("Quit"))->setShortcut(QKeySequence::Quit);
+    make(Command::quit, QCoreApplication::translate("RavloLibraryManagerMenu", "Quit"))
+        ->setShortcut(QKeySequence::Quit);
     // View
     make(Command::sort, sortTitle(0));
     m_schemeGroup = new QActionGroup(this);
@@ -304,7 +305,7 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
         file, m_library, [this] { return focusedLibraryPane(); }, [this] { return content(); });
     file->addSeparator();
     file->addAction(action(Command::importFile));
-    QMenu* recent = file->addMenu(QStringLiteral("Open &Recent"));
+    QMenu* recent = file->addMenu(QCoreApplication::translate("RavloLibraryManagerMenu", "Open &Recent"));
     recent->setObjectName(QStringLiteral("openRecentMenu"));
     RecentBanks::instance().attach(
         recent,
@@ -316,7 +317,8 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
         [this](const QString& path) {
             WindowFeedback::showStatus(
                 qobject_cast<QMainWindow*>(m_focused.window()),
-                QStringLiteral("\u201c%1\u201d is no longer there: it left Open Recent.")
+                QCoreApplication::translate("RavloLibraryManagerMenu",
+                                            "“%1” is no longer there: it left Open Recent.")
                     .arg(QFileInfo(path).fileName()));
         });
     file->addAction(action(Command::exportFile));

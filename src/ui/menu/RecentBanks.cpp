@@ -5,6 +5,7 @@
 #include "storage/PreferencesStore.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -96,10 +97,10 @@ void RecentBanks::attach(QMenu* menu, std::function<void(const QString&)> open,
             });
         }
         if (list.isEmpty()) {
-            menu->addAction(QStringLiteral("No recent banks"))->setEnabled(false);
+            menu->addAction(QCoreApplication::translate("RecentBanks", "No recent banks"))->setEnabled(false);
         }
         menu->addSeparator();
-        QAction* clearEntry = menu->addAction(QStringLiteral("&Clear Menu"));
+        QAction* clearEntry = menu->addAction(QCoreApplication::translate("RecentBanks", "&Clear Menu"));
         clearEntry->setEnabled(!list.isEmpty());
         QObject::connect(clearEntry, &QAction::triggered, this, &RecentBanks::clear);
     };

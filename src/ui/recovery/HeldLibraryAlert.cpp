@@ -12,6 +12,7 @@
 #include "ui/window/WindowFeedback.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -19,15 +20,15 @@ HeldLibraryAlert::HeldLibraryAlert(QWidget* pane, RavloLibrary& library, Library
     : QObject(pane), m_pane(pane), m_library(library), m_storage(storage)
 {
     m_alert = new FlagAlert(
-        pane, QStringLiteral("Could not access to library directory."),
+        pane, QCoreApplication::translate("HeldLibraryAlert", "Could not access to library directory."),
         [this] { return m_storage.documentHeld() && !m_dismissed; },
         [this] {
             m_dismissed = true;
             m_storage.setReadError(false);
         },
-        {{kRestore, QMessageBox::AcceptRole, [this] { restoreNewest(); }},
-         {kUsePatchFiles, QMessageBox::DestructiveRole, [this] { usePatchFiles(); }},
-         {kNotNow, QMessageBox::RejectRole, {}}});
+        {{restoreText(), QMessageBox::AcceptRole, [this] { restoreNewest(); }},
+         {usePatchFilesText(), QMessageBox::DestructiveRole, [this] { usePatchFiles(); }},
+         {notNowText(), QMessageBox::RejectRole, {}}});
     m_alert->setDetails([this] { return m_storage.documentProblem() + QStringLiteral("\n\n") + offer(); });
     connect(&m_storage, &LibraryStorageManager::documentHeldChanged, this, [this] {
         m_dismissed = false;
@@ -37,7 +38,7 @@ HeldLibraryAlert::HeldLibraryAlert(QWidget* pane, RavloLibrary& library, Library
     connect(m_alert, &FlagAlert::shown, this, [this] {
         const bool backup = m_storage.backups().newestWhole().has_value();
         for (QAbstractButton* button : m_alert->box()->buttons()) {
-            if (button->text() == kRestore) {
+            if (button->text() == restoreText()) {
                 button->setVisible(backup);
             }
         }
@@ -48,12 +49,14 @@ QString HeldLibraryAlert::offer() const
 {
     const auto newest = m_storage.backups().newestWhole();
     if (!newest) {
-        return QStringLiteral("No backup of the library is whole. %1 makes a record again of every patch "
-                              "file in the folder (names from the patches; comments and flags are not in "
-                              "them).")
-            .arg(kUsePatchFiles);
+        return QCoreApplication::translate(
+                   "HeldLibraryAlert",
+                   "No backup of the library is whole. %1 makes a record again of every patch "
+                   "file in the folder (names from the patches; comments and flags are not in "
+                   "them).")
+            .arg(usePatchFilesText());
     }
-    return QStringLiteral("Restore the library from %1 (%2)?")
+    return QCoreApplication::translate("HeldLibraryAlert", "Restore the library from %1 (%2)?")
         .arg(RestoreBackupDialog::timeText(newest->time), WindowFeedback::patchCount(newest->patchCount));
 }
 
@@ -70,16 +73,18 @@ void HeldLibraryAlert::restoreNewest()
         OrphanAdoption::find(m_storage.fileManager(), m_storage.libDirectory(), LibraryDocument{});
     const RestoreResult result = LibraryRestore::restore(m_library, m_storage, newest->name);
     if (!result.ok) {
-        QMessageBox::warning(m_pane, QStringLiteral("Restore from Backup"),
-                             QStringLiteral("The library could not be restored: %1.").arg(result.error));
+        QMessageBox::warning(
+            m_pane, QCoreApplication::translate("HeldLibraryAlert", "Restore from Backup"),
+            QCoreApplication::translate("HeldLibraryAlert", "The library could not be restored: %1.")
+                .arg(result.error));
         return;
     }
     // Patches added since that backup still have their files: they come back too.
     const int adopted = LibraryRecovery::adopt(m_library, m_storage, present.adoptable);
     QString text = LibraryRestore::restoredText(*newest, result);
     if (adopted > 0) {
-        text +=
-            QStringLiteral("; %1 taken up again from their files").arg(WindowFeedback::patchCount(adopted));
+        text += QCoreApplication::translate("HeldLibraryAlert", "; %1 taken up again from their files")
+                    .arg(WindowFeedback::patchCount(adopted));
     }
     WindowFeedback::showStatus(qobject_cast<QMainWindow*>(m_pane->window()), text);
 }
@@ -89,11 +94,14 @@ void HeldLibraryAlert::usePatchFiles()
     const QString problem = LibraryRecovery::startFromPatchFiles(m_library, m_storage);
     if (!problem.isEmpty()) {
         QMessageBox::warning(
-            m_pane, QStringLiteral("Use the Patch Files"),
-            QStringLiteral("The library cannot start again from its patch files: %1.").arg(problem));
+            m_pane, QCoreApplication::translate("HeldLibraryAlert", "Use the Patch Files"),
+            QCoreApplication::translate("HeldLibraryAlert",
+                                        "The library cannot start again from its patch files: %1.")
+                .arg(problem));
         return;
     }
-    WindowFeedback::showStatus(qobject_cast<QMainWindow*>(m_pane->window()),
-                               QStringLiteral("Library taken up again from its patch files: %1")
-                                   .arg(WindowFeedback::patchCount(m_library.count())));
+    WindowFeedback::showStatus(
+        qobject_cast<QMainWindow*>(m_pane->window()),
+        QCoreApplication::translate("HeldLibraryAlert", "Library taken up again from its patch files: %1")
+            .arg(WindowFeedback::patchCount(m_library.count())));
 }

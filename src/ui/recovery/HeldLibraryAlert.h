@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -18,9 +19,12 @@ class HeldLibraryAlert : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString kRestore = QStringLiteral("Restore");
-    static inline const QString kUsePatchFiles = QStringLiteral("Use the Patch Files");
-    static inline const QString kNotNow = QStringLiteral("Not Now");
+    static QString restoreText() { return QCoreApplication::translate("HeldLibraryAlert", "Restore"); }
+    static QString usePatchFilesText()
+    {
+        return QCoreApplication::translate("HeldLibraryAlert", "Use the Patch Files");
+    }
+    static QString notNowText() { return QCoreApplication::translate("HeldLibraryAlert", "Not Now"); }
 
     HeldLibraryAlert(QWidget* pane, RavloLibrary& library, LibraryStorageManager& storage);
 

@@ -7,6 +7,7 @@
 #include "storage/adoption/OrphanAdoption.h"
 #include "ui/history/LibraryUndoStack.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <cstring>
 
@@ -40,7 +41,7 @@ int LibraryRecovery::adopt(RavloLibrary& library, LibraryStorageManager& storage
     LibraryUndoStack::of(library, storage)
         .record(
             LibraryChangeKind::other, [&] { library.replaceWith(document); },
-            QStringLiteral("Adopt Patch Files"));
+            QCoreApplication::translate("LibraryRecovery", "Adopt Patch Files"));
     storage.save(library);
     return int(orphans.size());
 }
@@ -48,7 +49,8 @@ int LibraryRecovery::adopt(RavloLibrary& library, LibraryStorageManager& storage
 QString LibraryRecovery::startFromPatchFiles(RavloLibrary& library, LibraryStorageManager& storage)
 {
     if (!storage.releaseDocument()) {
-        return QStringLiteral("the damaged document could not be kept beside it: %1")
+        return QCoreApplication::translate("LibraryRecovery",
+                                           "the damaged document could not be kept beside it: %1")
             .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     storage.setReadError(false);

@@ -5,6 +5,7 @@
 #include "storage/LibraryStorageManager.h"
 #include "ui/platform/FlagAlert.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,12 +17,14 @@ bool UnsavedLibraryQuestion::confirmQuit(LibraryStorageManager& storage, QWidget
     QMessageBox box(parent);
     box.setWindowTitle(FlagAlert::kWindowTitle);
     box.setIcon(QMessageBox::Warning);
-    box.setText(kQuestion);
-    box.setInformativeText(QStringLiteral("%1.\n\nThe changes are kept in memory while the program runs and "
-                                          "saved as soon as it can. Quit now and lose them?")
-                               .arg(storage.unsavedReason()));
-    QPushButton* keep = box.addButton(kKeepTrying, QMessageBox::RejectRole);
-    QPushButton* quit = box.addButton(kQuitAnyway, QMessageBox::DestructiveRole);
+    box.setText(question());
+    box.setInformativeText(
+        QCoreApplication::translate("UnsavedLibraryQuestion",
+                                    "%1.\n\nThe changes are kept in memory while the program runs and "
+                                    "saved as soon as it can. Quit now and lose them?")
+            .arg(storage.unsavedReason()));
+    QPushButton* keep = box.addButton(keepTrying(), QMessageBox::RejectRole);
+    QPushButton* quit = box.addButton(quitAnyway(), QMessageBox::DestructiveRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class LibraryStorageManager;
@@ -11,9 +12,18 @@ class QWidget;
 // when that fails too, a question before they are lost.
 namespace UnsavedLibraryQuestion {
 
-inline const QString kQuestion = QStringLiteral("The library changes could not be saved");
-inline const QString kKeepTrying = QStringLiteral("Keep Trying");
-inline const QString kQuitAnyway = QStringLiteral("Quit Without Saving");
+inline QString question()
+{
+    return QCoreApplication::translate("UnsavedLibraryQuestion", "The library changes could not be saved");
+}
+inline QString keepTrying()
+{
+    return QCoreApplication::translate("UnsavedLibraryQuestion", "Keep Trying");
+}
+inline QString quitAnyway()
+{
+    return QCoreApplication::translate("UnsavedLibraryQuestion", "Quit Without Saving");
+}
 
 // True when the application may quit: nothing unsaved (after one more try), or the user chose to
 // lose the changes. Escape keeps the window open.

@@ -4,6 +4,7 @@
 
 #include "storage/LibraryStorageManager.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -17,7 +18,7 @@ UnsavedLibraryStatus::UnsavedLibraryStatus(QMainWindow& window, LibraryStorageMa
 
 QString UnsavedLibraryStatus::text(const QString& reason)
 {
-    return QStringLiteral("Not saved: %1").arg(reason);
+    return QCoreApplication::translate("UnsavedLibraryStatus", "Not saved: %1").arg(reason);
 }
 
 QLabel* UnsavedLibraryStatus::label() const
@@ -35,12 +36,13 @@ void UnsavedLibraryStatus::update()
     }
     if (!m_label) {
         m_label = new QLabel(&m_window);
-        m_label->setAccessibleName(QStringLiteral("Library not saved"));
+        m_label->setAccessibleName(QCoreApplication::translate("UnsavedLibraryStatus", "Library not saved"));
         // A permanent widget: the passing messages of the status bar never hide it.
         m_window.statusBar()->addPermanentWidget(m_label);
     }
     m_label->setText(text(m_storage.unsavedReason()));
-    m_label->setToolTip(QStringLiteral("The library changes are kept in memory and saved as soon as it "
-                                       "works; the program tries again every few seconds."));
+    m_label->setToolTip(QCoreApplication::translate(
+        "UnsavedLibraryStatus", "The library changes are kept in memory and saved as soon as it "
+                                "works; the program tries again every few seconds."));
     m_label->show();
 }

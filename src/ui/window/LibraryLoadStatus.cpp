@@ -4,7 +4,9 @@
 #include "ui/window/LibraryLoadStatus.h"
 
 #include "storage/LibraryStorageManager.h"
+#include "storage/install/CountText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
@@ -32,20 +34,30 @@ bool LibraryLoadStatus::isShown() const
     return m_label && m_label->isVisibleTo(&m_window);
 }
 
+QString LibraryLoadStatus::loadingText()
+{
+    return QCoreApplication::translate("LibraryLoadStatus", "Loading library...");
+}
+
 QString LibraryLoadStatus::progressText(qsizetype done, qsizetype total)
 {
     const QLocale locale;
-    return QStringLiteral("%1 of %2 patch files").arg(locale.toString(done), locale.toString(total));
+    return QCoreApplication::translate("LibraryLoadStatus", "%1 of %2 patch files")
+        .arg(locale.toString(done), locale.toString(total));
 }
 
 QString LibraryLoadStatus::loadedText(qsizetype patches, qsizetype unreadable)
 {
     const QLocale locale;
-    QString text = patches == 1 ? QStringLiteral("Library loaded: 1 patch")
-                                : QStringLiteral("Library loaded: %1 patches").arg(locale.toString(patches));
+    QString text = CountText::translated(
+        "LibraryLoadStatus", QT_TRANSLATE_N_NOOP("LibraryLoadStatus", "Library loaded: %Ln patch(es)"),
+        patches,
+        patches == 1 ? QStringLiteral("Library loaded: 1 patch")
+                     : QStringLiteral("Library loaded: %1 patches").arg(locale.toString(patches)));
     if (unreadable > 0) {
-        text += unreadable == 1 ? QStringLiteral(", 1 could not be loaded")
-                                : QStringLiteral(", %1 could not be loaded").arg(locale.toString(unreadable));
+        text += CountText::translated(
+            "LibraryLoadStatus", QT_TRANSLATE_N_NOOP("LibraryLoadStatus", ", %Ln could not be loaded"),
+            unreadable, QStringLiteral(", %1 could not be loaded").arg(locale.toString(unreadable)));
     }
     return text;
 }
@@ -62,14 +74,14 @@ void LibraryLoadStatus::update()
         return;
     }
     if (!m_label) {
-        m_label = new QLabel(kLoadingText);
+        m_label = new QLabel(loadingText());
         m_label->setObjectName(QStringLiteral("libraryLoadingLabel"));
         m_bar = new QProgressBar;
         m_bar->setObjectName(QStringLiteral("libraryLoadingProgress"));
         m_bar->setRange(0, kBarSteps);
         m_bar->setMaximumWidth(220);
         m_bar->setTextVisible(true);
-        m_bar->setAccessibleName(kLoadingText);
+        m_bar->setAccessibleName(loadingText());
         m_window.statusBar()->addWidget(m_label);
         m_window.statusBar()->addWidget(m_bar);
     }

@@ -18,7 +18,7 @@ class LibraryLoadStatus : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString kLoadingText = QStringLiteral("Loading library...");
+    static QString loadingText();
 
     LibraryLoadStatus(QMainWindow& window, LibraryStorageManager& storage);
 

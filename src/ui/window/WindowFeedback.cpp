@@ -4,6 +4,7 @@
 #include "ui/window/WindowFeedback.h"
 
 #include "content/RavloContent.h"
+#include "storage/install/CountText.h"
 #include "ui/menu/RecentBanks.h"
 #include "ui/platform/FlagAlert.h"
 
@@ -40,20 +41,26 @@ QString WindowFeedback::title(const QString& fileName)
 
 QString WindowFeedback::patchCount(qsizetype patches)
 {
-    return patches == 1 ? QCoreApplication::translate("WindowFeedback", "1 patch")
-                        : QCoreApplication::translate("WindowFeedback", "%1 patches").arg(patches);
+    return CountText::translated(
+        "WindowFeedback", QT_TRANSLATE_N_NOOP("WindowFeedback", "%n patch(es)"), patches,
+        patches == 1 ? QStringLiteral("1 patch") : QStringLiteral("%1 patches").arg(patches));
 }
 
 QString WindowFeedback::importedText(const QString& path, qsizetype patches)
 {
-    return QCoreApplication::translate("WindowFeedback", "Imported %1 from %2")
-        .arg(patchCount(patches), QFileInfo(path).fileName());
+    // The count and its verb agree in the translations: one text with its plural forms.
+    return CountText::translated(
+        "WindowFeedback", QT_TRANSLATE_N_NOOP("WindowFeedback", "Imported %n patch(es) from %1"), patches,
+        QStringLiteral("Imported %1 from %2").arg(patchCount(patches), QFileInfo(path).fileName()),
+        {QFileInfo(path).fileName()});
 }
 
 QString WindowFeedback::exportedText(const QString& path, qsizetype patches)
 {
-    return QCoreApplication::translate("WindowFeedback", "Exported %1 to %2")
-        .arg(patchCount(patches), QFileInfo(path).fileName());
+    return CountText::translated(
+        "WindowFeedback", QT_TRANSLATE_N_NOOP("WindowFeedback", "Exported %n patch(es) to %1"), patches,
+        QStringLiteral("Exported %1 to %2").arg(patchCount(patches), QFileInfo(path).fileName()),
+        {QFileInfo(path).fileName()});
 }
 
 void WindowFeedback::showStatus(QMainWindow* window, const QString& text)

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The counted texts as the shipped translations give them: each language's own plural rule (French
+// counts 0 in the singular, German and Spanish in the plural), while English keeps the rule the
+// code writes out.
+#include "app/RecoveredBanks.h"
+#include "storage/install/Translations.h"
+#include "ui/duplicates/DuplicatesWindow.h"
+#include "ui/library/DeleteQuestion.h"
+#include "ui/library/LibraryFileImport.h"
+#include "ui/window/LibraryLoadStatus.h"
+#include "ui/window/WindowFeedback.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One language's .qm from the build tree, in front of whatever the test program installed.
+class Language
+{
+public:
+    explicit Language(const QString& name)
+    {
+        m_loaded = m_translator.load(QStringLiteral("ravlo_") + name, Translations::folder()) &&
+                   QCoreApplication::installTranslator(&m_translator);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&m_translator); }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+struct Counted
+{
+    const char* language; // "" for no translation: the English the code writes
+    qsizetype count;
+    const char* patches;   // WindowFeedback::patchCount
+    const char* loaded;    // LibraryLoadStatus::loadedText(count, 0)
+    const char* imported;  // WindowFeedback::importedText("/x/b.prst", count)
+    const char* recovered; // RecoveredBanks::noticeText
+};
+
+const Counted kCounted[] = {
+    {"", 0, "0 patches", "Library loaded: 0 patches", "Imported 0 patches from b.prst",
+     "Recovered 0 unsaved banks from the last session"},
+    {"", 1, "1 patch", "Library loaded: 1 patch", "Imported 1 patch from b.prst",
+     "Recovered 1 unsaved bank from the last session"},
+    {"", 2, "2 patches", "Library loaded: 2 patches", "Imported 2 patches from b.prst",
+     "Recovered 2 unsaved banks from the last session"},
+    {"fr", 0, "0 patch", "Bibliothèque chargée : 0 patch", "0 patch importé depuis b.prst",
+     "0 banque non enregistrée récupérée de la dernière session"},
+    {"fr", 1, "1 patch", "Bibliothèque chargée : 1 patch", "1 patch importé depuis b.prst",
+     "1 banque non enregistrée récupérée de la dernière session"},
+    {"fr", 2, "2 patchs", "Bibliothèque chargée : 2 patchs", "2 patchs importés depuis b.prst",
+     "2 banques non enregistrées récupérées de la dernière session"},
+    {"de", 0, "0 Patches", "Bibliothek geladen: 0 Patches", "0 Patches aus b.prst importiert",
+     "0 ungesicherte Bänke aus der letzten Sitzung wiederhergestellt"},
+    {"de", 1, "1 Patch", "Bibliothek geladen: 1 Patch", "1 Patch aus b.prst importiert",
+     "1 ungesicherte Bank aus der letzten Sitzung wiederhergestellt"},
+    {"es", 0, "0 patches", "Biblioteca cargada: 0 patches", "0 patches importados de b.prst",
+     "Se recuperaron 0 bancos sin guardar de la última sesión"},
+    {"es", 1, "1 patch", "Biblioteca cargada: 1 patch", "1 patch importado de b.prst",
+     "Se recuperó 1 banco sin guardar de la última sesión"},
+};
+
+TEST(TranslatedCounts, EachLanguageCountsWithItsOwnPluralRule)
+{
+    for (const Counted& c : kCounted) {
+        const QString language = QString::fromUtf8(c.language);
+        std::optional<Language> installed;
+        if (!language.isEmpty()) {
+            installed.emplace(language);
+            ASSERT_TRUE(installed->loaded())
+                << "no ravlo_" << c.language << ".qm in " << Translations::folder().toStdString();
+        }
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        EXPECT_EQ(WindowFeedback::patchCount(c.count), QString::fromUtf8(c.patches));
+        EXPECT_EQ(LibraryLoadStatus::loadedText(c.count, 0), QString::fromUtf8(c.loaded));
+        EXPECT_EQ(WindowFeedback::importedText(QStringLiteral("/x/b.prst"), c.count),
+                  QString::fromUtf8(c.imported));
+        EXPECT_EQ(RecoveredBanks::noticeText(c.count), QString::fromUtf8(c.recovered));
+    }
+}
+
+TEST(TranslatedCounts, TwoCountsInOneTextAgreeEachWithItsOwnWords)
+{
+    LibraryFileImport::Result result;
+    result.added = 1;
+    result.alreadyThere = 3;
+    EXPECT_EQ(LibraryFileImport::summary(result),
+              QStringLiteral("Added 1 patch to the library, 3 already there."));
+    const Language french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
+    EXPECT_EQ(LibraryFileImport::summary(result),
+              QStringLiteral("1 patch ajouté à la bibliothèque, 3 déjà présents."));
+    result.added = 0;
+    result.alreadyThere = 1;
+    EXPECT_EQ(LibraryFileImport::summary(result),
+              QStringLiteral("0 patch ajouté à la bibliothèque, 1 déjà présent."));
+}
+
+TEST(TranslatedCounts, ListsOfNamesAreJoinedAndQuotedInTheLanguage)
+{
+    const QStringList names{QStringLiteral("Clean"), QStringLiteral("Lead")};
+    EXPECT_EQ(DeleteQuestion::hiddenText(names),
+              QStringLiteral("2 of them are not shown by the filter: “Clean” and “Lead”."));
+    const Language german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded());
+    EXPECT_EQ(DeleteQuestion::hiddenText(names),
+              QStringLiteral("2 davon werden vom Filter nicht gezeigt: „Clean“ und „Lead“."));
+    EXPECT_EQ(DeleteQuestion::hiddenText({QStringLiteral("Clean")}),
+              QStringLiteral("1 davon wird vom Filter nicht gezeigt: „Clean“."));
+    EXPECT_EQ(DuplicatesWindow::title(), QStringLiteral("Duplikate finden"));
+}
+
+} // namespace
