@@ -97,14 +97,6 @@
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>1 patch</source>
-        <translation>1 Patch</translation>
-    </message>
-    <message>
-        <source>%1 patches</source>
-        <translation>%1 Patches</translation>
-    </message>
-    <message>
         <source>Collection</source>
         <translation>Sammlung</translation>
     </message>
@@ -590,6 +582,18 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>the library could not be saved in %1: %2; the application keeps the change and saves it as soon as it can</source>
         <translation>die Bibliothek konnte in %1 nicht gespeichert werden: %2; die Anwendung behält die Änderung und speichert sie, sobald sie kann</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>ravlo-prst added %1 to %2; Undo takes it back</source>
+        <translation>ravlo-prst hat %1 zu %2 hinzugefügt; „Rückgängig“ nimmt es zurück</translation>
+    </message>
+    <message>
+        <source>ravlo-prst removed %1 from %2; Undo takes it back</source>
+        <translation>ravlo-prst hat %1 aus %2 entfernt; „Rückgängig“ nimmt es zurück</translation>
     </message>
 </context>
 <context>

@@ -97,14 +97,6 @@
         <translation>«%1»</translation>
     </message>
     <message>
-        <source>1 patch</source>
-        <translation>1 patch</translation>
-    </message>
-    <message>
-        <source>%1 patches</source>
-        <translation>%1 patches</translation>
-    </message>
-    <message>
         <source>Collection</source>
         <translation>Colección</translation>
     </message>
@@ -590,6 +582,18 @@ Prueba «%1 --help» para más información.
     <message>
         <source>the library could not be saved in %1: %2; the application keeps the change and saves it as soon as it can</source>
         <translation>no se pudo guardar la biblioteca en %1: %2; la aplicación conserva el cambio y lo guarda en cuanto pueda</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>ravlo-prst added %1 to %2; Undo takes it back</source>
+        <translation>ravlo-prst añadió %1 a %2; Deshacer lo revierte</translation>
+    </message>
+    <message>
+        <source>ravlo-prst removed %1 from %2; Undo takes it back</source>
+        <translation>ravlo-prst quitó %1 de %2; Deshacer lo revierte</translation>
     </message>
 </context>
 <context>

@@ -97,14 +97,6 @@
         <translation>« %1 »</translation>
     </message>
     <message>
-        <source>1 patch</source>
-        <translation>1 patch</translation>
-    </message>
-    <message>
-        <source>%1 patches</source>
-        <translation>%1 patchs</translation>
-    </message>
-    <message>
         <source>Collection</source>
         <translation>Collection</translation>
     </message>
@@ -590,6 +582,18 @@ Essayez « %1 --help » pour en savoir plus.
     <message>
         <source>the library could not be saved in %1: %2; the application keeps the change and saves it as soon as it can</source>
         <translation>la bibliothèque n’a pas pu être enregistrée dans %1 : %2 ; l’application garde la modification et l’enregistre dès qu’elle le peut</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>ravlo-prst added %1 to %2; Undo takes it back</source>
+        <translation>ravlo-prst a ajouté %1 à %2 ; Annuler le défait</translation>
+    </message>
+    <message>
+        <source>ravlo-prst removed %1 from %2; Undo takes it back</source>
+        <translation>ravlo-prst a retiré %1 de %2 ; Annuler le défait</translation>
     </message>
 </context>
 <context>

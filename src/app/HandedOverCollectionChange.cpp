@@ -8,6 +8,7 @@
 #include "storage/LibraryStorageManager.h"
 #include "storage/owner/CollectionChangeRequest.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/window/WindowFeedback.h"
 
 #include <QCoreApplication>
 
@@ -25,7 +26,8 @@ HandOverReply refused(const QString& why)
 
 } // namespace
 
-HandOverReply apply(RavloLibrary& library, LibraryStorageManager& storage, const HandOverRequest& request)
+HandOverReply apply(RavloLibrary& library, LibraryStorageManager& storage, const HandOverRequest& request,
+                    const std::function<void(const QString&)>& status)
 {
     const std::optional<CollectionMembersChange::Request> change =
         CollectionChangeRequest::fromRequest(request);
@@ -51,6 +53,17 @@ HandOverReply apply(RavloLibrary& library, LibraryStorageManager& storage, const
     }
     if (step) {
         LibraryUndoStack::of(library, storage).push(std::move(step));
+    }
+    if (status) {
+        const PatchCollection* changed = library.collections().find(outcome.collection);
+        const QString name = QCoreApplication::translate("HandedOverCollectionChange", "“%1”")
+                                 .arg(changed ? changed->name : change->name);
+        status((change->add
+                    ? QCoreApplication::translate("HandedOverCollectionChange",
+                                                  "ravlo-prst added %1 to %2; Undo takes it back")
+                    : QCoreApplication::translate("HandedOverCollectionChange",
+                                                  "ravlo-prst removed %1 from %2; Undo takes it back"))
+                   .arg(WindowFeedback::patchCount(outcome.changed), name));
     }
     // On disk before the answer: the command returns when its change is saved.
     storage.setWholeSaves(true);

@@ -4,14 +4,19 @@
 
 #include "storage/owner/HandOverMessage.h"
 
+#include <QString>
+#include <functional>
+
 class LibraryStorageManager;
 class RavloLibrary;
 
 // `library collection add|remove` handed to the application that holds the library: the change is
 // made in the open library as one step of its history (Undo takes it back in the window), saved
-// at once, and answered with the result of that save.
+// at once, and answered with the result of that save. `status` hears what the window's status bar
+// says of a change that was made.
 namespace HandedOverCollectionChange {
 
-HandOverReply apply(RavloLibrary& library, LibraryStorageManager& storage, const HandOverRequest& request);
+HandOverReply apply(RavloLibrary& library, LibraryStorageManager& storage, const HandOverRequest& request,
+                    const std::function<void(const QString&)>& status = {});
 
 } // namespace HandedOverCollectionChange

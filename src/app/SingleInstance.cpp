@@ -15,6 +15,7 @@
 #include "ui/library/RavloLibraryView.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/LibraryContentMainView.h"
+#include "ui/window/WindowFeedback.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -151,7 +152,13 @@ void SingleInstance::runNext()
     }
     const auto [request, answer] = m_imports.takeFirst();
     if (request.kind == HandOverRequest::Kind::CollectionChange) {
-        answer(HandedOverCollectionChange::apply(m_app.ravloLibrary(), m_app.storage(), request));
+        const QPointer<ContentView> shown(window);
+        answer(HandedOverCollectionChange::apply(m_app.ravloLibrary(), m_app.storage(), request,
+                                                 [shown](const QString& text) {
+                                                     if (shown) {
+                                                         WindowFeedback::showStatus(shown, text);
+                                                     }
+                                                 }));
         runNext();
         return;
     }

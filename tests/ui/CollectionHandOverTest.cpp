@@ -14,6 +14,7 @@
 #include "ui/platform/ColorSchemes.h"
 #include "ui/window/ContentView.h"
 
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,9 @@ TEST_F(HandedOverCollections, AChangeIsMadeInTheWindowAsOneStepAndSavedBeforeThe
     const QList<PatchId> made{ids[3], ids[1], ids[3]};
     EXPECT_EQ(membersOf(library.collections(), gig), made) << "in the window's library";
     EXPECT_EQ(membersOnDisk(libraryDirectory, gig), made) << "saved before the tool returned";
+    EXPECT_EQ(app->windows().constFirst()->statusBar()->currentMessage(),
+              QStringLiteral("ravlo-prst added 3 patches to “Gig”; Undo takes it back"))
+        << "the window says what came from the terminal";
 
     const Finished removed = change("remove", QStringLiteral("gig"), {ids[3]});
     EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();

@@ -11,6 +11,7 @@
 #include "library/history/CollectionStep.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/window/WindowFeedback.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -26,8 +27,7 @@ QString quoted(const QString& name)
 
 QString patchCount(qsizetype n)
 {
-    return n == 1 ? QCoreApplication::translate("CollectionCommands", "1 patch")
-                  : QCoreApplication::translate("CollectionCommands", "%1 patches").arg(n);
+    return WindowFeedback::patchCount(n);
 }
 
 } // namespace
