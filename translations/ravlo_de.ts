@@ -279,6 +279,33 @@ Try &apos;%1 --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>ContentStep</name>
+    <message>
+        <source>Drop Onto Slots</source>
+        <translation>Auf Plätze ablegen</translation>
+    </message>
+    <message>
+        <source>Move Slots</source>
+        <translation>Plätze verschieben</translation>
+    </message>
+    <message>
+        <source>Reset Slots</source>
+        <translation>Plätze zurücksetzen</translation>
+    </message>
+    <message>
+        <source>New Bank</source>
+        <translation>Neue Bank</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Menu bar</source>
@@ -747,6 +774,65 @@ Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>das Bibliotheksdokument von %1 kann nicht gelesen werden; nichts importiert
 </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChangeTitle</name>
+    <message>
+        <source>Drop Into Library</source>
+        <translation>In die Bibliothek ablegen</translation>
+    </message>
+    <message>
+        <source>Import Into Library</source>
+        <translation>In die Bibliothek importieren</translation>
+    </message>
+    <message>
+        <source>Move Patch</source>
+        <translation>Patch verschieben</translation>
+    </message>
+    <message>
+        <source>Delete Patch</source>
+        <translation>Patch löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Patches</source>
+        <translation>%1 Patches löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate Patch</source>
+        <translation>Patch duplizieren</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Edit Comment</source>
+        <translation>Kommentar bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change Flag</source>
+        <translation>Merkmal ändern</translation>
+    </message>
+    <message>
+        <source>Set Default Patch</source>
+        <translation>Standard-Patch festlegen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Replace Blocks</source>
+        <translation>Blöcke ersetzen</translation>
+    </message>
+    <message>
+        <source>Change Collection</source>
+        <translation>Sammlung ändern</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2086,53 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Lost to later changes made elsewhere: %1</source>
         <translation>Durch spätere Änderungen anderswo verloren: %1</translation>
+    </message>
+    <message>
+        <source>new default patch</source>
+        <translation>neuer Standard-Patch</translation>
+    </message>
+    <message>
+        <source>new order</source>
+        <translation>neue Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Took in changes made elsewhere: %1</source>
+        <translation>Anderswo gemachte Änderungen übernommen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>%n hinzugefügt</numerusform>
+            <numerusform>%n hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n gelöscht</numerusform>
+            <numerusform>%n gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renamed</source>
+        <translation>
+            <numerusform>%n umbenannt</numerusform>
+            <numerusform>%n umbenannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commented</source>
+        <translation>
+            <numerusform>%n kommentiert</numerusform>
+            <numerusform>%n kommentiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n geändert</numerusform>
+            <numerusform>%n geändert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

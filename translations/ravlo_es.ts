@@ -279,6 +279,33 @@ Prueba «%1 --help» para más información.
     </message>
 </context>
 <context>
+    <name>ContentStep</name>
+    <message>
+        <source>Drop Onto Slots</source>
+        <translation>Soltar en las posiciones</translation>
+    </message>
+    <message>
+        <source>Move Slots</source>
+        <translation>Mover posiciones</translation>
+    </message>
+    <message>
+        <source>Reset Slots</source>
+        <translation>Restablecer posiciones</translation>
+    </message>
+    <message>
+        <source>New Bank</source>
+        <translation>Banco nuevo</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Menu bar</source>
@@ -747,6 +774,65 @@ Prueba «%1 --help» para más información.
 </source>
         <translation>no se puede leer el documento de la biblioteca de %1; no se importó nada
 </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChangeTitle</name>
+    <message>
+        <source>Drop Into Library</source>
+        <translation>Soltar en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Import Into Library</source>
+        <translation>Importar en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Move Patch</source>
+        <translation>Mover patch</translation>
+    </message>
+    <message>
+        <source>Delete Patch</source>
+        <translation>Eliminar patch</translation>
+    </message>
+    <message>
+        <source>Delete %1 Patches</source>
+        <translation>Eliminar %1 patches</translation>
+    </message>
+    <message>
+        <source>Duplicate Patch</source>
+        <translation>Duplicar patch</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Edit Comment</source>
+        <translation>Editar comentario</translation>
+    </message>
+    <message>
+        <source>Change Flag</source>
+        <translation>Cambiar etiqueta</translation>
+    </message>
+    <message>
+        <source>Set Default Patch</source>
+        <translation>Fijar patch predeterminado</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Replace Blocks</source>
+        <translation>Sustituir bloques</translation>
+    </message>
+    <message>
+        <source>Change Collection</source>
+        <translation>Cambiar colección</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2086,53 @@ Do you want to replace it?</source>
     <message>
         <source>Lost to later changes made elsewhere: %1</source>
         <translation>Perdido por cambios posteriores hechos en otro sitio: %1</translation>
+    </message>
+    <message>
+        <source>new default patch</source>
+        <translation>nuevo patch predeterminado</translation>
+    </message>
+    <message>
+        <source>new order</source>
+        <translation>nuevo orden</translation>
+    </message>
+    <message>
+        <source>Took in changes made elsewhere: %1</source>
+        <translation>Cambios hechos en otro lugar incorporados: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>%n añadido</numerusform>
+            <numerusform>%n añadidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n eliminado</numerusform>
+            <numerusform>%n eliminados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renamed</source>
+        <translation>
+            <numerusform>%n renombrado</numerusform>
+            <numerusform>%n renombrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commented</source>
+        <translation>
+            <numerusform>%n comentado</numerusform>
+            <numerusform>%n comentados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n cambiado</numerusform>
+            <numerusform>%n cambiados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

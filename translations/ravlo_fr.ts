@@ -279,6 +279,33 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>ContentStep</name>
+    <message>
+        <source>Drop Onto Slots</source>
+        <translation>Déposer sur les emplacements</translation>
+    </message>
+    <message>
+        <source>Move Slots</source>
+        <translation>Déplacer les emplacements</translation>
+    </message>
+    <message>
+        <source>Reset Slots</source>
+        <translation>Réinitialiser les emplacements</translation>
+    </message>
+    <message>
+        <source>New Bank</source>
+        <translation>Nouvelle banque</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+</context>
+<context>
     <name>ContentView</name>
     <message>
         <source>Menu bar</source>
@@ -747,6 +774,65 @@ Essayez « %1 --help » pour en savoir plus.
 </source>
         <translation>le document de la bibliothèque de %1 est illisible ; rien n’a été importé
 </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryChangeTitle</name>
+    <message>
+        <source>Drop Into Library</source>
+        <translation>Déposer dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Import Into Library</source>
+        <translation>Importer dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Move Patch</source>
+        <translation>Déplacer le patch</translation>
+    </message>
+    <message>
+        <source>Delete Patch</source>
+        <translation>Supprimer le patch</translation>
+    </message>
+    <message>
+        <source>Delete %1 Patches</source>
+        <translation>Supprimer %1 patchs</translation>
+    </message>
+    <message>
+        <source>Duplicate Patch</source>
+        <translation>Dupliquer le patch</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Edit Comment</source>
+        <translation>Modifier le commentaire</translation>
+    </message>
+    <message>
+        <source>Change Flag</source>
+        <translation>Changer une étiquette</translation>
+    </message>
+    <message>
+        <source>Set Default Patch</source>
+        <translation>Définir le patch par défaut</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Replace Blocks</source>
+        <translation>Remplacer les blocs</translation>
+    </message>
+    <message>
+        <source>Change Collection</source>
+        <translation>Modifier la collection</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2086,53 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Lost to later changes made elsewhere: %1</source>
         <translation>Perdu au profit de modifications faites ailleurs ensuite : %1</translation>
+    </message>
+    <message>
+        <source>new default patch</source>
+        <translation>nouveau patch par défaut</translation>
+    </message>
+    <message>
+        <source>new order</source>
+        <translation>nouvel ordre</translation>
+    </message>
+    <message>
+        <source>Took in changes made elsewhere: %1</source>
+        <translation>Modifications faites ailleurs reprises : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added</source>
+        <translation>
+            <numerusform>%n ajouté</numerusform>
+            <numerusform>%n ajoutés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n supprimé</numerusform>
+            <numerusform>%n supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renamed</source>
+        <translation>
+            <numerusform>%n renommé</numerusform>
+            <numerusform>%n renommés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commented</source>
+        <translation>
+            <numerusform>%n commenté</numerusform>
+            <numerusform>%n commentés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n modifié</numerusform>
+            <numerusform>%n modifiés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

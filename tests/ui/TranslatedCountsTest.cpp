@@ -5,11 +5,14 @@
 // counts 0 in the singular, German and Spanish in the plural), while English keeps the rule the
 // code writes out.
 #include "app/RecoveredBanks.h"
+#include "library/history/LibraryChangeKind.h"
+#include "library/sync/LibraryMergeReport.h"
 #include "storage/install/Translations.h"
 #include "ui/duplicates/DuplicatesWindow.h"
 #include "ui/library/DeleteQuestion.h"
 #include "ui/library/LibraryFileImport.h"
 #include "ui/window/LibraryLoadStatus.h"
+#include "ui/window/SyncStatus.h"
 #include "ui/window/WindowFeedback.h"
 
 #include <QCoreApplication>
@@ -117,6 +120,31 @@ TEST(TranslatedCounts, ListsOfNamesAreJoinedAndQuotedInTheLanguage)
     EXPECT_EQ(DeleteQuestion::hiddenText({QStringLiteral("Clean")}),
               QStringLiteral("1 davon wird vom Filter nicht gezeigt: „Clean“."));
     EXPECT_EQ(DuplicatesWindow::title(), QStringLiteral("Duplikate finden"));
+}
+
+TEST(TranslatedCounts, TheWindowWordsChangesFromElsewhereAndUndoStepsInItsLanguage)
+{
+    LibraryMergeReport report;
+    report.added = 1;
+    report.renamed = 2;
+    // English as the report words it for the logs and the tool.
+    EXPECT_EQ(SyncStatus::summaryText(report), report.summary());
+    EXPECT_EQ(report.summary(), QStringLiteral("Took in changes made elsewhere: 1 added, 2 renamed"));
+    {
+        const Language french(QStringLiteral("fr"));
+        ASSERT_TRUE(french.loaded());
+        EXPECT_EQ(SyncStatus::summaryText(report),
+                  QStringLiteral("Modifications faites ailleurs reprises : 1 ajouté, 2 renommés"));
+        // The report's own text, which the logs and the tool's output carry, stays English.
+        EXPECT_EQ(report.summary(), QStringLiteral("Took in changes made elsewhere: 1 added, 2 renamed"));
+    }
+    EXPECT_EQ(LibraryChangeTitle::of(LibraryChangeKind::deletePatches, 3),
+              QStringLiteral("Delete 3 Patches"));
+    const Language german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded());
+    EXPECT_EQ(LibraryChangeTitle::of(LibraryChangeKind::deletePatches, 3),
+              QStringLiteral("3 Patches löschen"));
+    EXPECT_EQ(LibraryChangeTitle::of(LibraryChangeKind::deletePatches, 1), QStringLiteral("Patch löschen"));
 }
 
 } // namespace

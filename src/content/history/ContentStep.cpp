@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/history/ContentStep.h"
 
+#include <QCoreApplication>
+
 std::unique_ptr<ContentStep> ContentStep::make(Kind kind, ContentState before, const RavloContent& after)
 {
     ContentState now = ContentState::of(after);
@@ -19,17 +21,17 @@ QString ContentStep::title(Kind kind)
 {
     switch (kind) {
     case Kind::dropOntoSlots:
-        return QStringLiteral("Drop Onto Slots");
+        return QCoreApplication::translate("ContentStep", "Drop Onto Slots");
     case Kind::moveSlots:
-        return QStringLiteral("Move Slots");
+        return QCoreApplication::translate("ContentStep", "Move Slots");
     case Kind::resetSlots:
-        return QStringLiteral("Reset Slots");
+        return QCoreApplication::translate("ContentStep", "Reset Slots");
     case Kind::newBank:
-        return QStringLiteral("New Bank");
+        return QCoreApplication::translate("ContentStep", "New Bank");
     case Kind::importBank:
-        return QStringLiteral("Import");
+        return QCoreApplication::translate("ContentStep", "Import");
     }
-    return QStringLiteral("Change");
+    return QCoreApplication::translate("ContentStep", "Change");
 }
 
 qint64 ContentStep::keptBytes() const

@@ -2,35 +2,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/history/LibraryChangeKind.h"
 
+#include <QCoreApplication>
+
 QString LibraryChangeTitle::of(LibraryChangeKind kind, qsizetype count)
 {
     switch (kind) {
     case LibraryChangeKind::dropIntoLibrary:
-        return QStringLiteral("Drop Into Library");
+        return QCoreApplication::translate("LibraryChangeTitle", "Drop Into Library");
     case LibraryChangeKind::importIntoLibrary:
-        return QStringLiteral("Import Into Library");
+        return QCoreApplication::translate("LibraryChangeTitle", "Import Into Library");
     case LibraryChangeKind::movePatch:
-        return QStringLiteral("Move Patch");
+        return QCoreApplication::translate("LibraryChangeTitle", "Move Patch");
     case LibraryChangeKind::deletePatches:
-        return count == 1 ? QStringLiteral("Delete Patch") : QStringLiteral("Delete %1 Patches").arg(count);
+        return count == 1 ? QCoreApplication::translate("LibraryChangeTitle", "Delete Patch")
+                          : QCoreApplication::translate("LibraryChangeTitle", "Delete %1 Patches").arg(count);
     case LibraryChangeKind::duplicatePatch:
-        return QStringLiteral("Duplicate Patch");
+        return QCoreApplication::translate("LibraryChangeTitle", "Duplicate Patch");
     case LibraryChangeKind::rename:
-        return QStringLiteral("Rename");
+        return QCoreApplication::translate("LibraryChangeTitle", "Rename");
     case LibraryChangeKind::comment:
-        return QStringLiteral("Edit Comment");
+        return QCoreApplication::translate("LibraryChangeTitle", "Edit Comment");
     case LibraryChangeKind::flag:
-        return QStringLiteral("Change Flag");
+        return QCoreApplication::translate("LibraryChangeTitle", "Change Flag");
     case LibraryChangeKind::setDefaultPatch:
-        return QStringLiteral("Set Default Patch");
+        return QCoreApplication::translate("LibraryChangeTitle", "Set Default Patch");
     case LibraryChangeKind::sort:
-        return QStringLiteral("Sort");
+        return QCoreApplication::translate("LibraryChangeTitle", "Sort");
     case LibraryChangeKind::replaceBlocks:
-        return QStringLiteral("Replace Blocks");
+        return QCoreApplication::translate("LibraryChangeTitle", "Replace Blocks");
     case LibraryChangeKind::collection:
-        return QStringLiteral("Change Collection");
+        return QCoreApplication::translate("LibraryChangeTitle", "Change Collection");
     case LibraryChangeKind::other:
         break;
     }
-    return QStringLiteral("Change");
+    return QCoreApplication::translate("LibraryChangeTitle", "Change");
 }

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QStatusBar>
+#include <climits>
 
 SyncStatus::SyncStatus(QMainWindow& window, LibrarySync& sync)
     : QObject(&window), m_window(window), m_sync(sync)
@@ -32,11 +33,36 @@ SyncStatus::SyncStatus(QMainWindow& window, LibrarySync& sync)
     });
 }
 
+QString SyncStatus::summaryText(const LibraryMergeReport& report)
+{
+    // As LibraryMergeReport::summary() words it (that one stays English for the logs and the
+    // tool's output), in the window's language.
+    QStringList parts;
+    // English has one form for every count here, so Qt's own %n rule writes it as summary() does.
+    const auto count = [&parts](qsizetype n, const char* text) {
+        if (n > 0) {
+            parts << tr(text, nullptr, n > INT_MAX ? INT_MAX : int(n));
+        }
+    };
+    count(report.added, QT_TR_N_NOOP("%n added"));
+    count(report.deleted, QT_TR_N_NOOP("%n deleted"));
+    count(report.renamed, QT_TR_N_NOOP("%n renamed"));
+    count(report.commented, QT_TR_N_NOOP("%n commented"));
+    count(report.changed, QT_TR_N_NOOP("%n changed"));
+    if (report.defaultPatchChanged) {
+        parts << tr("new default patch");
+    }
+    if (parts.isEmpty()) {
+        parts << tr("new order");
+    }
+    return tr("Took in changes made elsewhere: %1").arg(parts.join(QStringLiteral(", ")));
+}
+
 QString SyncStatus::messageFor(const LibraryMergeReport& report)
 {
     QStringList parts;
     if (report.tookIn()) {
-        parts.append(report.summary());
+        parts.append(summaryText(report));
     }
     QStringList lost;
     for (const LibraryMergeConflict& conflict : report.conflicts) {

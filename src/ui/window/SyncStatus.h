@@ -24,6 +24,7 @@ public:
 
     // The message for a merge: the summary, then every value that lost.
     static QString messageFor(const LibraryMergeReport& report);
+    static QString summaryText(const LibraryMergeReport& report);
 
 private:
     QMainWindow& m_window;
