@@ -141,6 +141,49 @@ def translated(text):
     return text
 
 
+def still_english(app):
+    """Shown controls named by an English text of the translation (ACCESSIBILITY_TS) whose
+    translation differs: the program runs without its translation, or sets that text without it."""
+    path = os.environ.get("ACCESSIBILITY_TS")
+    if not path:
+        return [], 0
+    english = {}
+    for message in ET.parse(path).getroot().iter("message"):
+        source = message.findtext("source") or ""
+        text = message.findtext("translation") or ""
+        if message.get("numerus") != "yes" and text.strip() and text != source and any(c.isalpha() for c in source):
+            english[source] = text
+    shown_translations = set(english.values())
+    found = []
+    translated_count = 0
+
+    def visit(node, depth=0):
+        nonlocal translated_count
+        if node is None or depth > 40:
+            return
+        try:
+            states = node.getState()
+            role = node.getRole()
+            name = node.name or ""
+            n = node.childCount
+        except Exception:
+            return
+        if states.contains(pyatspi.STATE_SHOWING) and role in CONTROL_ROLES:
+            # Menu entries carry their letter ("&Library"): compared without it.
+            plain = name.replace("&", "")
+            if name in english or plain in english:
+                found.append(f"{node.getRoleName()} {name!r}")
+            elif name in shown_translations or plain in shown_translations:
+                translated_count += 1
+        if role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE):
+            return  # rows show the patches' own names
+        for i in range(n):
+            visit(node.getChildAtIndex(i), depth + 1)
+
+    visit(app)
+    return sorted(set(found)), translated_count
+
+
 def untranslated(node, out, depth=0):
     """Shown controls whose name is not in the pseudo-locale: a text left out of the translation
     system. The pseudo-locale puts every text between brackets."""
@@ -216,6 +259,17 @@ def main():
         print(f"accessibility-check: {len(left_english)} shown controls not translated")
         for control in left_english:
             print(f"  not translated: {control}")
+    elif os.environ.get("ACCESSIBILITY_TS"):
+        left_english, translated_count = still_english(app)
+        print(f"accessibility-check: {translated_count} shown controls in the translation, "
+              f"{len(left_english)} still in English")
+        for control in left_english:
+            print(f"  still English: {control}")
+        if not selected:
+            # The library list is found by its translated name: not found, the window is not in it.
+            left_english.append("the library list under its translated name")
+        if translated_count == 0:
+            left_english.append("no shown control in the translation")
     return 1 if unnamed or stateless or not flags or left_english else 0
 
 
