@@ -1800,6 +1800,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>Empty library. Import a preset file (.prst) into the left section of the window, then drag patches into the library in the center of the window.</source>
         <translation>Leere Bibliothek. Importiere eine Preset-Datei (.prst) in den linken Bereich des Fensters und ziehe dann Patches in die Bibliothek in der Mitte des Fensters.</translation>
     </message>
+    <message>
+        <source>Show or hide the filter (Ctrl+K shows it)</source>
+        <translation>Filter zeigen oder ausblenden (Strg+K zeigt ihn)</translation>
+    </message>
 </context>
 <context>
     <name>RavloPatchDetailView</name>

@@ -1800,6 +1800,10 @@ Do you want to replace it?</source>
         <source>Empty library. Import a preset file (.prst) into the left section of the window, then drag patches into the library in the center of the window.</source>
         <translation>Biblioteca vacía. Importa un archivo de presets (.prst) en la parte izquierda de la ventana y luego arrastra patches a la biblioteca, en el centro de la ventana.</translation>
     </message>
+    <message>
+        <source>Show or hide the filter (Ctrl+K shows it)</source>
+        <translation>Mostrar u ocultar el filtro (Ctrl+K lo muestra)</translation>
+    </message>
 </context>
 <context>
     <name>RavloPatchDetailView</name>

@@ -1800,6 +1800,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Empty library. Import a preset file (.prst) into the left section of the window, then drag patches into the library in the center of the window.</source>
         <translation>Bibliothèque vide. Importez un fichier de presets (.prst) dans la partie gauche de la fenêtre, puis faites glisser des patchs dans la bibliothèque au centre de la fenêtre.</translation>
     </message>
+    <message>
+        <source>Show or hide the filter (Ctrl+K shows it)</source>
+        <translation>Afficher ou masquer le filtre (Ctrl+K l’affiche)</translation>
+    </message>
 </context>
 <context>
     <name>RavloPatchDetailView</name>

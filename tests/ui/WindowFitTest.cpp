@@ -267,9 +267,12 @@ TEST_F(WindowFitShortTest, TabReachesEveryControlAndBringsItIntoView)
     window->resize(640, 370);
     settle();
     QApplication::setActiveWindow(window);
+    // So short that the filter folds away: the keyboard's way in (Ctrl+K) shows it.
     auto* name = window->findChild<QWidget*>(QStringLiteral("filterName"));
     ASSERT_NE(name, nullptr);
-    name->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(name->isVisible());
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    settle();
     settle();
     ASSERT_EQ(QApplication::focusWidget(), name);
 

@@ -8,12 +8,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 
-namespace {
-// Below this the area would show too little of its pane to be of use.
-constexpr int kLeastHeight = 80;
-} // namespace
-
-VerticalScrollArea::VerticalScrollArea(QWidget* widget, QWidget* parent) : QScrollArea(parent)
+VerticalScrollArea::VerticalScrollArea(QWidget* widget, QWidget* parent)
+    : QScrollArea(parent), m_leastHeight(kDefaultLeastHeight)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -64,7 +60,15 @@ QSize VerticalScrollArea::minimumSizeHint() const
     const int paneWidth = pane->minimumSize().expandedTo(pane->minimumSizeHint()).width();
     const int bar = verticalScrollBar()->sizeHint().width();
     const int frame = 2 * frameWidth();
-    return {paneWidth + bar + frame, qMin(kLeastHeight, pane->minimumSizeHint().height()) + frame};
+    return {paneWidth + bar + frame, qMin(m_leastHeight, pane->minimumSizeHint().height()) + frame};
+}
+
+void VerticalScrollArea::setLeastHeight(int height)
+{
+    if (height != m_leastHeight) {
+        m_leastHeight = height;
+        updateGeometry();
+    }
 }
 
 QSize VerticalScrollArea::sizeHint() const

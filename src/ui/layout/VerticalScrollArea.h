@@ -17,6 +17,10 @@ public:
     explicit VerticalScrollArea(QWidget* widget, QWidget* parent = nullptr);
 
     QSize minimumSizeHint() const override;
+    // Below this the area would show too little of its pane to be of use.
+    static constexpr int kDefaultLeastHeight = 80;
+    // The least height the area asks for (kDefaultLeastHeight unless set).
+    void setLeastHeight(int height);
     QSize sizeHint() const override;
 
     // The least height `pane` needs at `width`: its wrapping rows as tall as they get there.
@@ -28,4 +32,6 @@ protected:
 
 private:
     void fitPane();
+
+    int m_leastHeight;
 };

@@ -26,6 +26,7 @@
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/LibraryRowDelegate.h"
 #include "ui/library/NoMatchNotice.h"
+#include "ui/library/ShortPaneFold.h"
 #include "ui/library/StoppableProgress.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/ColorSchemes.h"
@@ -56,6 +57,13 @@ namespace {
 
 // Above this many patches a file drop shows its progress.
 constexpr int kProgressThreshold = 200;
+
+// The list's least height; in a short pane three rows at double scale, so that the pane need not
+// scroll as a whole.
+constexpr int kListHeight = 120;
+constexpr int kShortListHeight = 96;
+// The detail pane's least height under the list in a short pane: its name field and a line.
+constexpr int kShortDetailHeight = 56;
 
 } // namespace
 
@@ -92,6 +100,7 @@ struct RavloLibraryView::Parts
     QVariantAnimation* listAnimation = nullptr;
     LibraryCheckGestures* gestures = nullptr;
     CollectionView* collections = nullptr;
+    ShortPaneFold* fold = nullptr;
     bool syncingSelection = false;
 };
 
@@ -120,7 +129,35 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.countLine->setFont(footnote);
     p.countLine->setForegroundRole(QPalette::PlaceholderText);
     p.countLine->setContentsMargins(6, 0, 0, 0);
+    auto* filterToggle = new ProminentButton(QCoreApplication::translate("LibraryViewFilterView", "Filter"),
+                                             QStringLiteral("line.3.horizontal.decrease.circle"));
+    filterToggle->setObjectName(QStringLiteral("filterToggle"));
+    filterToggle->setToolTip(
+        QCoreApplication::translate("RavloLibraryView", "Show or hide the filter (Ctrl+K shows it)"));
     stack->addWidget(p.countLine);
+    p.fold = new ShortPaneFold(
+        *this, *body, *p.filterView, *filterToggle,
+        [this](bool isShort) {
+            // Short and the detail pane under the list: the list takes the room, the detail pane keeps
+            // its least height and scrolls.
+            QSplitter* split = m_parts->split;
+            split->setStretchFactor(1, isShort ? 0 : 1);
+            // Tall enough for the patch's name; the rest of the pane scrolls under it.
+            if (auto* detail = qobject_cast<VerticalScrollArea*>(split->widget(1))) {
+                detail->setLeastHeight(isShort ? kShortDetailHeight
+                                               : VerticalScrollArea::kDefaultLeastHeight);
+            }
+            m_parts->list->setMinimumHeight(isShort ? kShortListHeight : kListHeight);
+            QTimer::singleShot(0, split, [split] {
+                if (split->orientation() == Qt::Vertical &&
+                    split->widget(1)->sizePolicy().verticalStretch() == 0) {
+                    const int total = split->height() - split->handleWidth();
+                    const int detail = split->widget(1)->minimumSizeHint().height();
+                    split->setSizes({qMax(total - detail, total / 2), detail});
+                }
+            });
+        },
+        (kListHeight - kShortListHeight) + (VerticalScrollArea::kDefaultLeastHeight - kShortDetailHeight));
 
     // The detail pane stands beside the list, or under it in a narrow window.
     p.split = new ReflowSplitter;
@@ -146,7 +183,7 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.list->setAcceptDrops(true);
     p.list->setFrameShape(QFrame::NoFrame);
     p.list->setMinimumWidth(220);
-    p.list->setMinimumHeight(120);
+    p.list->setMinimumHeight(kListHeight);
     p.list->installEventFilter(this);
     p.gestures = new LibraryCheckGestures(*p.list, *p.model, p.library);
     p.collections = new CollectionView(
@@ -221,6 +258,9 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     for (ProminentButton* button : {p.sortButton, p.selectButton, p.deleteButton, p.duplicateButton}) {
         actions->addWidget(button);
     }
+    // Where the filter folds away, its toggle stands with the pane's buttons (a line of its own
+    // would take the height the fold gives the list).
+    actions->addWidget(filterToggle);
     stack->addLayout(actions);
 
     connect(p.sortButton, &QPushButton::clicked, this, [this] {
@@ -428,6 +468,7 @@ void RavloLibraryView::renameSelected()
 
 void RavloLibraryView::focusFilter()
 {
+    m_parts->fold->unfold();
     if (auto* name = m_parts->filterView->findChild<QLineEdit*>(QStringLiteral("filterName"))) {
         name->setFocus(Qt::ShortcutFocusReason);
         name->selectAll();

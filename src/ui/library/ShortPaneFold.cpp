@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/library/ShortPaneFold.h"
+
+#include "ui/layout/VerticalScrollArea.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+ShortPaneFold::ShortPaneFold(QWidget& pane, QWidget& body, QWidget& flags, QAbstractButton& toggle,
+                             std::function<void(bool)> shortChanged, int heightItFrees)
+    : QObject(&pane), m_pane(pane), m_body(body), m_flags(flags), m_toggle(toggle),
+      m_shortChanged(std::move(shortChanged)), m_heightItFrees(heightItFrees)
+{
+    m_toggle.setCheckable(true);
+    m_toggle.hide();
+    connect(&m_toggle, &QAbstractButton::toggled, this, [this](bool on) {
+        if (m_short) {
+            m_flags.setVisible(on);
+        }
+    });
+    m_pane.installEventFilter(this);
+}
+
+void ShortPaneFold::unfold()
+{
+    if (m_short) {
+        m_toggle.setChecked(true);
+    }
+}
+
+bool ShortPaneFold::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_pane && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        // After the layouts below have taken the new size: the body's least height depends on it.
+        QTimer::singleShot(0, this, &ShortPaneFold::update);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ShortPaneFold::update()
+{
+    if (m_updating || !m_pane.isVisible()) {
+        return;
+    }
+    m_updating = true;
+    // What the body needs tall, with the flags shown, whether it is short now or not: the decision
+    // must not flip back and forth as the fold itself changes the need.
+    const int width = m_body.width();
+    int need = VerticalScrollArea::leastHeight(&m_body, width) + (m_short ? m_heightItFrees : 0);
+    if (m_flags.isHidden()) {
+        const int flagsHeight =
+            m_flags.hasHeightForWidth() ? m_flags.heightForWidth(width) : m_flags.sizeHint().height();
+        need += flagsHeight;
+    }
+    const bool isShortNow = m_pane.height() < need;
+    if (isShortNow != m_short) {
+        m_short = isShortNow;
+        m_toggle.setVisible(m_short);
+        m_flags.setVisible(!m_short || m_toggle.isChecked());
+        if (m_shortChanged) {
+            m_shortChanged(m_short);
+        }
+    }
+    m_updating = false;
+}
