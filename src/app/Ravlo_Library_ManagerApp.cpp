@@ -4,12 +4,15 @@
 #include "app/Ravlo_Library_ManagerApp.h"
 
 #include "app/BankRecovery.h"
+#include "app/KeptChangesOffer.h"
 #include "app/RecoveredBanks.h"
 #include "content/RavloContent.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/PreferencesStore.h"
+#include "storage/recovery/KeptLibraryChanges.h"
+#include "storage/recovery/UnsavedChangesKeeper.h"
 #include "ui/duplicates/KeptSoundHashes.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/history/UnsavedBanks.h"
@@ -27,6 +30,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QSessionManager>
 
 Ravlo_Library_ManagerApp::Ravlo_Library_ManagerApp(QObject* parent) : QObject(parent)
 {
@@ -89,6 +93,12 @@ void Ravlo_Library_ManagerApp::init(Platform platform)
             &Ravlo_Library_ManagerApp::applyColorScheme);
     applyColorScheme();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Ravlo_Library_ManagerApp::backUpAtQuit);
+#ifndef QT_NO_SESSIONMANAGER
+    // The session is ending (logout, shutdown): what cannot be saved must not wait for a question
+    // nobody may be there to answer.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { keepUnsavedLibrary(); });
+#endif
 }
 
 void Ravlo_Library_ManagerApp::backUpAtQuit()
@@ -149,7 +159,7 @@ void Ravlo_Library_ManagerApp::start(const QStringList& files)
     // files named: the user never saw it being kept.
     const QStringList recovered = RecoveredBanks::take(m_preferences->store());
     if (files.isEmpty() && recovered.isEmpty()) {
-        openWindow();
+        offerKeptChanges(openWindow());
         return;
     }
     for (const QString& file : files) {
@@ -165,6 +175,19 @@ void Ravlo_Library_ManagerApp::start(const QStringList& files)
     for (ContentView* window : std::as_const(opened)) {
         RecoveredBanks::announce(*window, *m_storage, RecoveredBanks::noticeText(opened.size()));
     }
+    if (!m_windows.isEmpty()) {
+        offerKeptChanges(m_windows.constLast().data());
+    }
+}
+
+void Ravlo_Library_ManagerApp::offerKeptChanges(ContentView* window)
+{
+    // Once a run: later starts handed over here open windows only.
+    if (m_keptChangesOffered || !window) {
+        return;
+    }
+    m_keptChangesOffered = true;
+    KeptChangesOffer::whenLoaded(*window, *m_library, *m_storage, keptChangesFolder());
 }
 
 ContentView* Ravlo_Library_ManagerApp::openImporting(const QString& file)
@@ -196,6 +219,7 @@ void Ravlo_Library_ManagerApp::quitWithoutQuestions()
         m_memory->remember(*window);
     }
     flush();
+    keepUnsavedLibrary();
     // Ends every loop running now, a dialog's too, then the application's.
     QCoreApplication::exit(0);
 }
@@ -203,4 +227,29 @@ void Ravlo_Library_ManagerApp::quitWithoutQuestions()
 QString Ravlo_Library_ManagerApp::recoveryFolder() const
 {
     return m_recoveryFolder.isEmpty() ? BankRecovery::folder() : m_recoveryFolder;
+}
+
+QString Ravlo_Library_ManagerApp::keptChangesFolder() const
+{
+    return m_keptChangesFolder.isEmpty() ? KeptLibraryChanges::defaultFolder() : m_keptChangesFolder;
+}
+
+void Ravlo_Library_ManagerApp::keepUnsavedLibrary()
+{
+    const std::optional<KeptLibraryChanges> kept =
+        UnsavedChangesKeeper::keep(*m_storage, keptChangesFolder());
+    if (!kept) {
+        return;
+    }
+    // The newer file holds every change the older one did.
+    if (!m_keptChangesPath.isEmpty()) {
+        KeptLibraryChanges older;
+        older.path = m_keptChangesPath;
+        QString error;
+        older.remove(error);
+    }
+    m_keptChangesPath = kept->path;
+    // Should the session go on after all and a save work, the changes are on disk and the file
+    // would offer them for nothing.
+    KeptChangesOffer::removeOnceSaved(*m_storage, kept->path);
 }

@@ -68,10 +68,19 @@ public:
     // next start() opens them again.
     void setRecoveryFolder(const QString& folder) { m_recoveryFolder = folder; }
     QString recoveryFolder() const;
+    // Library changes that cannot be saved when the application must quit without asking (or the
+    // session asks it to keep its data) go into a file in this folder (KeptLibraryChanges'
+    // default unless set), outside the library folder; the next start offers them back.
+    void setKeptChangesFolder(const QString& folder) { m_keptChangesFolder = folder; }
+    QString keptChangesFolder() const;
+    // One more save of the unsaved library changes, and when it fails, the file for the next start
+    // (replacing the one this run wrote before).
+    void keepUnsavedLibrary();
 
 private:
     void init(Platform platform);
     ContentView* openImporting(const QString& file);
+    void offerKeptChanges(ContentView* window);
     void applyColorScheme();
 
     std::unique_ptr<LibraryStorageManager> m_ownStorage;
@@ -88,4 +97,8 @@ private:
     // Whether windows are given the test-supplied dialogs (else each makes its own).
     bool m_sharedDialogs = false;
     QString m_recoveryFolder;
+    QString m_keptChangesFolder;
+    // The file of kept library changes this run wrote last.
+    QString m_keptChangesPath;
+    bool m_keptChangesOffered = false;
 };

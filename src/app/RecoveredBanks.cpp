@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RecoveredBanks.h"
 
+#include "app/AfterLibraryLoad.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/PreferencesStore.h"
 #include "storage/install/CountText.h"
@@ -49,27 +50,5 @@ QString RecoveredBanks::noticeText(qsizetype banks)
 void RecoveredBanks::announce(ContentView& window, LibraryStorageManager& storage, const QString& text)
 {
     const QPointer<ContentView> target(&window);
-    const auto show = [target, text] {
-        if (target) {
-            WindowFeedback::showStatus(target, text);
-        }
-    };
-    // Queued: behind the "Library loaded" line the same signal shows.
-    const auto afterLoad = [target, &storage, show] {
-        if (!target) {
-            return;
-        }
-        if (storage.loading()) {
-            QObject::connect(&storage, &LibraryStorageManager::libraryLoaded, target, show,
-                             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        } else {
-            QTimer::singleShot(0, target, show);
-        }
-    };
-    if (window.libraryLoaded()) {
-        afterLoad();
-    } else {
-        QObject::connect(&window, &ContentView::libraryLoadedChanged, &window, afterLoad,
-                         Qt::SingleShotConnection);
-    }
+    afterLibraryLoad(window, storage, [target, text] { WindowFeedback::showStatus(target, text); });
 }

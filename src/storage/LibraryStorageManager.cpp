@@ -527,6 +527,11 @@ std::optional<LibraryDocument> LibraryStorageManager::unsavedDocument() const
     return std::nullopt;
 }
 
+std::optional<LibraryDocument> LibraryStorageManager::lastKnownDocument() const
+{
+    return m_access->documentBase().document;
+}
+
 bool LibraryStorageManager::documentHeld() const
 {
     return m_access->hold().has_value();

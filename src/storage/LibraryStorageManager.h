@@ -122,6 +122,9 @@ public:
     bool saveUnsavedNow();
     // The changes not on disk, as the document they belong to (nothing when all is saved).
     std::optional<LibraryDocument> unsavedDocument() const;
+    // The document as this program last read it from the folder or wrote it there: what the
+    // unsaved changes were made against. Between saves only (after waitForPendingSaves()).
+    std::optional<LibraryDocument> lastKnownDocument() const;
     // The first wait before a retry; doubles after each failure up to kLongestRetry. Tests shorten it.
     void setRetryWait(std::chrono::milliseconds first);
     static constexpr std::chrono::milliseconds kFirstRetry{2000};
