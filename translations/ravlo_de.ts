@@ -2058,8 +2058,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>der Import wurde in der Anwendung nach %1 Patches abgebrochen</translation>
     </message>
     <message>
-        <source>the library could not be saved completely in %1: %2; the application keeps the imported patches and saves them as soon as it can</source>
-        <translation>die Bibliothek konnte in %1 nicht vollständig gespeichert werden: %2; die Anwendung behält die importierten Patches und speichert sie, sobald es geht</translation>
+        <source>the library could not be saved in %1: %2; nothing imported (the application took the patches out of its window again)</source>
+        <translation>die Bibliothek konnte in %1 nicht gespeichert werden: %2; nichts importiert (die Anwendung hat die Patches wieder aus ihrem Fenster genommen)</translation>
     </message>
 </context>
 <context>

@@ -2058,8 +2058,8 @@ Do you want to replace it?</source>
         <translation>la importación se detuvo en la aplicación tras %1 patches</translation>
     </message>
     <message>
-        <source>the library could not be saved completely in %1: %2; the application keeps the imported patches and saves them as soon as it can</source>
-        <translation>no se pudo guardar la biblioteca por completo en %1: %2; la aplicación conserva los patches importados y los guarda en cuanto pueda</translation>
+        <source>the library could not be saved in %1: %2; nothing imported (the application took the patches out of its window again)</source>
+        <translation>no se pudo guardar la biblioteca en %1: %2; no se importó nada (la aplicación volvió a quitar los patches de su ventana)</translation>
     </message>
 </context>
 <context>

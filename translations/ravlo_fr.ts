@@ -2058,8 +2058,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>l’importation a été arrêtée dans l’application après %1 patchs</translation>
     </message>
     <message>
-        <source>the library could not be saved completely in %1: %2; the application keeps the imported patches and saves them as soon as it can</source>
-        <translation>la bibliothèque n’a pas pu être entièrement enregistrée dans %1 : %2 ; l’application garde les patchs importés et les enregistre dès que possible</translation>
+        <source>the library could not be saved in %1: %2; nothing imported (the application took the patches out of its window again)</source>
+        <translation>la bibliothèque n'a pas pu être enregistrée dans %1 : %2 ; rien n'a été importé (l'application a retiré les patches de sa fenêtre)</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "storage/owner/OwnerChannel.h"
 #include "storage/owner/OwnerClient.h"
 #include "storage/sync/LibrarySync.h"
+#include "ui/history/LibraryUndoStack.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/LibraryContentMainView.h"
@@ -165,6 +166,17 @@ void SingleInstance::runNext()
     importInto(window, request, answer);
 }
 
+namespace {
+
+// The newest step of the library's history, to tell whether an import recorded one.
+const QUndoCommand* topStep(const RavloLibrary& library)
+{
+    const LibraryUndoStack* history = LibraryUndoStack::find(library);
+    return history && history->index() > 0 ? history->command(history->index() - 1) : nullptr;
+}
+
+} // namespace
+
 std::optional<QString> SingleInstance::refusal(const HandOverRequest& request)
 {
     LibraryStorageManager& storage = m_app.storage();
@@ -203,15 +215,32 @@ void SingleInstance::importInto(ContentView* window, const HandOverRequest& requ
         runNext();
         return;
     }
+    const QUndoCommand* stepBefore = topStep(m_app.ravloLibrary());
     const LibraryFileImport::Result result = window->mainView()->libraryPane()->importFiles(request.paths);
     // On disk before the answer: the command returns when its patches are saved, all or none.
     storage.setWholeSaves(true);
     storage.save(m_app.ravloLibrary());
     storage.setWholeSaves(false);
+    const bool saveFailed = storage.unsaved();
+    if (saveFailed && topStep(m_app.ravloLibrary()) != stepBefore) {
+        // The command is told the import failed: the patches must not stay in the window and
+        // reach the disk with a later save behind its back. Taken back as Undo would (Redo brings
+        // them in again), so what was unsaved before stays as it was.
+        LibraryUndoStack::find(m_app.ravloLibrary())->undo();
+    }
     HandOverReply reply;
     reply.added = result.added;
     reply.alreadyThere = result.alreadyThere;
-    if (!result.unreadable.isEmpty()) {
+    if (saveFailed) {
+        // This save's own result, not an alert still open from an earlier one.
+        reply.exitCode = 1;
+        reply.added = 0;
+        reply.alreadyThere = 0;
+        reply.error = QCoreApplication::translate(
+                          "SingleInstance", "the library could not be saved in %1: %2; nothing imported "
+                                            "(the application took the patches out of its window again)")
+                          .arg(storage.libDirectory(), storage.unsavedReason());
+    } else if (!result.unreadable.isEmpty()) {
         reply.exitCode = 1;
         reply.error =
             QCoreApplication::translate("SingleInstance", "%1 could not be imported by the application")
@@ -221,14 +250,6 @@ void SingleInstance::importInto(ContentView* window, const HandOverRequest& requ
         reply.error = QCoreApplication::translate(
                           "SingleInstance", "the import was stopped in the application after %1 patches")
                           .arg(result.added + result.alreadyThere);
-    } else if (storage.unsaved()) {
-        // This save's own result, not an alert still open from an earlier one.
-        reply.exitCode = 1;
-        reply.error =
-            QCoreApplication::translate(
-                "SingleInstance", "the library could not be saved completely in %1: %2; the application "
-                                  "keeps the imported patches and saves them as soon as it can")
-                .arg(storage.libDirectory(), storage.unsavedReason());
     }
     answer(reply);
     if (guarded) {

@@ -412,8 +412,10 @@ TEST_F(RunningApp, AnImportHandedOverOntoAnUnreadableDocumentIsRefusedAsTheToolR
 }
 
 // Before, a hand-over whose save hit a full disk said only "could not be saved completely", and
-// once the disk had room every later hand-over was still reported as failed. Now each answer is
-// the result of its own save, with the system's reason.
+// once the disk had room every later hand-over was still reported as failed; and the window kept
+// the patches of the import the tool called failed, which a later save then wrote behind the
+// tool's back. Now each answer is the result of its own save, with the system's reason, and a
+// failed one leaves nothing of the import in the window.
 TEST_F(RunningApp, AHandedOverImportAnswersWithTheResultOfItsOwnSave)
 {
     SmallFileSystem disk(512);
@@ -433,12 +435,15 @@ TEST_F(RunningApp, AHandedOverImportAnswersWithTheResultOfItsOwnSave)
     ASSERT_TRUE(disk.fill());
     const Finished full = importWithTool({b});
     EXPECT_EQ(full.exitCode, 1);
-    const QByteArray told = "ravlo-prst library: the library could not be saved completely in " +
+    const QByteArray told = "ravlo-prst library: the library could not be saved in " +
                             libraryDirectory().toUtf8() +
-                            ": No space left on device; the application keeps the imported patches and "
-                            "saves them as soon as it can";
+                            ": No space left on device; nothing imported (the application took the patches "
+                            "out of its window again)";
     EXPECT_EQ(toolLinesOf(full.err), QList<QByteArray>{told}) << full.err.toStdString();
+    EXPECT_TRUE(full.out.isEmpty()) << full.out.toStdString();
     EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), first);
+    EXPECT_EQ(idsOf(library.patches()), first)
+        << "the window holds none of the import the tool called failed";
     QSet<PatchId> files;
     for (const QString& name : entriesOf(libraryDirectory())) {
         if (const auto id = LibraryStorageManager::patchIdOfFileName(name)) {
@@ -450,6 +455,10 @@ TEST_F(RunningApp, AHandedOverImportAnswersWithTheResultOfItsOwnSave)
 
     disk.makeRoom();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !storage->unsaved(); }, 20000)) << "tried again on its own";
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), first) << "no later save wrote the import";
+    const Finished again = importWithTool({b});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, QByteArray("20 added, 0 already in the library\n"));
     EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), more);
     QSet<PatchId> last = more;
     const QString c = writeDistinctBank(dir.filePath(QStringLiteral("c.prst")), 300, 2, last);
