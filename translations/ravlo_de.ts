@@ -838,12 +838,6 @@ Try &apos;%1 --help&apos; for more information.
 <context>
     <name>LibraryCollectionsCommand</name>
     <message>
-        <source>too many patch ids for one change; give fewer at a time
-</source>
-        <translation>zu viele Patch-IDs für eine Änderung; gib weniger auf einmal an
-</translation>
-    </message>
-    <message>
         <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; &apos;ravlo-prst library collections&apos; shows what the library holds
 </source>
         <translation>übergeben, Ergebnis unbekannt: das Programm, das die Bibliothek hält, hat die Änderung angenommen, aber nicht rechtzeitig geantwortet; &apos;ravlo-prst library collections&apos; zeigt, was die Bibliothek enthält
@@ -952,6 +946,12 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>--default goes with bank and takes a patch id</source>
         <translation>--default gehört zu bank und nimmt eine Patch-ID</translation>
+    </message>
+    <message>
+        <source>too many patch ids to hand to the program that holds the library at once; give fewer at a time
+</source>
+        <translation>zu viele Patch-IDs, um sie auf einmal dem Programm zu übergeben, das die Bibliothek hält; gib weniger auf einmal an
+</translation>
     </message>
 </context>
 <context>

@@ -838,12 +838,6 @@ Prueba «%1 --help» para más información.
 <context>
     <name>LibraryCollectionsCommand</name>
     <message>
-        <source>too many patch ids for one change; give fewer at a time
-</source>
-        <translation>demasiados identificadores de patch para un cambio; indica menos a la vez
-</translation>
-    </message>
-    <message>
         <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; &apos;ravlo-prst library collections&apos; shows what the library holds
 </source>
         <translation>entregado, resultado desconocido: el programa que tiene la biblioteca aceptó el cambio pero no respondió a tiempo; &apos;ravlo-prst library collections&apos; muestra lo que contiene la biblioteca
@@ -952,6 +946,12 @@ Prueba «%1 --help» para más información.
     <message>
         <source>--default goes with bank and takes a patch id</source>
         <translation>--default va con bank y admite un identificador de patch</translation>
+    </message>
+    <message>
+        <source>too many patch ids to hand to the program that holds the library at once; give fewer at a time
+</source>
+        <translation>demasiados identificadores de patch para entregarlos de una vez al programa que tiene la biblioteca; indica menos a la vez
+</translation>
     </message>
 </context>
 <context>

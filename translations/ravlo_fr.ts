@@ -838,12 +838,6 @@ Essayez « %1 --help » pour en savoir plus.
 <context>
     <name>LibraryCollectionsCommand</name>
     <message>
-        <source>too many patch ids for one change; give fewer at a time
-</source>
-        <translation>trop d’identifiants de patch pour une seule modification ; donnez-en moins à la fois
-</translation>
-    </message>
-    <message>
         <source>handed over, result unknown: the program that holds the library took the change but did not answer in time; &apos;ravlo-prst library collections&apos; shows what the library holds
 </source>
         <translation>transmis, résultat inconnu : le programme qui tient la bibliothèque a pris la modification mais n’a pas répondu à temps ; &apos;ravlo-prst library collections&apos; montre ce que contient la bibliothèque
@@ -952,6 +946,12 @@ Essayez « %1 --help » pour en savoir plus.
     <message>
         <source>--default goes with bank and takes a patch id</source>
         <translation>--default va avec bank et prend un identifiant de patch</translation>
+    </message>
+    <message>
+        <source>too many patch ids to hand to the program that holds the library at once; give fewer at a time
+</source>
+        <translation>trop d’identifiants de patch pour les transmettre d’un coup au programme qui tient la bibliothèque ; donnez-en moins à la fois
+</translation>
     </message>
 </context>
 <context>

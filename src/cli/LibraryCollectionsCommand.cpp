@@ -57,14 +57,20 @@ int asOneWriter(const QString& directory, const CollectionMembersChange::Request
                 const std::function<int()>& work)
 {
     const HandOverRequest request = CollectionChangeRequest::toRequest(change);
+    LibraryLock lock(directory);
     if (HandOverMessage::frame(request).size() >
         HandOverMessage::kHeaderSize + qsizetype(HandOverMessage::kMaxPayload)) {
-        Console::err(prefix() + QCoreApplication::translate(
-                                    "LibraryCollectionsCommand",
-                                    "too many patch ids for one change; give fewer at a time\n"));
+        // Too large for one message: done here when nobody holds the library, never in parts (a
+        // part refused half way would leave half a change).
+        if (lock.tryLock() == LibraryLock::State::Held) {
+            return work();
+        }
+        Console::err(prefix() +
+                     QCoreApplication::translate("LibraryCollectionsCommand",
+                                                 "too many patch ids to hand to the program that "
+                                                 "holds the library at once; give fewer at a time\n"));
         return ExitRefused;
     }
-    LibraryLock lock(directory);
     const LibraryOwnership::Claim claim = LibraryOwnership::claim(lock, request, LibraryOwnership::Waits{});
     switch (claim.outcome) {
     case LibraryOwnership::Outcome::Owner:

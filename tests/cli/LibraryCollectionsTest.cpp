@@ -182,4 +182,25 @@ TEST_F(LibraryCollections, ALibraryAnotherProgramHoldsIsNotChanged)
     EXPECT_EQ(tool({QStringLiteral("collections")}).exitCode, 0) << "reading needs no lock";
 }
 
+// A change too large for one message to a window is made here when nobody holds the library, and
+// refused whole (never sent in parts) when another program does.
+TEST_F(LibraryCollections, AChangeTooLargeToHandOverIsMadeHereOrRefusedWhole)
+{
+    const QStringList many(30000, ids[2]);
+    const CliResult added =
+        tool(QStringList{QStringLiteral("collection"), QStringLiteral("add"), QStringLiteral("Long")} + many);
+    ASSERT_EQ(added.exitCode, 0) << added.describe().toStdString();
+    EXPECT_EQ(linesOf(added.out), QStringList{QStringLiteral("Added 30000 patches to Long (30000 now)")});
+
+    const auto before = readBytes(QDir(library()).filePath(QStringLiteral("ravlolibrary.json")));
+    LibraryLock holder(library());
+    ASSERT_EQ(holder.tryLock(), LibraryLock::State::Held);
+    const CliResult refused = tool(
+        QStringList{QStringLiteral("collection"), QStringLiteral("remove"), QStringLiteral("Long")} + many);
+    EXPECT_EQ(refused.exitCode, 1) << refused.describe().toStdString();
+    EXPECT_TRUE(refused.err.contains("too many patch ids to hand to the program that holds the library"))
+        << refused.describe().toStdString();
+    EXPECT_EQ(readBytes(QDir(library()).filePath(QStringLiteral("ravlolibrary.json"))), before);
+}
+
 } // namespace
