@@ -15,6 +15,7 @@
 #include "cli/ScratchPreferencesStore.h"
 #include "cli/ToolDiagnostics.h"
 #include "library/RavloLibrary.h"
+#include "library/collections/CollectionsCheck.h"
 #include "library/identity/IncomingPatch.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
@@ -82,6 +83,15 @@ int list(LibraryStorageManager& storage, bool json, bool check, const std::optio
             read = std::move(adopting);
         }
     }
+    // The collections too, as the document has them (the library's own view leaves out delete
+    // records it cannot read) and before a --collection view: what a merge would trip over.
+    QStringList collectionProblems;
+    if (check) {
+        const std::optional<LibraryDocument> asStored = storage.readDocument();
+        if (asStored || read) {
+            collectionProblems = CollectionsCheck::problems(asStored ? *asStored : *read);
+        }
+    }
     if (collection) {
         QString why;
         LibraryDocument none;
@@ -110,6 +120,9 @@ int list(LibraryStorageManager& storage, bool json, bool check, const std::optio
     if (!check) {
         return ExitSuccess;
     }
+    for (const QString& problem : collectionProblems) {
+        Console::err(QStringLiteral("ravlo-prst library: %1\n").arg(Console::printable(problem)));
+    }
     const QList<PatchFileProblem>& problems = storage.unreadablePatches();
     for (const PatchFileProblem& problem : problems) {
         Console::err(QCoreApplication::translate(
@@ -119,7 +132,7 @@ int list(LibraryStorageManager& storage, bool json, bool check, const std::optio
                               Console::printable(QFileInfo(problem.path).fileName())));
     }
     if (problems.isEmpty()) {
-        return orphans.left == 0 ? ExitSuccess : ExitRefused;
+        return orphans.left == 0 && collectionProblems.isEmpty() ? ExitSuccess : ExitRefused;
     }
     Console::err(QCoreApplication::translate(
                      "LibraryCommand",

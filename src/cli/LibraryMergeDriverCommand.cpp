@@ -45,8 +45,10 @@ void printConflicts(const LibraryMergeReport& report)
     for (const LibraryMergeConflict& lost : report.conflicts) {
         const QString what =
             lost.id ? QStringLiteral("patch %1 \"%2\"").arg(*lost.id).arg(Console::printable(lost.patchName))
-                    : QStringLiteral("the library");
-        if (lost.kind == LibraryMergeConflict::Kind::changeDeleted) {
+            : lost.collection ? QStringLiteral("collection \"%1\"").arg(Console::printable(lost.patchName))
+                              : QStringLiteral("the library");
+        if (lost.kind == LibraryMergeConflict::Kind::changeDeleted ||
+            (lost.kind == LibraryMergeConflict::Kind::collection && lost.field == QLatin1String("deleted"))) {
             Console::out(QStringLiteral("%1: deleted; the changes of %2 went with it\n")
                              .arg(what, sideName(lost.loser)));
         } else {

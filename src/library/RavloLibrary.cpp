@@ -88,6 +88,7 @@ RavloLibrary::RavloLibrary(const LibraryDocument& document, QObject* parent)
     if (auto collections = DocumentCollections::of(m_extra)) {
         m_collections = std::move(*collections);
         m_extra.set(QByteArray(CollectionsJson::kMember), {});
+        m_extra.set(QByteArray(CollectionsJson::kDeletedMember), {});
     }
 }
 

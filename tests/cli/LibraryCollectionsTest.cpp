@@ -204,3 +204,86 @@ TEST_F(LibraryCollections, AChangeTooLargeToHandOverIsMadeHereOrRefusedWhole)
 }
 
 } // namespace
+
+namespace {
+
+class CollectionsChecked : public LibraryCollections
+{
+protected:
+    // The library's document as JSON, changed by `change` and written back as another program
+    // (or a hand edit) would leave it.
+    void editDocument(const std::function<void(nlohmann::json&)>& change)
+    {
+        QFile file(QDir(library()).filePath(QStringLiteral("ravlolibrary.json")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        nlohmann::json document = nlohmann::json::parse(file.readAll().toStdString());
+        file.close();
+        change(document);
+        const QByteArray text = QByteArray::fromStdString(document.dump());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+};
+
+TEST_F(CollectionsChecked, ListCheckNamesWhatIsWrongWithTheCollectionsAndTheirDeleteRecords)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(nlohmann::json&)> change;
+        const char* told; // nullptr: nothing wrong
+    };
+    const Case cases[] = {
+        {"a collection and a delete record of another",
+         [](nlohmann::json& d) {
+             d["deletedCollections"] = nlohmann::json::array({{{"id", 77}, {"time", 5.0}}});
+         },
+         nullptr},
+        {"a collection also recorded as deleted",
+         [](nlohmann::json& d) {
+             d["deletedCollections"] =
+                 nlohmann::json::array({{{"id", d.at("collections").at(0).at("id")}, {"time", 5.0}}});
+         },
+         "collection \u201cGig\u201d is also recorded as deleted"},
+        {"delete records without an id or a time",
+         [](nlohmann::json& d) {
+             d["deletedCollections"] =
+                 nlohmann::json::array({{{"id", 77}}, {{"time", 5.0}}, {{"id", 78}, {"time", 1.0}}});
+         },
+         "2 of the collections' delete records cannot be read"},
+        {"delete records that are no list", [](nlohmann::json& d) { d["deletedCollections"] = "gone"; },
+         "are not a list"},
+        {"a member that names no patch",
+         [](nlohmann::json& d) { d["collections"][0]["patches"].push_back(12345); },
+         "collection \u201cGig\u201d names 1 patch(es) that are not in the library"},
+        {"two collections of one name",
+         [](nlohmann::json& d) {
+             nlohmann::json other = d["collections"][0];
+             other["id"] = 99;
+             other["name"] = "gig ";
+             d["collections"].push_back(other);
+         },
+         "have one name"},
+    };
+    for (const Case& c : cases) {
+        const CliResult added = tool(
+            {QStringLiteral("collection"), QStringLiteral("add"), QStringLiteral("Gig"), ids[0], ids[2]});
+        ASSERT_EQ(added.exitCode, 0) << added.describe().toStdString();
+        editDocument(c.change);
+        const CliResult checked = tool({QStringLiteral("list"), QStringLiteral("--check")});
+        if (!c.told) {
+            EXPECT_EQ(checked.exitCode, 0) << c.what << ": " << checked.describe().toStdString();
+            continue;
+        }
+        EXPECT_EQ(checked.exitCode, 1) << c.what << ": " << checked.describe().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(checked.err).contains(QString::fromUtf8(c.told)))
+            << c.what << ": " << checked.err.toStdString();
+        // Put right for the next case.
+        editDocument([](nlohmann::json& d) {
+            d.erase("deletedCollections");
+            d.erase("collections");
+        });
+    }
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 
 #include "library/collections/CollectionsJson.h"
 
+#include "library/sync/SyncMembers.h"
+
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -85,6 +87,25 @@ void write(const PatchCollections& collections, QByteArray& text)
         text.append(first ? "\n" : ",\n");
         first = false;
         const std::string line = object.dump();
+        text.append(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    text.append(first ? "]" : "\n]");
+}
+
+DeletedPatches readDeleted(const json& value)
+{
+    return SyncMembers::deletedFrom(&value);
+}
+
+void writeDeleted(const DeletedPatches& deleted, QByteArray& text)
+{
+    text.append('[');
+    bool first = true;
+    for (const DeletedPatch& entry : deleted.list()) {
+        text.append(first ? "\n" : ",\n");
+        first = false;
+        const std::string line =
+            json{{SyncMembers::kDeletedId, entry.id}, {SyncMembers::kDeletedTime, entry.time}}.dump();
         text.append(line.data(), static_cast<qsizetype>(line.size()));
     }
     text.append(first ? "]" : "\n]");

@@ -14,6 +14,9 @@
 namespace CollectionsJson {
 
 inline constexpr const char* kMember = "collections";
+// The collections deleted: an array of {"id", "time"} like the patches' "deleted" member, in a
+// member of its own so that a reader knowing only "collections" keeps reading them.
+inline constexpr const char* kDeletedMember = "deletedCollections";
 
 // Nothing when the value is not such an array (the caller keeps the value as it is, so a member
 // this program cannot read is never lost by a rewrite). Ids are exact unsigned 64-bit integers.
@@ -21,5 +24,8 @@ std::optional<PatchCollections> read(const nlohmann::json& value);
 // Appends the array, one collection object per line.
 void write(const PatchCollections& collections, QByteArray& text);
 nlohmann::json toJson(const PatchCollections& collections);
+// The delete records, one per line; entries that do not read as {"id", "time"} are left out.
+DeletedPatches readDeleted(const nlohmann::json& value);
+void writeDeleted(const DeletedPatches& deleted, QByteArray& text);
 
 } // namespace CollectionsJson

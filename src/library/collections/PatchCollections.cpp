@@ -6,7 +6,8 @@
 #include <QSet>
 #include <algorithm>
 
-PatchCollections::PatchCollections(QList<PatchCollection> collections) : m_collections(std::move(collections))
+PatchCollections::PatchCollections(QList<PatchCollection> collections, DeletedPatches deleted)
+    : m_collections(std::move(collections)), m_deleted(std::move(deleted))
 {}
 
 const PatchCollection* PatchCollections::find(quint64 id) const
@@ -77,7 +78,7 @@ bool PatchCollections::add(const QString& name, double when, quint64* id)
     PatchCollection collection;
     do {
         collection.id = randomPatchId();
-    } while (collection.id == 0 || find(collection.id));
+    } while (collection.id == 0 || find(collection.id) || m_deleted.find(collection.id));
     collection.name = clean;
     collection.modified = when;
     m_collections.append(collection);
@@ -104,7 +105,7 @@ bool PatchCollections::rename(quint64 id, const QString& name, double when)
     return true;
 }
 
-bool PatchCollections::remove(quint64 id)
+bool PatchCollections::remove(quint64 id, double when)
 {
     const auto it = std::find_if(m_collections.begin(), m_collections.end(),
                                  [id](const PatchCollection& collection) { return collection.id == id; });
@@ -112,6 +113,7 @@ bool PatchCollections::remove(quint64 id)
         return false;
     }
     m_collections.erase(it);
+    m_deleted.record(id, when);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "library/PatchId.h"
 #include "library/collections/PatchCollection.h"
+#include "library/sync/DeletedPatches.h"
 
 #include <QHash>
 #include <QList>
@@ -18,7 +19,7 @@ class PatchCollections
 {
 public:
     PatchCollections() = default;
-    explicit PatchCollections(QList<PatchCollection> collections);
+    explicit PatchCollections(QList<PatchCollection> collections, DeletedPatches deleted = {});
 
     const QList<PatchCollection>& list() const { return m_collections; }
     qsizetype size() const { return m_collections.size(); }
@@ -39,7 +40,9 @@ public:
     // Adds an empty collection at the end under a fresh id, stored in `id` when given.
     bool add(const QString& name, double when, quint64* id = nullptr);
     bool rename(quint64 id, const QString& name, double when);
-    bool remove(quint64 id);
+    // Remembers the delete (id and time), so that another copy of the library merged later does
+    // not bring the collection back unless it changed it after the delete.
+    bool remove(quint64 id, double when);
     // Inserts the ids before position `at` (-1 or past the end: at the end).
     bool insertPatches(quint64 id, const QList<PatchId>& patches, qsizetype at, double when);
     // Removes the members at these positions of the collection.
@@ -54,6 +57,9 @@ public:
     // one patch). A collection that held both keeps each place.
     bool replacePatches(const QHash<PatchId, PatchId>& replaced, double when);
 
+    // The collections deleted, by id and time of the delete (the ids are collection ids).
+    const DeletedPatches& deleted() const { return m_deleted; }
+
     // The collections holding the patch, in list order.
     QList<const PatchCollection*> holding(PatchId patch) const;
 
@@ -63,4 +69,5 @@ private:
     PatchCollection* findMutable(quint64 id);
 
     QList<PatchCollection> m_collections;
+    DeletedPatches m_deleted;
 };

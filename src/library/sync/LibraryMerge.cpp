@@ -258,7 +258,8 @@ private:
         m_conflicts.append(LibraryMergeConflict{
             LibraryMergeConflict::Kind::field, m_first.id, firstWins ? m_first.name : m_second.name,
             QString::fromLatin1(key), textOf(firstWins ? second : first), textOf(firstWins ? first : second),
-            firstWins ? other(m_firstSide) : m_firstSide});
+            firstWins ? other(m_firstSide) : m_firstSide, firstWins ? m_second.modified : m_first.modified,
+            std::nullopt});
         return firstWins ? first : second;
     }
 
@@ -341,10 +342,10 @@ bool mergeCollections(const LibraryDocument* base, const LibraryDocument& first,
     }
     const CollectionsMerge::Result result = CollectionsMerge::merge(base ? &*was : nullptr, *a, *b, kept);
     for (const CollectionsMerge::Lost& lost : result.lost) {
-        report.conflicts.append(
-            LibraryMergeConflict{LibraryMergeConflict::Kind::field, std::nullopt, QString(),
-                                 QString::fromLatin1(CollectionsJson::kMember), lost.what, QString(),
-                                 lost.ofSecond ? sideOf(Winner::second, firstSide) : firstSide});
+        report.conflicts.append(LibraryMergeConflict{
+            LibraryMergeConflict::Kind::collection, std::nullopt, lost.name, lost.field, lost.losingValue,
+            lost.winningValue, lost.ofSecond ? sideOf(Winner::second, firstSide) : firstSide, lost.losingTime,
+            lost.collection});
     }
     DocumentCollections::put(merged, result.merged);
     return true;
@@ -439,6 +440,21 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         return std::isnan(at) ? std::nullopt : std::optional<double>(at);
     };
 
+    // When each copy last put a patch into one of its collections: a patch deleted in one copy and
+    // added to a collection in the other after the delete comes back, as after any other change.
+    QHash<PatchId, double> addedFirst;
+    QHash<PatchId, double> addedSecond;
+    if (!first.document.deleted.isEmpty() || !second.document.deleted.isEmpty()) {
+        const std::optional<PatchCollections> was =
+            base ? DocumentCollections::of(base->extra) : std::optional<PatchCollections>();
+        if (const auto collections = DocumentCollections::of(first.document.extra)) {
+            addedFirst = CollectionsMerge::patchesAdded(was ? &*was : nullptr, *collections);
+        }
+        if (const auto collections = DocumentCollections::of(second.document.extra)) {
+            addedSecond = CollectionsMerge::patchesAdded(was ? &*was : nullptr, *collections);
+        }
+    }
+
     Result result;
     LibraryMergeReport& report = result.report;
     // Each kept patch is a record of one of the copies, or one made here (index into `made`).
@@ -484,17 +500,24 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
             placedBySecond[static_cast<size_t>(slot)] = b->modified > a->modified ? 1 : 0;
         } else {
             const RavloPatch& only = a ? *a : *b;
-            if (coveredBy(deleted, only)) {
+            const double addedAt = (a ? addedFirst : addedSecond).value(only.id, SyncMembers::kNever);
+            const bool addedAfterDelete = deleted && addedAt > *deleted;
+            if (coveredBy(deleted, only) && !addedAfterDelete) {
                 // Changed before the delete: the delete wins, and the change is reported.
                 if (was && !identical(*was, only)) {
-                    report.conflicts.append(
-                        LibraryMergeConflict{LibraryMergeConflict::Kind::changeDeleted, ids.at(slot),
-                                             only.name, QStringLiteral("deleted"), textOf(only.name),
-                                             QString(), a ? firstSide : sideOf(Winner::second, firstSide)});
+                    report.conflicts.append(LibraryMergeConflict{
+                        LibraryMergeConflict::Kind::changeDeleted, ids.at(slot), only.name,
+                        QStringLiteral("deleted"), textOf(only.name), QString(),
+                        a ? firstSide : sideOf(Winner::second, firstSide), only.modified, std::nullopt});
                 }
                 return;
             }
             chosen = &only;
+            if (addedAfterDelete && coveredBy(deleted, only)) {
+                // Changed by that addition, so that a merge again with the deleting copy keeps it.
+                merged = only;
+                merged->modified = addedAt;
+            }
         }
         if (coveredBy(deleted, merged ? *merged : *chosen)) {
             return;
@@ -554,10 +577,10 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
             const auto idText = [](std::optional<PatchId> id) {
                 return id ? QString::number(*id) : QStringLiteral("null");
             };
-            report.conflicts.append(
-                LibraryMergeConflict{LibraryMergeConflict::Kind::field, std::nullopt, QString(),
-                                     QStringLiteral("defaultPatch"), idText(lost), idText(chosen),
-                                     sideOf(secondWins ? Winner::first : Winner::second, firstSide)});
+            report.conflicts.append(LibraryMergeConflict{
+                LibraryMergeConflict::Kind::field, std::nullopt, QString(), QStringLiteral("defaultPatch"),
+                idText(lost), idText(chosen), sideOf(secondWins ? Winner::first : Winner::second, firstSide),
+                secondWins ? timeFirst : timeSecond, std::nullopt});
             // Decided by the order of the copies alone: the chosen patch becomes newer than both.
             if (!(timeFirst < timeSecond) && !(timeSecond < timeFirst) && isKeptId(chosen)) {
                 RavloPatch& patch = editable(*ids.find(*chosen));
@@ -635,12 +658,21 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
         }
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        // Both members of the collections merge together, at the first of them.
+        std::optional<bool> collectionsMerged;
         for (const QByteArray& key : keys) {
-            if (key == CollectionsJson::kMember &&
-                mergeCollections(
-                    base, first.document, second.document, [&isKeptId](PatchId id) { return isKeptId(id); },
-                    merged.extra, report, firstSide)) {
-                continue;
+            if (key == CollectionsJson::kMember || key == CollectionsJson::kDeletedMember) {
+                if (collectionsMerged.value_or(false)) {
+                    continue;
+                }
+                if (!collectionsMerged) {
+                    collectionsMerged = mergeCollections(
+                        base, first.document, second.document,
+                        [&isKeptId](PatchId id) { return isKeptId(id); }, merged.extra, report, firstSide);
+                    if (*collectionsMerged) {
+                        continue;
+                    }
+                }
             }
             const QByteArray* a = first.document.extra.find(key);
             const QByteArray* b = second.document.extra.find(key);
@@ -652,7 +684,8 @@ LibraryMerge::Result LibraryMerge::merge(const LibraryDocument* base, const Libr
                 } else if (!(base && sameValue(was, b))) {
                     report.conflicts.append(LibraryMergeConflict{
                         LibraryMergeConflict::Kind::field, std::nullopt, QString(), QString::fromUtf8(key),
-                        textOf(b), textOf(a), sideOf(Winner::second, firstSide)});
+                        textOf(b), textOf(a), sideOf(Winner::second, firstSide), SyncMembers::kNever,
+                        std::nullopt});
                 }
             }
             if (value) {

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <limits>
 #include <optional>
 
 // Which of the two copies merged: the one open here, or the one that came from elsewhere.
@@ -26,6 +27,10 @@ struct LibraryMergeConflict
         field,
         // One copy changed a patch that the other deleted later: the delete won, the changes went.
         changeDeleted,
+        // A collection: `collection` is its id, `patchName` its name, `field` "name" (both renamed
+        // it), "deleted" (changed, then deleted later in the other copy) or "renamed" (two new
+        // collections had one name and this one took another).
+        collection,
     };
 
     Kind kind = Kind::field;
@@ -40,6 +45,10 @@ struct LibraryMergeConflict
     QString losingValue;
     QString winningValue;
     MergeSide loser = MergeSide::ours;
+    // When the losing value was made: the time of change of its record in the copy that lost
+    // (seconds since 2001-01-01 UTC; minus infinity when the record never carried one).
+    double losingTime = -std::numeric_limits<double>::infinity();
+    std::optional<quint64> collection;
 
     bool operator==(const LibraryMergeConflict&) const = default;
 };

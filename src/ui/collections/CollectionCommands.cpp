@@ -152,8 +152,9 @@ void CollectionCommands::remove(quint64 collection)
     }
     const QString name = found->name;
     const qsizetype count = found->patches.size();
-    auto step = CollectionStep::perform(m_library, m_storage, CollectionStep::Change::remove,
-                                        [&](PatchCollections& all) { return all.remove(collection); });
+    auto step = CollectionStep::perform(
+        m_library, m_storage, CollectionStep::Change::remove,
+        [&](PatchCollections& all) { return all.remove(collection, RavloPatch::nowSeconds()); });
     if (step) {
         m_history.push(std::move(step));
         m_status(QCoreApplication::translate(

@@ -110,7 +110,7 @@ TEST(CollectionStep, EachChangeIsOneStepThatTakesBackAndMakesAgainExactly)
          },
          QStringLiteral("Rename Collection")},
         {"delete", CollectionStep::Change::remove,
-         [](PatchCollections& c, const CollectionLibrary& f) { return c.remove(f.song); },
+         [](PatchCollections& c, const CollectionLibrary& f) { return c.remove(f.song, 5); },
          QStringLiteral("Delete Collection")},
         {"add", CollectionStep::Change::addPatches,
          [](PatchCollections& c, const CollectionLibrary& f) {

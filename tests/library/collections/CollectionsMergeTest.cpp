@@ -6,9 +6,20 @@
 #include "library/collections/DocumentCollections.h"
 #include "library/sync/LibraryMerge.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace LibraryTestSupport;
+
+// Readable failures: the collection's id, name, members and time.
+void PrintTo(const PatchCollection& c, std::ostream* out)
+{
+    *out << c.id << " \"" << c.name.toStdString() << "\" [";
+    for (PatchId id : c.patches) {
+        *out << ' ' << id;
+    }
+    *out << " ] @" << c.modified;
+}
 
 namespace {
 
@@ -35,6 +46,14 @@ PatchCollection& named(QList<PatchCollection>& list, quint64 id)
     return *std::find_if(list.begin(), list.end(), [id](const PatchCollection& c) { return c.id == id; });
 }
 
+// The base's collections without one of them, its delete remembered at `when`.
+PatchCollections deletedAt(quint64 id, double when)
+{
+    QList<PatchCollection> list = kBase.list();
+    list.removeIf([id](const PatchCollection& c) { return c.id == id; });
+    return PatchCollections(list, DeletedPatches({DeletedPatch{id, when}}));
+}
+
 struct MergeCase
 {
     const char* what;
@@ -43,6 +62,7 @@ struct MergeCase
     PatchCollections second;
     QList<PatchCollection> expected;
     int lost;
+    QList<quint64> deleted = {};
 };
 
 TEST(CollectionsMerge, EachCopysChangesMeetCollectionByCollection)
@@ -64,8 +84,50 @@ TEST(CollectionsMerge, EachCopysChangesMeetCollectionByCollection)
          changed([](auto& l) {
              named(l, kGig).patches = {1, 2, 3, 7, 7}, named(l, kGig).modified = 30;
          }),
-         {collection(kGig, "Gig", {1, 3, 7, 7, 6}, 30), collection(kSong, "Song", {4}, 10)},
+         {collection(kGig, "Gig", {3, 1, 6, 7, 7}, 30), collection(kSong, "Song", {4}, 10)},
          0},
+        {"each copy moves another member: both moves kept",
+         true,
+         changed([](auto& l) {
+             named(l, kGig).patches = {3, 1, 2}, named(l, kGig).modified = 20;
+         }),
+         changed([](auto& l) {
+             named(l, kGig).patches = {2, 1, 3, 5}, named(l, kGig).modified = 30;
+         }),
+         {collection(kGig, "Gig", {3, 2, 1, 5}, 30), collection(kSong, "Song", {4}, 10)},
+         0},
+        {"both repeat the same patch: it stands twice, not three times, where the newer put it",
+         true,
+         changed([](auto& l) {
+             named(l, kGig).patches = {1, 2, 3, 2}, named(l, kGig).modified = 20;
+         }),
+         changed([](auto& l) {
+             named(l, kGig).patches = {1, 2, 2, 3}, named(l, kGig).modified = 30;
+         }),
+         {collection(kGig, "Gig", {1, 2, 2, 3}, 30), collection(kSong, "Song", {4}, 10)},
+         0},
+        {"deleted with its record, the other copy's old copy without a base: stays deleted",
+         false,
+         deletedAt(kSong, 20),
+         kBase,
+         {collection(kGig, "Gig", {1, 2, 3}, 10)},
+         0,
+         {kSong}},
+        {"deleted with its record, renamed in the other copy after the delete: back, renamed",
+         false,
+         deletedAt(kSong, 20),
+         changed(
+             [](auto& l) { named(l, kSong).name = QStringLiteral("Encore"), named(l, kSong).modified = 30; }),
+         {collection(kGig, "Gig", {1, 2, 3}, 10), collection(kSong, "Encore", {4}, 30)},
+         0},
+        {"deleted with its record, renamed in the other copy before the delete: gone, the rename told",
+         true,
+         deletedAt(kSong, 20),
+         changed(
+             [](auto& l) { named(l, kSong).name = QStringLiteral("Encore"), named(l, kSong).modified = 15; }),
+         {collection(kGig, "Gig", {1, 2, 3}, 10)},
+         1,
+         {kSong}},
         {"two different renames: the collection changed last wins and the other name is told",
          true,
          changed(
@@ -90,7 +152,7 @@ TEST(CollectionsMerge, EachCopysChangesMeetCollectionByCollection)
          changed([](auto& l) { l.append(collection(33, "Encore", {1}, 50)); }),
          changed([](auto& l) { l.append(collection(44, "encore", {2}, 60)); }),
          {collection(kGig, "Gig", {1, 2, 3}, 10), collection(kSong, "Song", {4}, 10),
-          collection(33, "Encore", {1}, 50), collection(44, "encore 2", {2}, 60)},
+          collection(33, "Encore", {1}, 50), collection(44, "encore 2", {2}, std::nextafter(60.0, 100.0))},
          1},
         {"no base: the members of both, nothing lost",
          false,
@@ -108,6 +170,16 @@ TEST(CollectionsMerge, EachCopysChangesMeetCollectionByCollection)
             CollectionsMerge::merge(c.withBase ? &kBase : nullptr, c.first, c.second, everything);
         EXPECT_EQ(result.merged.list(), c.expected) << c.what;
         EXPECT_EQ(result.lost.size(), c.lost) << c.what;
+        QList<quint64> deleted;
+        for (const DeletedPatch& entry : result.merged.deleted().list()) {
+            deleted.append(entry.id);
+        }
+        EXPECT_EQ(deleted, c.deleted) << c.what;
+        // The same both ways.
+        const CollectionsMerge::Result back =
+            CollectionsMerge::merge(c.withBase ? &kBase : nullptr, c.second, c.first, everything);
+        EXPECT_EQ(QSet<quint64>(deleted.cbegin(), deleted.cend()).size(), back.merged.deleted().size())
+            << c.what;
     }
 }
 
@@ -142,6 +214,62 @@ TEST(CollectionsMerge, TheLibraryMergeMergesTheDocumentsCollectionsTheSameBothWa
                                                          collection(kSong, "Song", {b.id}, 30)}));
     const LibraryMerge::Result again = LibraryMerge::merge(&base, one.merged, document(theirs));
     EXPECT_EQ(DocumentCollections::of(again.merged.extra), mergedOne) << "merging again changes nothing";
+}
+
+// One copy deletes a patch; the other puts it into a collection. Added after the delete, the
+// patch comes back (in the collection, with the record of the copy that kept it); added before,
+// the delete wins. The same both ways, with and without a base, and stable when merged again.
+TEST(CollectionsMerge, APatchAddedToACollectionAfterItsDeleteComesBack)
+{
+    RavloPatch a = filePatch(QStringLiteral("A"), 1);
+    RavloPatch b = filePatch(QStringLiteral("B"), 2);
+    a.modified = 10;
+    b.modified = 10;
+    const auto document = [&](QList<RavloPatch> patches, const PatchCollections& collections) {
+        LibraryDocument doc(patches);
+        DocumentCollections::put(doc.extra, collections);
+        return doc;
+    };
+    const LibraryDocument base =
+        document({a, b}, PatchCollections(QList<PatchCollection>{collection(kGig, "Gig", {a.id}, 10)}));
+    LibraryDocument deleting =
+        document({a}, PatchCollections(QList<PatchCollection>{collection(kGig, "Gig", {a.id}, 20)}));
+    deleting.deleted.record(b.id, 20);
+    struct Case
+    {
+        const char* what;
+        double addedAt;
+        bool withBase;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {"added after the delete", 30, true, true},
+        {"added before the delete", 15, true, false},
+        {"added after the delete, no base", 30, false, true},
+        {"added before the delete, no base", 15, false, false},
+    };
+    for (const Case& c : cases) {
+        const LibraryDocument adding = document(
+            {a, b},
+            PatchCollections(QList<PatchCollection>{collection(kGig, "Gig", {a.id, b.id}, c.addedAt)}));
+        const LibraryDocument* over = c.withBase ? &base : nullptr;
+        const LibraryMerge::Result one = LibraryMerge::merge(over, deleting, adding);
+        const LibraryMerge::Result other = LibraryMerge::merge(over, adding, deleting);
+        EXPECT_EQ(one.merged.toJsonText(), other.merged.toJsonText()) << c.what;
+        const QList<PatchId> expected = c.comesBack ? QList<PatchId>{a.id, b.id} : QList<PatchId>{a.id};
+        EXPECT_EQ(ids(one.merged.patches), expected) << c.what;
+        const auto gig = DocumentCollections::of(one.merged.extra);
+        ASSERT_TRUE(gig.has_value()) << c.what;
+        EXPECT_EQ(gig->find(kGig)->patches, expected) << c.what;
+        EXPECT_EQ(one.merged.deleted.find(b.id).has_value(), !c.comesBack) << c.what;
+        if (c.comesBack) {
+            EXPECT_EQ(one.report.added, 1) << c.what << ": told to the copy that deleted it";
+            EXPECT_GE(one.merged.patches.at(1).modified, c.addedAt) << c.what;
+        }
+        // Merged again with the copy that deleted it: nothing changes.
+        const LibraryMerge::Result again = LibraryMerge::merge(over, one.merged, deleting);
+        EXPECT_EQ(again.merged.toJsonText(), one.merged.toJsonText()) << c.what;
+    }
 }
 
 } // namespace

@@ -85,3 +85,37 @@ TEST(DocumentCollections, AMemberThatDoesNotReadIsKeptAsItIsUntilTheLibraryHasCo
 }
 
 } // namespace
+
+namespace {
+
+// A deleted collection leaves its id and time in a member of its own, which the library reads
+// back and writes again unchanged; the collections' own member stays as a reader of collections
+// alone knows it.
+TEST(DocumentCollections, ADeletedCollectionLeavesADeleteRecordThatReadsBack)
+{
+    PatchCollections collections;
+    const auto owned = libraryWithCollections(collections);
+    RavloLibrary& library = *owned;
+    const quint64 gig = collections.findByName(QStringLiteral("Gig"))->id;
+    ASSERT_TRUE(collections.remove(gig, 40.5));
+    library.setCollections(collections);
+    const QByteArray text = library.toJsonText();
+
+    const nlohmann::json plain = nlohmann::json::parse(text.toStdString());
+    ASSERT_TRUE(plain.contains(CollectionsJson::kDeletedMember)) << text.constData();
+    const nlohmann::json& record = plain.at(CollectionsJson::kDeletedMember).at(0);
+    EXPECT_EQ(record.at("id").get<quint64>(), gig) << "the exact 64-bit id";
+    EXPECT_EQ(record.at("time").get<double>(), 40.5);
+    EXPECT_EQ(plain.at(CollectionsJson::kMember).size(), 1u) << "the other collection stays";
+    const auto read = CollectionsJson::read(plain.at(CollectionsJson::kMember));
+    ASSERT_TRUE(read.has_value()) << "a reader of the collections member alone reads it as before";
+
+    const auto document = LibraryDocument::read(text);
+    ASSERT_TRUE(document.has_value());
+    RavloLibrary back(*document);
+    EXPECT_EQ(back.collections().deleted().find(gig), 40.5);
+    EXPECT_EQ(back.collections(), collections);
+    EXPECT_EQ(back.document().toJsonText(), text) << "a rewrite changes nothing";
+}
+
+} // namespace

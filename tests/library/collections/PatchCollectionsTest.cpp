@@ -189,8 +189,9 @@ TEST(PatchCollections, DeletingACollectionKeepsTheOthersAndTellsWhichHoldAPatch)
         return result;
     };
     EXPECT_EQ(names(2), (QStringList{QStringLiteral("Gig"), QStringLiteral("Song")}));
-    EXPECT_TRUE(collections.remove(gig));
-    EXPECT_FALSE(collections.remove(gig));
+    EXPECT_TRUE(collections.remove(gig, kNow + 1));
+    EXPECT_FALSE(collections.remove(gig, kNow + 2));
+    EXPECT_EQ(collections.deleted().find(gig), kNow + 1) << "the delete is remembered with its time";
     EXPECT_EQ(names(2), QStringList{QStringLiteral("Song")});
     EXPECT_EQ(collections.find(song)->patches, (QList<PatchId>{2, 4}));
 }
