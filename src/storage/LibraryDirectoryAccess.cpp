@@ -231,6 +231,16 @@ bool LibraryDirectoryAccess::writeDocument(const QByteArray& text, const Library
         kept = !sizeMatches || (fingerprint != m_base.fingerprint && fingerprint != m_keptUnreadable);
         return kept;
     };
+    QString unsettled;
+    if (m_settleDeleted && !m_settleDeleted(unsettled)) {
+        Diagnostics::line(Diagnostics::Topic::storage,
+                          QStringLiteral("Cannot keep deleted patch files: ") + unsettled);
+        if (outcome.reason.isEmpty()) {
+            outcome.reason = unsettled;
+        }
+        outcome.writeError = true;
+        return false;
+    }
     const QString keptName = ConflictCopyName::unmergedDocumentName(QDateTime::currentMSecsSinceEpoch());
     std::optional<DocumentStamp> stamp;
     if (!attempt(outcome, [&] { return keepUnreadableDocument(); }) || !attempt(outcome, [&] {

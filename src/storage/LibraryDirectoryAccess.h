@@ -113,6 +113,11 @@ public:
     // be kept there, and the file is then removed as before.
     using DeletedFileKeeper = std::function<bool(const QString& path, PatchId id)>;
     void setDeletedFileKeeper(DeletedFileKeeper keeper) { m_keepDeleted = std::move(keeper); }
+    // Makes the files the keeper took durable where they went; called before every document
+    // write, which must not stop naming a patch before its file is safe. False (with the reason)
+    // fails the write.
+    using DeletedFileSettler = std::function<bool(QString& error)>;
+    void setDeletedFileSettler(DeletedFileSettler settler) { m_settleDeleted = std::move(settler); }
 
     // Times the directory has been listed.
     int listings() const { return m_index.listings(); }
@@ -152,6 +157,7 @@ private:
     // Keeps the text of every patch written, for the next save to reuse.
     LibraryDocumentEncoder m_encoder;
     DeletedFileKeeper m_keepDeleted;
+    DeletedFileSettler m_settleDeleted;
     DocumentBase m_base;
     QString m_unmergedCopy;
     // The fingerprint of an unreadable document whose bytes were kept already: not kept twice.

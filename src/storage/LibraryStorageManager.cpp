@@ -79,6 +79,13 @@ LibraryStorageManager::~LibraryStorageManager()
     stopLoading();
     waitForPendingSaves();
     m_worker.reset();
+    // Files a delete moved into the store with no save after it (a stopped delete) are made
+    // durable there all the same.
+    QString unsettled;
+    if (!m_backups->settleDeletedFiles(unsettled)) {
+        Diagnostics::line(Diagnostics::Topic::storage,
+                          QStringLiteral("Cannot keep deleted patch files: ") + unsettled);
+    }
 }
 
 void LibraryStorageManager::setWriteError(bool writeError)
@@ -940,13 +947,16 @@ void LibraryStorageManager::keepDeletedFilesInTheStore()
 {
     // A deleted patch's file is moved into this machine's backup store, never only removed: a
     // merge with a copy of the library that changed the patch after the delete brings it back.
+    // The files of one delete are made durable there together, before the document that no
+    // longer names them is written.
     m_access->setDeletedFileKeeper([this](const QString& path, PatchId id) {
         QString error;
-        if (m_backups->keepDeletedFile(path, id, error)) {
+        if (m_backups->keepDeletedFileLater(path, id, error)) {
             return true;
         }
         Diagnostics::line(Diagnostics::Topic::storage,
                           QStringLiteral("Cannot keep a deleted patch file: ") + error);
         return false;
     });
+    m_access->setDeletedFileSettler([this](QString& error) { return m_backups->settleDeletedFiles(error); });
 }

@@ -5,16 +5,12 @@
 
 #include "storage/backup/BackupFiles.h"
 #include "storage/backup/StoredFileReader.h"
-#include "storage/durable/CheckedWrites.h"
-#include "storage/durable/DirectoryHandle.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <atomic>
 #include <cerrno>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,13 +50,6 @@ std::optional<QList<QByteArray>> namesIn(const QString& folder, int& error, Want
         return std::nullopt;
     }
     return names;
-}
-
-QByteArray movingName()
-{
-    static std::atomic<unsigned long long> counter{0};
-    return QByteArray(CheckedWrites::kTemporaryPrefix) + "moving-" + QByteArray::number(qint64(::getpid())) +
-           '-' + QByteArray::number(counter.fetch_add(1) + 1) + CheckedWrites::kTemporarySuffix;
 }
 
 } // namespace
@@ -159,69 +148,4 @@ bool BackupStore::makeFolderFor(const QByteArray& hash, QString& error) const
 {
     return ensureFolder(m_folder, error) &&
            ensureFolder(m_folder + QLatin1Char('/') + QString::fromLatin1(hash.left(2)), error);
-}
-
-std::optional<BackupStore::Stored> BackupStore::moveIn(const QString& path, QString& error) const
-{
-    const QByteArray source = native(path);
-    struct stat st;
-    if (::lstat(source.constData(), &st) != 0) {
-        error = BackupFiles::failure(QStringLiteral("cannot examine"), path, errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = QStringLiteral("%1 is not a regular file").arg(path);
-        return std::nullopt;
-    }
-    if (!ensureFolder(m_folder, error)) {
-        return std::nullopt;
-    }
-    // Out of the library first: nobody changes the file by its name while it is hashed.
-    const QString moving = m_folder + QLatin1Char('/') + QString::fromLatin1(movingName());
-    if (::rename(source.constData(), native(moving).constData()) != 0) {
-        error = BackupFiles::failure(QStringLiteral("cannot move into the backups"), path, errno);
-        return std::nullopt;
-    }
-    const auto putBack = [&] { ::rename(native(moving).constData(), source.constData()); };
-    StoredFileReader::Result file = StoredFileReader::read(moving, kLargestFile);
-    if (!file.bytes) {
-        putBack();
-        error = QStringLiteral("%1 %2").arg(path, file.problem);
-        return std::nullopt;
-    }
-    Stored stored{hashOf(*file.bytes), file.bytes->size()};
-    if (!makeFolderFor(stored.hash, error)) {
-        putBack();
-        return std::nullopt;
-    }
-    const QString target = pathOf(stored.hash);
-    const DirectoryHandle top(m_folder);
-    const QString sub = QFileInfo(target).path();
-    const DirectoryHandle folder(sub);
-    bool ok = top.isOpen() && folder.isOpen();
-    // The bytes must be durable under their new name before the library forgets them.
-    if (ok) {
-        const int fd = ::open(native(moving).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        ok = fd >= 0 && ::fsync(fd) == 0;
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    if (ok && ::renameat2(top.fd(), QFile::encodeName(QFileInfo(moving).fileName()).constData(), folder.fd(),
-                          stored.hash.constData(), RENAME_NOREPLACE) != 0) {
-        // The store already holds these bytes.
-        ok = errno == EEXIST && ::unlink(native(moving).constData()) == 0;
-    }
-    ok = ok && CheckedWrites::syncDirectory(folder.fd()) && CheckedWrites::syncDirectory(top.fd());
-    const DirectoryHandle library(QFileInfo(path).path());
-    ok = ok && library.isOpen() && CheckedWrites::syncDirectory(library.fd());
-    if (!ok) {
-        const int failed = errno;
-        if (QFileInfo::exists(moving)) {
-            putBack();
-        }
-        error = BackupFiles::failure(QStringLiteral("cannot keep in the backups"), path, failed);
-        return std::nullopt;
-    }
-    return stored;
 }

@@ -48,12 +48,6 @@ public:
     // name.
     ReadBack read(const QByteArray& hash, qint64 size) const;
 
-    // Takes a file that leaves the library into the store by a rename, so its bytes are kept
-    // without a copy; gives its hash. The file is gone from `path` afterwards (when the store
-    // already had those bytes, it is simply removed). Anything but a regular file is refused and
-    // left where it is.
-    std::optional<Stored> moveIn(const QString& path, QString& error) const;
-
     // Makes the folder of the store and the one for `hash` exist.
     bool makeFolderFor(const QByteArray& hash, QString& error) const;
 

@@ -12,6 +12,7 @@
 #include "storage/backup/BackupRestoreWriter.h"
 #include "storage/backup/BackupRotation.h"
 #include "storage/backup/BackupStoreBatch.h"
+#include "storage/backup/DeletedFileBatch.h"
 #include "storage/backup/LibraryScan.h"
 #include "storage/backup/StoredFileReader.h"
 #include "storage/backup/StoredFileSpans.h"
@@ -243,6 +244,8 @@ LibraryBackups::LibraryBackups(const QString& libraryDirectory, Clock clock)
     : m_directory(libraryDirectory), m_clock(std::move(clock)),
       m_store(libraryDirectory + QLatin1Char('/') + kFolderName)
 {}
+
+LibraryBackups::~LibraryBackups() = default;
 
 QString LibraryBackups::folder() const
 {
@@ -683,6 +686,16 @@ RestoreResult LibraryBackups::restore(const QString& name)
 std::optional<BackupStore::Stored> LibraryBackups::keepDeletedFile(const QString& path, PatchId id,
                                                                    QString& error)
 {
+    auto stored = keepDeletedFileLater(path, id, error);
+    if (!stored || !settleDeletedFiles(error)) {
+        return std::nullopt;
+    }
+    return stored;
+}
+
+std::optional<BackupStore::Stored> LibraryBackups::keepDeletedFileLater(const QString& path, PatchId id,
+                                                                        QString& error)
+{
     if (!prepareFolder(error)) {
         return std::nullopt;
     }
@@ -690,18 +703,26 @@ std::optional<BackupStore::Stored> LibraryBackups::keepDeletedFile(const QString
     if (!QFileInfo(markers).isDir() && !BackupFiles::makeDirectory(markers, error)) {
         return std::nullopt;
     }
-    const auto stored = m_store.moveIn(path, error);
-    if (!stored) {
-        return std::nullopt;
+    if (!m_deletes) {
+        // The marker's bytes say when (the backups' own clock, as rotation reads it); one time for
+        // the whole batch.
+        m_deletes = std::make_unique<DeletedFileBatch>(m_store, markers,
+                                                       QByteArray::number(now().toSecsSinceEpoch()));
     }
-    // The marker keeps the stored file through pruning; its name says what it keeps, its bytes
-    // when (the backups' own clock, as rotation reads it).
-    const QString marker = QString::number(id) + QLatin1Char('.') + QString::fromLatin1(stored->hash);
-    QFile::remove(markers + QLatin1Char('/') + marker);
-    if (!writeRecord(markers, marker, QByteArray::number(now().toSecsSinceEpoch()), error)) {
-        return std::nullopt;
+    return m_deletes->add(path, id, error);
+}
+
+bool LibraryBackups::settleDeletedFiles(QString& error)
+{
+    if (!m_deletes) {
+        return true;
     }
-    return stored;
+    if (!m_deletes->commit(error)) {
+        // Kept: the next settle tries the barrier again.
+        return false;
+    }
+    m_deletes.reset();
+    return true;
 }
 
 std::optional<QByteArray> LibraryBackups::deletedFile(PatchId id) const

@@ -14,7 +14,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class DeletedFileBatch;
 
 // The backups of one library directory, in its "Backups" folder. Each backup is one small record,
 // "<UTC time>.backup" (see BackupRecord): why it was made, the document, and which stored file
@@ -42,6 +45,9 @@ public:
     // The clock gives the time of new backups and the day of rotation (the system clock when
     // none is given).
     explicit LibraryBackups(const QString& libraryDirectory, Clock clock = {});
+    ~LibraryBackups();
+    LibraryBackups(const LibraryBackups&) = delete;
+    LibraryBackups& operator=(const LibraryBackups&) = delete;
 
     QString libraryDirectory() const { return m_directory; }
     QString folder() const;
@@ -71,8 +77,12 @@ public:
 
     // A patch file that a delete takes out of the library goes into the store by a rename (its
     // bytes are not copied), with a marker naming the patch, so a merge can bring the patch back;
-    // kept for as long as rotation keeps daily backups. Gives the stored file.
+    // kept for as long as rotation keeps daily backups. Gives the stored file, durable.
     std::optional<BackupStore::Stored> keepDeletedFile(const QString& path, PatchId id, QString& error);
+    // The same for one of many files a delete takes out: moved now, made durable together by
+    // settleDeletedFiles(), which must have returned true before the document stops naming them.
+    std::optional<BackupStore::Stored> keepDeletedFileLater(const QString& path, PatchId id, QString& error);
+    bool settleDeletedFiles(QString& error);
     // The bytes of the newest file kept so for the patch, checked against their hash.
     std::optional<QByteArray> deletedFile(PatchId id) const;
 
@@ -102,4 +112,6 @@ private:
     // The files of the backup just made, which rotation takes in without reading them back.
     QString m_madeName;
     QList<BackupRecord::File> m_madeFiles;
+    // Deleted files moved into the store and not yet durable there.
+    std::unique_ptr<DeletedFileBatch> m_deletes;
 };

@@ -8,6 +8,11 @@
 // of that kind after "ready" (kinds: add, barrier, place, syncdir, document), so a test can stop a
 // save at each step of a batch.
 //
+// storage_crash_child DIR SEED KILL bulk: deletes the first half of the library's patches in one
+// delete, as the window's bulk delete does, and exits; prints "deleting <id>,<id>,..." first and
+// "saved <id>,..." once it returned. KILL may also be "moved:<n>": the child kills itself once the
+// n-th file of the delete has left the library.
+//
 // storage_crash_child DIR SEED compete (in place of KILL): one of several writers of the directory, each
 // taking the library's lock for every change (read the library, add patches, edit one, save, let go), as the
 // application and the command-line tool do. Prints "ready 0" at once and, after each save,
@@ -113,8 +118,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const bool competing = argc == 4 && std::string(argv[3]) == "compete";
-    if (argc != 3 && argc != 4) {
-        std::fputs("usage: storage_crash_child DIR SEED [KIND:N | compete]\n", stderr);
+    const bool bulk = argc == 5 && std::string(argv[4]) == "bulk";
+    if (argc != 3 && argc != 4 && !bulk) {
+        std::fputs("usage: storage_crash_child DIR SEED [KIND:N [bulk] | compete]\n", stderr);
         return 2;
     }
     const QString directory = QString::fromLocal8Bit(argv[1]);
@@ -138,7 +144,8 @@ int main(int argc, char** argv)
         library.replaceWith(std::move(*loaded));
     }
     say("ready " + std::to_string(library.count()));
-    if (argc == 4) {
+    int killAfterMoved = 0;
+    if (argc >= 4) {
         using Kind = FaultyFileSystem::Kind;
         const std::string killPoint = argv[3]; // "KIND:N": die before the N-th operation of that kind
         const auto colon = killPoint.find(':');
@@ -150,11 +157,33 @@ int main(int argc, char** argv)
                           : kindName == "syncdir" ? Kind::syncDirectory
                                                   : Kind::writeFile;
         static std::atomic<int> seen{0};
-        fileSystem.setBeforeOperation([kind, at](Kind operation) {
-            if (operation == kind && seen.fetch_add(1) + 1 == at) {
+        if (kindName == "moved") {
+            killAfterMoved = at;
+        } else {
+            fileSystem.setBeforeOperation([kind, at](Kind operation) {
+                if (operation == kind && seen.fetch_add(1) + 1 == at) {
+                    ::raise(SIGKILL);
+                }
+            });
+        }
+    }
+
+    if (bulk) {
+        QList<PatchId> doomed;
+        std::string ids;
+        for (qsizetype i = 0; i < library.count() / 2; ++i) {
+            doomed.append(library.patches().at(i).id);
+            ids += (ids.empty() ? "" : ",") + std::to_string(doomed.last());
+        }
+        say("deleting " + ids);
+        library.deletePatches(doomed, storage, [killAfterMoved](qsizetype done, qsizetype) {
+            if (done == killAfterMoved) {
                 ::raise(SIGKILL);
             }
+            return true;
         });
+        say("saved " + idsOf(library));
+        return storage.writeError() ? 6 : 0;
     }
 
     QRandomGenerator random(seed);
