@@ -3,6 +3,7 @@
 
 #include "storage/LibraryStorageManager.h"
 #include "storage/backup/BackupRecord.h"
+#include "storage/backup/DeletedFileMarkers.h"
 #include "storage/backup/LibraryBackups.h"
 #include "storage/backup/StoredFileSpans.h"
 #include "support/LibraryFixture.h"
@@ -516,9 +517,9 @@ TEST(BackupPruneTest, DailyBackupsKeepWhatTheyNameAndALostIndexIsRebuilt)
         }
         // The files of patches deleted since are kept too, under a marker each, for a merge that
         // brings their patch back.
-        for (const QString& marker :
-             QDir(backups.folder() + QLatin1Char('/') + LibraryBackups::kDeletedFolderName).entryList(QDir::Files)) {
-            named.insert(marker.section(QLatin1Char('.'), 1).toLatin1());
+        for (const DeletedFileMarkers::Marker& marker : DeletedFileMarkers::read(
+                 backups.folder() + QLatin1Char('/') + LibraryBackups::kDeletedFolderName)) {
+            named.insert(marker.hash);
         }
         QString error;
         EXPECT_EQ(*backups.store().list(error), named);

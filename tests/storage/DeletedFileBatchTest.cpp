@@ -5,6 +5,7 @@
 // the library or in the store (and found there) at every moment, a killed delete loses none, and
 // the next start gives every record the document still names its file again.
 #include "library/RavloLibrary.h"
+#include "storage/backup/DeletedFileMarkers.h"
 #include "storage/backup/LibraryBackups.h"
 #include "storage/sync/LibrarySync.h"
 #include "support/FolderConsistency.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -111,6 +113,36 @@ TEST(DeletedFileBatchTest, AnythingButARegularFileIsRefusedAndLeftWhereItIs)
     EXPECT_TRUE(QFileInfo::exists(target));
     QString error;
     EXPECT_TRUE(backups.settleDeletedFiles(error));
+}
+
+// Both kinds of marker are read; a log line a crash cut short, or anything else in the folder,
+// names nothing.
+TEST(DeletedFileMarkersTest, ReadsBothKindsAndSkipsWhatACrashCutShort)
+{
+    QTemporaryDir folder;
+    const QByteArray a(64, 'a');
+    const QByteArray b(64, 'b');
+    const QByteArray c(64, 'c');
+    ASSERT_TRUE(writeBytes(folder.filePath(QStringLiteral("7.") + QString::fromLatin1(a)), "1700000000"));
+    ASSERT_TRUE(writeBytes(folder.filePath(QString::fromLatin1(DeletedFileMarkers::logName(1800000000))),
+                           DeletedFileMarkers::logLine(8, b) + DeletedFileMarkers::logLine(9, c) + "10 " +
+                               QByteArray(30, 'd')));
+    ASSERT_TRUE(writeBytes(folder.filePath(QStringLiteral("notes.txt")), "x"));
+    ASSERT_TRUE(writeBytes(folder.filePath(QStringLiteral("11.short")), "1"));
+    QList<DeletedFileMarkers::Marker> markers = DeletedFileMarkers::read(folder.path());
+    std::sort(markers.begin(), markers.end(), [](const auto& x, const auto& y) { return x.id < y.id; });
+    ASSERT_EQ(markers.size(), 3);
+    const struct
+    {
+        PatchId id;
+        QByteArray hash;
+        qint64 time;
+    } expected[] = {{7, a, 1700000000}, {8, b, 1800000000}, {9, c, 1800000000}};
+    for (qsizetype i = 0; i < 3; ++i) {
+        EXPECT_EQ(markers[i].id, expected[i].id);
+        EXPECT_EQ(markers[i].hash, expected[i].hash);
+        EXPECT_EQ(markers[i].time, expected[i].time);
+    }
 }
 
 bool waitForOutput(QProcess& child, const QByteArray& wanted, QByteArray& output)

@@ -276,8 +276,8 @@ TEST_F(StorageSaveLoad, ANameHoldingAnotherIdNeverTouchesThatPatchsFile)
     EXPECT_EQ(capture.lines(), (Lines{"Saving in progress...", "Saving done 0 patches"}));
     EXPECT_FALSE(storage().writeError());
     // The deleted patch's file went into the backup store, in Backups.
-    EXPECT_EQ(entriesOf(h.directory),
-              (QStringList{QStringLiteral("Backups"), fileOf(bystander), QStringLiteral("ravlolibrary.json")}));
+    EXPECT_EQ(entriesOf(h.directory), (QStringList{QStringLiteral("Backups"), fileOf(bystander),
+                                                   QStringLiteral("ravlolibrary.json")}));
     EXPECT_EQ(documentOnDisk(h.directory)->patches.size(), 1);
 }
 
@@ -369,7 +369,8 @@ TEST_F(StorageSaveLoad, FailuresOfSingleOperationsRaiseWriteErrorWithTheirLines)
         DiagnosticCapture capture;
         storage().remove(document.patches[1].id);
         ASSERT_EQ(capture.lines().size(), 2u);
-        EXPECT_EQ(capture.lines().back(), "Could not remove file " + fileOf(document.patches[1]).toStdString());
+        EXPECT_EQ(capture.lines().back(),
+                  "Could not remove file " + fileOf(document.patches[1]).toStdString());
         EXPECT_TRUE(storage().writeError());
     }
     h.fileSystem.clearFaults();

@@ -4,6 +4,7 @@
 #include "storage/backup/DeletedFileBatch.h"
 
 #include "storage/backup/BackupFiles.h"
+#include "storage/backup/DeletedFileMarkers.h"
 #include "storage/durable/CheckedWrites.h"
 #include "storage/durable/DirectoryHandle.h"
 
@@ -48,13 +49,16 @@ std::optional<QByteArray> readAll(int fd, qint64 size)
 
 } // namespace
 
-DeletedFileBatch::DeletedFileBatch(const BackupStore& store, QString markersFolder, QByteArray markerBytes)
-    : m_store(store), m_markersFolder(std::move(markersFolder)), m_markerBytes(std::move(markerBytes))
+DeletedFileBatch::DeletedFileBatch(const BackupStore& store, QString markersFolder, qint64 markerTime)
+    : m_store(store), m_markersFolder(std::move(markersFolder)), m_markerTime(markerTime)
 {}
 
 DeletedFileBatch::~DeletedFileBatch()
 {
     closeHeld();
+    if (m_log >= 0) {
+        ::close(m_log);
+    }
 }
 
 void DeletedFileBatch::closeHeld()
@@ -78,22 +82,24 @@ DirectoryHandle* DeletedFileBatch::folder(const QString& path, QString& error)
     return m_folders.insert(path, std::move(handle))->get();
 }
 
-bool DeletedFileBatch::writeMarker(const QString& name, QString& error)
+bool DeletedFileBatch::writeMarker(PatchId id, const QByteArray& hash, QString& error)
 {
     DirectoryHandle* markers = folder(m_markersFolder, error);
     if (!markers) {
         return false;
     }
-    // Unsynced: commit() makes it durable with everything else. Its name finds the stored file
-    // even when a power cut leaves it empty (an empty marker reads as made long ago).
-    const QByteArray temporary = CheckedWrites::writeTemporary(markers->fd(), m_markerBytes, false);
-    const QByteArray target = QFile::encodeName(name);
-    if (temporary.isEmpty() || ::renameat(markers->fd(), temporary.constData(), markers->fd(), target) != 0) {
-        error = BackupFiles::failure(QStringLiteral("cannot write"),
-                                     m_markersFolder + QLatin1Char('/') + name, errno);
-        if (!temporary.isEmpty()) {
-            ::unlinkat(markers->fd(), temporary.constData(), 0);
-        }
+    // One log for the batch, a line per file: a write each, unsynced (commit() makes it durable
+    // with the rest).
+    if (m_log < 0) {
+        m_logName = DeletedFileMarkers::logName(m_markerTime);
+        m_log = ::openat(markers->fd(), m_logName.constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+    }
+    const QByteArray line = DeletedFileMarkers::logLine(id, hash);
+    if (m_log < 0 || !CheckedWrites::writeAll(m_log, line.constData(), line.size())) {
+        error =
+            BackupFiles::failure(QStringLiteral("cannot write"),
+                                 m_markersFolder + QLatin1Char('/') + QString::fromLatin1(m_logName), errno);
         return false;
     }
     return true;
@@ -138,10 +144,9 @@ std::optional<BackupStore::Stored> DeletedFileBatch::add(const QString& path, Pa
         QString failure;
         DirectoryHandle* target = nullptr;
         // The store's folder too: a new folder for the hash is an entry of it.
-        if (!m_store.makeFolderFor(stored.hash, failure) || !folder(m_store.folder(), failure) ||
-            !(target = folder(sub, failure)) ||
-            !writeMarker(QString::number(id) + QLatin1Char('.') + QString::fromLatin1(stored.hash),
-                         failure)) {
+        const bool made = m_folders.contains(sub) ||
+                          (m_store.makeFolderFor(stored.hash, failure) && folder(m_store.folder(), failure));
+        if (!made || !(target = folder(sub, failure)) || !writeMarker(id, stored.hash, failure)) {
             return fail(failure);
         }
         // Straight from the library to the name of its bytes: never anywhere in between.
@@ -201,6 +206,7 @@ bool DeletedFileBatch::commit(QString& error)
         for (int fd : std::as_const(m_held)) {
             ok = ok && ::fdatasync(fd) == 0;
         }
+        ok = ok && (m_log < 0 || ::fdatasync(m_log) == 0);
         for (const auto& handle : std::as_const(m_folders)) {
             ok = ok && CheckedWrites::syncDirectory(handle->fd());
         }
@@ -228,5 +234,9 @@ bool DeletedFileBatch::commit(QString& error)
     closeHeld();
     m_holding = true;
     m_moved = 0;
+    if (m_log >= 0) {
+        ::close(m_log);
+        m_log = -1;
+    }
     return true;
 }

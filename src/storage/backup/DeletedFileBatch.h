@@ -18,7 +18,8 @@ class DirectoryHandle;
 // Patch files that deletes take out of the library, moved into the backup store together and made
 // durable with one barrier for the whole batch instead of a few syncs per file.
 //
-// Each file is read and hashed where it is, its marker (see LibraryBackups) written, and only then
+// Each file is read and hashed where it is, its line in the batch's log of markers (see
+// DeletedFileMarkers) written, and only then
 // renamed straight from the library to its name in the store: at every moment the file is either
 // still in the library or in the store under the name of its bytes, with a marker that finds it,
 // so a process killed between two files loses none of them. commit() makes all of it durable (the
@@ -27,8 +28,9 @@ class DirectoryHandle;
 class DeletedFileBatch
 {
 public:
-    // `markersFolder`: where the markers go; `markerBytes`: what each holds (the time of the delete).
-    DeletedFileBatch(const BackupStore& store, QString markersFolder, QByteArray markerBytes);
+    // `markersFolder`: where the log goes; `markerTime`: the time of the delete (seconds since the
+    // epoch).
+    DeletedFileBatch(const BackupStore& store, QString markersFolder, qint64 markerTime);
     ~DeletedFileBatch();
     DeletedFileBatch(const DeletedFileBatch&) = delete;
     DeletedFileBatch& operator=(const DeletedFileBatch&) = delete;
@@ -44,12 +46,14 @@ public:
 private:
     // A folder kept open for the batch, by path; nothing (with the reason) when it cannot be opened.
     DirectoryHandle* folder(const QString& path, QString& error);
-    bool writeMarker(const QString& name, QString& error);
+    bool writeMarker(PatchId id, const QByteArray& hash, QString& error);
     void closeHeld();
 
     const BackupStore& m_store;
     QString m_markersFolder;
-    QByteArray m_markerBytes;
+    qint64 m_markerTime = 0;
+    int m_log = -1;
+    QByteArray m_logName;
     QHash<QString, std::shared_ptr<DirectoryHandle>> m_folders;
     // The moved files, still open while the batch is small enough for a sync of each to cost less
     // than one barrier of the whole file system.

@@ -13,6 +13,7 @@
 #include "storage/backup/BackupRotation.h"
 #include "storage/backup/BackupStoreBatch.h"
 #include "storage/backup/DeletedFileBatch.h"
+#include "storage/backup/DeletedFileMarkers.h"
 #include "storage/backup/LibraryScan.h"
 #include "storage/backup/StoredFileReader.h"
 #include "storage/backup/StoredFileSpans.h"
@@ -210,12 +211,6 @@ QList<BackupRecord::Missing> missingPatches(const QByteArray& document, const QS
         }
     }
     return missing;
-}
-
-// When a marker of a deleted file was made; 0 (long ago) when it does not say.
-qint64 markerTime(const QString& path)
-{
-    return BackupFiles::readSmallFile(path, 32).value_or(QByteArray()).toLongLong();
 }
 
 // A new file in the folder, written, synced and put in place without replacing anything.
@@ -605,13 +600,17 @@ void LibraryBackups::rotate()
     const qint64 oldest = now().addDays(-BackupRotation::kDaysKept).toSecsSinceEpoch();
     QSet<QByteArray> marked;
     QSet<QByteArray> unmarked;
-    for (const QFileInfo& marker : QDir(deleted).entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (markerTime(marker.filePath()) < oldest) {
-            QFile::remove(marker.filePath());
-            unmarked.insert(marker.suffix().toLatin1());
+    QSet<QString> expired;
+    for (const DeletedFileMarkers::Marker& marker : DeletedFileMarkers::read(deleted)) {
+        if (marker.time < oldest) {
+            expired.insert(marker.path);
+            unmarked.insert(marker.hash);
         } else {
-            marked.insert(marker.suffix().toLatin1());
+            marked.insert(marker.hash);
         }
+    }
+    for (const QString& path : std::as_const(expired)) {
+        QFile::remove(path);
     }
     if (!readable) {
         return;
@@ -704,10 +703,9 @@ std::optional<BackupStore::Stored> LibraryBackups::keepDeletedFileLater(const QS
         return std::nullopt;
     }
     if (!m_deletes) {
-        // The marker's bytes say when (the backups' own clock, as rotation reads it); one time for
-        // the whole batch.
-        m_deletes = std::make_unique<DeletedFileBatch>(m_store, markers,
-                                                       QByteArray::number(now().toSecsSinceEpoch()));
+        // The markers say when (the backups' own clock, as rotation reads it); one time for the
+        // whole batch.
+        m_deletes = std::make_unique<DeletedFileBatch>(m_store, markers, now().toSecsSinceEpoch());
     }
     return m_deletes->add(path, id, error);
 }
@@ -727,19 +725,25 @@ bool LibraryBackups::settleDeletedFiles(QString& error)
 
 std::optional<QByteArray> LibraryBackups::deletedFile(PatchId id) const
 {
-    const QString prefix = QString::number(id) + QLatin1Char('.');
-    QFileInfoList markers = QDir(folder() + QLatin1Char('/') + kDeletedFolderName)
-                                .entryInfoList({prefix + QLatin1Char('*')}, QDir::Files);
-    std::sort(markers.begin(), markers.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return markerTime(a.filePath()) > markerTime(b.filePath());
-    });
-    for (const QFileInfo& marker : std::as_const(markers)) {
-        const QByteArray hash = marker.fileName().mid(prefix.size()).toLatin1();
-        const QFileInfo stored(m_store.pathOf(hash));
-        if (!BackupStore::isHash(hash) || !stored.isFile()) {
+    QList<DeletedFileMarkers::Marker> markers;
+    for (DeletedFileMarkers::Marker& marker :
+         DeletedFileMarkers::read(folder() + QLatin1Char('/') + kDeletedFolderName)) {
+        if (marker.id == id) {
+            markers.append(std::move(marker));
+        }
+    }
+    // The newest first; of the same time, the later line of a log.
+    std::reverse(markers.begin(), markers.end());
+    std::stable_sort(markers.begin(), markers.end(),
+                     [](const DeletedFileMarkers::Marker& a, const DeletedFileMarkers::Marker& b) {
+                         return a.time > b.time;
+                     });
+    for (const DeletedFileMarkers::Marker& marker : std::as_const(markers)) {
+        const QFileInfo stored(m_store.pathOf(marker.hash));
+        if (!stored.isFile()) {
             continue;
         }
-        BackupStore::ReadBack back = m_store.read(hash, stored.size());
+        BackupStore::ReadBack back = m_store.read(marker.hash, stored.size());
         if (back.bytes) {
             return back.bytes;
         }
