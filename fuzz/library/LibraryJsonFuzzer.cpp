@@ -3,7 +3,8 @@
 
 // The library document reader never crashes, and a document it accepts is written and read back
 // with the same values. The reader of the plain shape takes only what the general reader takes,
-// with the same values.
+// with the same values. A text the written-form check accepts reads and writes back to itself.
+#include "library/DocumentAsWritten.h"
 #include "library/LibraryDocument.h"
 #include "library/LibraryJsonReader.h"
 
@@ -62,9 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkPlainReader(input);
+    const bool asWritten = DocumentAsWritten::holds(input);
     const std::optional<LibraryDocument> document = LibraryDocument::read(input);
     if (!document) {
+        if (asWritten) {
+            fail("written form accepted of a refused text", input);
+        }
         return 0;
+    }
+    if (asWritten && document->toJsonText() != input) {
+        fail("written form accepted of a text that writes otherwise", input);
     }
     (void)document->count();
     const QByteArray written = document->toJsonText();

@@ -6,11 +6,15 @@
 #include <cstdio>
 
 namespace {
-void write(std::FILE* stream, const QString& text)
+void writeBytes(std::FILE* stream, const QByteArray& utf8)
 {
-    const QByteArray utf8 = text.toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stream);
     std::fflush(stream);
+}
+
+void write(std::FILE* stream, const QString& text)
+{
+    writeBytes(stream, text.toUtf8());
 }
 } // namespace
 
@@ -19,6 +23,11 @@ namespace Console {
 void out(const QString& text)
 {
     write(stdout, text);
+}
+
+void outBytes(const QByteArray& utf8)
+{
+    writeBytes(stdout, utf8);
 }
 
 void err(const QString& text)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Standard output and standard error as UTF-8, flushed at once so they interleave with the
@@ -10,6 +11,8 @@
 namespace Console {
 
 void out(const QString& text);
+// Bytes that are already the UTF-8 text to print.
+void outBytes(const QByteArray& utf8);
 void err(const QString& text);
 
 // The text with control characters (a file's name fields may hold any bytes) shown as escapes,

@@ -10,6 +10,7 @@
 #include "cli/LibraryCollectionsCommand.h"
 #include "cli/LibraryDuplicatesCommand.h"
 #include "cli/LibraryMergeDriverCommand.h"
+#include "cli/ListingAsWritten.h"
 #include "cli/OrphanCheck.h"
 #include "cli/PresetInput.h"
 #include "cli/ScratchPreferencesStore.h"
@@ -26,6 +27,7 @@
 #include "storage/owner/LibraryOwnership.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -60,6 +62,11 @@ QString preferredDirectory()
 int list(LibraryStorageManager& storage, bool json, bool check, const std::optional<QString>& collection)
 {
     // The listing is the document's: the patch files are read only when asked to check them.
+    if (json && !check && !collection &&
+        ListingAsWritten::print(
+            QDir(storage.libDirectory()).filePath(LibraryStorageManager::kDocumentName))) {
+        return ExitSuccess;
+    }
     std::optional<LibraryDocument> read;
     if (check) {
         if (const auto loaded = storage.decodeLibrary()) {

@@ -4,6 +4,7 @@
 #include "library/LibraryJsonReader.h"
 
 #include "library/LibraryDocument.h"
+#include "library/Utf8Sequence.h"
 #include "library/sync/SyncMembers.h"
 
 #include <QString>
@@ -251,30 +252,6 @@ void Reader::appendUtf8(std::string& out, char32_t c)
     }
 }
 
-// The length of the well-formed UTF-8 sequence at `it`, or 0 (overlong forms, surrogates and code
-// points above U+10FFFF are not well formed).
-qsizetype utf8SequenceLength(const unsigned char* it, const unsigned char* end)
-{
-    const unsigned char c = *it;
-    const auto continuation = [&](qsizetype i, unsigned char low = 0x80, unsigned char high = 0xBF) {
-        return end - it > i && it[i] >= low && it[i] <= high;
-    };
-    if (c >= 0xC2 && c <= 0xDF) {
-        return continuation(1) ? 2 : 0;
-    }
-    if (c >= 0xE0 && c <= 0xEF) {
-        const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = c == 0xED ? 0x9F : 0xBF;
-        return continuation(1, low, high) && continuation(2) ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        const unsigned char low = c == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;
-        return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
-    }
-    return 0;
-}
-
 QString Reader::string()
 {
     expect('"');
@@ -294,8 +271,8 @@ QString Reader::string()
             notPlain();
         }
         if (c >= 0x80) {
-            const qsizetype length = utf8SequenceLength(reinterpret_cast<const unsigned char*>(m_it),
-                                                        reinterpret_cast<const unsigned char*>(m_end));
+            const qsizetype length = Utf8Sequence::length(reinterpret_cast<const unsigned char*>(m_it),
+                                                          reinterpret_cast<const unsigned char*>(m_end));
             if (length == 0) {
                 notPlain();
             }
