@@ -607,8 +607,8 @@ Try &apos;%1 --help&apos; for more information.
         <translation>; nichts geändert</translation>
     </message>
     <message>
-        <source>the library could not be saved in %1: %2; the application keeps the change and saves it as soon as it can</source>
-        <translation>die Bibliothek konnte in %1 nicht gespeichert werden: %2; die Anwendung behält die Änderung und speichert sie, sobald sie kann</translation>
+        <source>the library could not be saved in %1: %2; nothing changed (the application took the change back out of its window)</source>
+        <translation>die Bibliothek konnte in %1 nicht gespeichert werden: %2; nichts geändert (die Anwendung hat die Änderung in ihrem Fenster wieder zurückgenommen)</translation>
     </message>
     <message>
         <source>“%1”</source>

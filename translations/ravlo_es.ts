@@ -607,8 +607,8 @@ Prueba «%1 --help» para más información.
         <translation>; no se cambió nada</translation>
     </message>
     <message>
-        <source>the library could not be saved in %1: %2; the application keeps the change and saves it as soon as it can</source>
-        <translation>no se pudo guardar la biblioteca en %1: %2; la aplicación conserva el cambio y lo guarda en cuanto pueda</translation>
+        <source>the library could not be saved in %1: %2; nothing changed (the application took the change back out of its window)</source>
+        <translation>no se pudo guardar la biblioteca en %1: %2; no se cambió nada (la aplicación retiró el cambio de su ventana)</translation>
     </message>
     <message>
         <source>“%1”</source>

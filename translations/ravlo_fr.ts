@@ -607,8 +607,8 @@ Essayez « %1 --help » pour en savoir plus.
         <translation> ; rien n’a changé</translation>
     </message>
     <message>
-        <source>the library could not be saved in %1: %2; the application keeps the change and saves it as soon as it can</source>
-        <translation>la bibliothèque n’a pas pu être enregistrée dans %1 : %2 ; l’application garde la modification et l’enregistre dès qu’elle le peut</translation>
+        <source>the library could not be saved in %1: %2; nothing changed (the application took the change back out of its window)</source>
+        <translation>la bibliothèque n’a pas pu être enregistrée dans %1 : %2 ; rien n’a changé (l’application a retiré la modification de sa fenêtre)</translation>
     </message>
     <message>
         <source>“%1”</source>

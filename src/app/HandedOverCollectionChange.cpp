@@ -51,8 +51,26 @@ HandOverReply apply(RavloLibrary& library, LibraryStorageManager& storage, const
     if (!outcome.ok()) {
         return refused(outcome.refusal);
     }
+    const bool recorded = step != nullptr;
     if (step) {
         LibraryUndoStack::of(library, storage).push(std::move(step));
+    }
+    // On disk before the answer: the command returns when its change is saved.
+    storage.setWholeSaves(true);
+    storage.save(library);
+    storage.setWholeSaves(false);
+    if (storage.unsaved()) {
+        // The command is told the change failed: it must not stay in the window and reach the disk
+        // with a later save behind its back. Taken back as Undo would (Redo makes it again).
+        if (recorded) {
+            LibraryUndoStack::of(library, storage).undo();
+        }
+        // This save's own result, not an alert still open from an earlier one.
+        return refused(
+            QCoreApplication::translate("HandedOverCollectionChange",
+                                        "the library could not be saved in %1: %2; nothing changed "
+                                        "(the application took the change back out of its window)")
+                .arg(storage.libDirectory(), storage.unsavedReason()));
     }
     if (status) {
         const PatchCollection* changed = library.collections().find(outcome.collection);
@@ -64,18 +82,6 @@ HandOverReply apply(RavloLibrary& library, LibraryStorageManager& storage, const
                     : QCoreApplication::translate("HandedOverCollectionChange",
                                                   "ravlo-prst removed %1 from %2; Undo takes it back"))
                    .arg(WindowFeedback::patchCount(outcome.changed), name));
-    }
-    // On disk before the answer: the command returns when its change is saved.
-    storage.setWholeSaves(true);
-    storage.save(library);
-    storage.setWholeSaves(false);
-    if (storage.unsaved()) {
-        // This save's own result, not an alert still open from an earlier one.
-        return refused(QCoreApplication::translate(
-                           "HandedOverCollectionChange",
-                           "the library could not be saved in %1: %2; the application keeps the change "
-                           "and saves it as soon as it can")
-                           .arg(storage.libDirectory(), storage.unsavedReason()));
     }
     HandOverReply reply;
     reply.output = CollectionMembersChange::doneLine(library.collections(), *change, outcome);

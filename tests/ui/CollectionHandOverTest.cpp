@@ -243,8 +243,9 @@ TEST_F(HandedOverCollections, TheListingsAndTheBankReadALibraryTheWindowHolds)
 }
 
 // The answer is the result of the window's own save: on a full disk the tool hears the reason and
-// fails, and the window keeps the change and saves it once there is room.
-TEST_F(HandedOverCollections, AChangeTheWindowCannotSaveIsReportedWithTheReason)
+// fails, and the change is taken back out of the window, so nothing reaches the disk behind the
+// command's back; Redo makes it again.
+TEST_F(HandedOverCollections, AChangeTheWindowCannotSaveIsReportedWithTheReasonAndTakenBack)
 {
     SmallFileSystem disk(512);
     if (!disk.mounted()) {
@@ -258,19 +259,24 @@ TEST_F(HandedOverCollections, AChangeTheWindowCannotSaveIsReportedWithTheReason)
     EXPECT_EQ(full.exitCode, 1);
     const QByteArray told = "ravlo-prst library: the library could not be saved in " +
                             libraryDirectory.toUtf8() +
-                            ": No space left on device; the application keeps the change and saves it as "
-                            "soon as it can";
+                            ": No space left on device; nothing changed (the application took the change "
+                            "back out of its window)";
     EXPECT_EQ(toolLinesOf(full.err), QList<QByteArray>{told}) << full.err.toStdString();
-    EXPECT_EQ(membersOnDisk(libraryDirectory, QStringLiteral("Gig")), QList<PatchId>{ids[0]});
-    const QList<PatchId> both{ids[0], ids[1]};
-    EXPECT_EQ(membersOf(library.collections(), QStringLiteral("Gig")), both) << "kept in the window";
+    const QList<PatchId> first{ids[0]};
+    EXPECT_EQ(membersOnDisk(libraryDirectory, QStringLiteral("Gig")), first);
+    EXPECT_EQ(membersOf(library.collections(), QStringLiteral("Gig")), first) << "taken back in the window";
+    LibraryUndoStack* history = LibraryUndoStack::find(library);
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(history->canRedo()) << "Redo makes it again";
 
     disk.makeRoom();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !storage->unsaved(); }, 20000)) << "tried again on its own";
-    EXPECT_EQ(membersOnDisk(libraryDirectory, QStringLiteral("Gig")), both);
-    const Finished later = change("remove", QStringLiteral("Gig"), {ids[0]});
+    EXPECT_EQ(membersOnDisk(libraryDirectory, QStringLiteral("Gig")), first)
+        << "the failed change never landed";
+    const Finished later = change("add", QStringLiteral("Gig"), {ids[1]});
     EXPECT_EQ(later.exitCode, 0) << later.err.toStdString();
-    EXPECT_EQ(membersOnDisk(libraryDirectory, QStringLiteral("Gig")), QList<PatchId>{ids[1]});
+    const QList<PatchId> both{ids[0], ids[1]};
+    EXPECT_EQ(membersOnDisk(libraryDirectory, QStringLiteral("Gig")), both);
     storage->waitForPendingSaves();
 }
 
