@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <utility>
 
 RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Restore restore, QWidget* parent)
     : QDialog(parent), m_backups(backups), m_restore(std::move(restore))
@@ -93,8 +95,15 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Resto
     ScreenFit::resizeWithin(*this, QSize(680, 380));
 }
 
+RestoreBackupDialog::~RestoreBackupDialog()
+{
+    stopChecking();
+}
+
 void RestoreBackupDialog::setCheck(Check check)
 {
+    stopChecking();
+    m_checksStopped = false;
     m_check = std::move(check);
     for (int row = 0; row < m_problems.size(); ++row) {
         showRow(row);
@@ -137,15 +146,51 @@ void RestoreBackupDialog::showRow(int row)
 
 void RestoreBackupDialog::checkNext()
 {
+    if (!m_check || m_checksStopped || checking()) {
+        return;
+    }
     for (int row = 0; row < m_problems.size(); ++row) {
         if (!m_problems.at(row)) {
-            m_problems[row] = m_check(m_backups.at(row).name);
-            showRow(row);
-            // One backup per turn of the event loop: the dialog answers while the rest are read.
-            QTimer::singleShot(0, this, &RestoreBackupDialog::checkNext);
+            if (!m_checkWatcher) {
+                m_checkWatcher = new QFutureWatcher<QString>(this);
+                connect(m_checkWatcher, &QFutureWatcherBase::finished, this, &RestoreBackupDialog::onChecked);
+            }
+            m_checkingRow = row;
+            // A first check of a large backup reads every stored file: seconds the window must not
+            // stand still for. The dialog keeps its own copy of the check, so the worker never
+            // uses anything the dialog may change meanwhile.
+            m_checkWatcher->setFuture(
+                QtConcurrent::run([check = m_check, name = m_backups.at(row).name] { return check(name); }));
             return;
         }
     }
+}
+
+void RestoreBackupDialog::onChecked()
+{
+    const int row = std::exchange(m_checkingRow, -1);
+    if (row < 0 || row >= m_problems.size()) {
+        return;
+    }
+    m_problems[row] = m_checkWatcher->result();
+    showRow(row);
+    checkNext();
+}
+
+bool RestoreBackupDialog::checking() const
+{
+    return m_checkingRow >= 0;
+}
+
+void RestoreBackupDialog::stopChecking()
+{
+    m_checksStopped = true;
+    if (!m_checkWatcher || !checking()) {
+        return;
+    }
+    m_checkWatcher->waitForFinished();
+    // Its result is used after all: the check was made whole.
+    onChecked();
 }
 
 void RestoreBackupDialog::checkAll()
@@ -153,6 +198,7 @@ void RestoreBackupDialog::checkAll()
     if (!m_check) {
         return;
     }
+    stopChecking();
     for (int row = 0; row < m_problems.size(); ++row) {
         if (!m_problems.at(row)) {
             m_problems[row] = m_check(m_backups.at(row).name);
@@ -208,6 +254,9 @@ void RestoreBackupDialog::restoreCurrent()
     if (!askUser(backup)) {
         return;
     }
+    // The restore rewrites the backups (the library as it is now is backed up first, old ones
+    // rotated): no check reads them meanwhile.
+    stopChecking();
     m_lastResult = m_restore(backup.name);
     if (m_lastResult.ok) {
         accept();
@@ -216,4 +265,6 @@ void RestoreBackupDialog::restoreCurrent()
     m_status->setText(
         tr("The library could not be restored: %1. The library is as it was.").arg(m_lastResult.error));
     m_status->show();
+    m_checksStopped = false;
+    checkNext();
 }

@@ -6,6 +6,7 @@
 #include "storage/backup/BackupInfo.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QList>
 #include <functional>
 #include <optional>
@@ -16,8 +17,9 @@ class QPushButton;
 class QTreeWidget;
 
 // "Library ▸ Restore from Backup...": the backups, newest first, with their time, why they were
-// made, patch count and size; each is checked whole once the dialog shows (one at a time, between
-// events) and a damaged one is marked with what is wrong and cannot be chosen. The chosen one is
+// made, patch count and size; each is checked whole once the dialog shows (one at a time, on a
+// worker thread, so the dialog answers while a large backup is read; its row says "Checking..."
+// until then) and a damaged one is marked with what is wrong and cannot be chosen. The chosen one is
 // restored after a confirmation. The restore and the check are the caller's, so the dialog knows
 // nothing of the library.
 class RestoreBackupDialog : public QDialog
@@ -27,7 +29,8 @@ public:
     using Restore = std::function<RestoreResult(const QString& name)>;
     // Asks the user; true to go on. Tests answer without a message box.
     using Confirm = std::function<bool(const BackupInfo& backup)>;
-    // What is wrong with a backup; empty when it is whole.
+    // What is wrong with a backup; empty when it is whole. Called on a worker thread, for one
+    // backup at a time; never once the dialog is gone or a restore has started.
     using Check = std::function<QString(const QString& name)>;
 
     enum Column
@@ -40,12 +43,17 @@ public:
     };
 
     RestoreBackupDialog(const QList<BackupInfo>& backups, Restore restore, QWidget* parent = nullptr);
+    // Waits for the check still running.
+    ~RestoreBackupDialog() override;
 
     void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
     // Starts checking every backup; without a check every backup counts as whole.
     void setCheck(Check check);
-    // Checks the backups not checked yet now (tests; the dialog does it between events).
+    // Checks the backups not checked yet now, on this thread (tests; the dialog does it on a
+    // worker).
     void checkAll();
+    // Whether a check is running on the worker.
+    bool checking() const;
     // What is wrong with the backup of a row, once checked ("" when whole, nothing when not yet).
     std::optional<QString> problemOf(int row) const;
 
@@ -66,6 +74,9 @@ public:
 private:
     bool askUser(const BackupInfo& backup);
     void checkNext();
+    void onChecked();
+    // Lets the running check end, and starts no other.
+    void stopChecking();
     void showRow(int row);
 
     QList<BackupInfo> m_backups;
@@ -73,6 +84,9 @@ private:
     Confirm m_confirm;
     Check m_check;
     QList<std::optional<QString>> m_problems;
+    QFutureWatcher<QString>* m_checkWatcher = nullptr;
+    int m_checkingRow = -1;
+    bool m_checksStopped = false;
     RestoreResult m_lastResult;
     QTreeWidget* m_list = nullptr;
     QLabel* m_status = nullptr;
