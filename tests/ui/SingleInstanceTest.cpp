@@ -674,4 +674,67 @@ TEST(SingleInstanceProcess, AStoppedApplicationDoesNotHoldTheToolBeyondItsWait)
     ASSERT_TRUE(app.waitForFinished(20000));
 }
 
+// A second start of the application while the first is stopped (SIGSTOP, Ctrl+Z in its terminal)
+// must not hang: the files go out, the wait for the answer is bounded, and the second start ends
+// with "handed over, result unknown" and status 3 instead of waiting for ever. Once running again,
+// the first still serves the next request.
+TEST(SingleInstanceProcess, ASecondStartWhileTheFirstIsStoppedEndsWithinItsBound)
+{
+    QTemporaryDir home;
+    const QProcessEnvironment env = appProcessEnvironment(home);
+    const QString directory = home.filePath(QStringLiteral("Documents/RavloLibrary"));
+    QSet<PatchId> ids;
+    const QString bank = writeDistinctBank(home.filePath(QStringLiteral("bank.prst")), 970, 2, ids);
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(RAVLO_APP_BINARY), QStringList{});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    const auto listening = [&] {
+        LibraryLock probe(directory);
+        return probe.tryLock() == LibraryLock::State::Busy &&
+               !QDir(home.path()).entryList({QStringLiteral("ravlo-library-*")}, QDir::System).isEmpty();
+    };
+    QDeadlineTimer starting(30000);
+    while (!listening() && !starting.hasExpired()) {
+        QThread::msleep(20);
+    }
+    ASSERT_TRUE(listening());
+    const auto pid = static_cast<pid_t>(first.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    QElapsedTimer took;
+    took.start();
+    second.start(QStringLiteral(RAVLO_APP_BINARY), {bank});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    // The bound: the 5 s a start waits for the holder, then the reply timeout; well past both, the
+    // second start would be hanging.
+    const auto bound = std::chrono::milliseconds(5000) + SingleInstance::kWindowsReplyTimeout;
+    const bool ended = second.waitForFinished(int((bound + std::chrono::seconds(30)).count()));
+    const qint64 elapsed = took.elapsed();
+    if (!ended) {
+        second.kill();
+        second.waitForFinished(5000);
+    }
+    ::kill(pid, SIGCONT);
+    ASSERT_TRUE(ended) << "the second start hung with the first stopped";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 3) << second.readAllStandardError().toStdString();
+    EXPECT_TRUE(second.readAllStandardError().contains("handed over, result unknown"));
+    EXPECT_GE(elapsed, SingleInstance::kWindowsReplyTimeout.count())
+        << "it gave up before the running one had its time to answer";
+
+    // The first, running again, answers the next request.
+    const Finished next = runServing(QStringLiteral(RAVLO_PRST_PATH),
+                                     {QStringLiteral("library"), QStringLiteral("import"),
+                                      QStringLiteral("--wait"), QStringLiteral("60"), bank},
+                                     env);
+    EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+    EXPECT_EQ(next.out, QByteArray("2 added, 0 already in the library\n"));
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(20000));
+}
+
 } // namespace
