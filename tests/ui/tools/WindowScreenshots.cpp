@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -93,10 +94,15 @@ bool shootOpened(QWidget& main, const QString& path, const std::function<void()>
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    // In the language the environment names, as the application itself (SCREENSHOT_LANGUAGE).
+    // In the language the environment names, as the application itself (SCREENSHOT_LANGUAGE), and
+    // with its version and icon, which About shows.
     Translations::install();
+    QCoreApplication::setApplicationVersion(QStringLiteral(RAVLO_VERSION));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ravlo Library Manager"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/io.github.ravlo.LibraryManager.svg")));
     if (argc < 6) {
-        std::fprintf(stderr, "usage: window-screenshots LIBRARY_DIR BANK_FILE OUTPUT_DIR light|dark STATE...\n");
+        std::fprintf(stderr,
+                     "usage: window-screenshots LIBRARY_DIR BANK_FILE OUTPUT_DIR light|dark STATE...\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[3]);
@@ -134,7 +140,8 @@ int main(int argc, char** argv)
             pane.findChild<QWidget*>(QStringLiteral("libraryList"))->setFocus(Qt::OtherFocusReason);
             settleFor(300);
             QMenuBar* bar = window.menuBar();
-            ok = shootOpened(window, file(state), [bar] { bar->setActiveAction(bar->actions().at(1)); }) && ok;
+            ok =
+                shootOpened(window, file(state), [bar] { bar->setActiveAction(bar->actions().at(1)); }) && ok;
         } else if (state == QLatin1String("find-duplicates")) {
             for (int copy : {3, 3, 5}) {
                 library.setSelection(library.patches().at(copy).id);
