@@ -590,6 +590,77 @@ Try &apos;%1 --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>FileOutcome</name>
+    <message>
+        <source>The file it links to does not exist.</source>
+        <translation>Die Datei, auf die der Link zeigt, gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a preset file.</source>
+        <translation>Das ist ein Ordner, keine Preset-Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a socket).</source>
+        <translation>Das ist keine normale Datei (ein Gerät, eine Pipe oder ein Socket).</translation>
+    </message>
+    <message>
+        <source>Permission denied: you may not read this file.</source>
+        <translation>Zugriff verweigert: du darfst diese Datei nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1.</source>
+        <translation>Die Datei konnte nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read whole.</source>
+        <translation>Die Datei konnte nicht vollständig gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>It is not a Ravlo preset file.</source>
+        <translation>Das ist keine Ravlo-Preset-Datei.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it ends at byte %1, before its last patch.</source>
+        <translation>Die Datei ist beschädigt: sie endet bei Byte %1, vor ihrem letzten Patch.</translation>
+    </message>
+    <message>
+        <source>The file is damaged at byte %1.</source>
+        <translation>Die Datei ist bei Byte %1 beschädigt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>Ein Ordner mit diesem Namen ist im Weg.</translation>
+    </message>
+    <message>
+        <source>Permission denied: you may not write there.</source>
+        <translation>Zugriff verweigert: du darfst dort nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>FlagAlert</name>
     <message>
         <source>OK</source>
@@ -1195,6 +1266,21 @@ Try &apos;%1 --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>LibraryStorageManager</name>
+    <message>
+        <source>No copy of it could be made: it is left exactly as it is.</source>
+        <translation>Es konnte keine Kopie davon angelegt werden: es bleibt genau so, wie es ist.</translation>
+    </message>
+    <message>
+        <source>A copy of its bytes is kept as %1.</source>
+        <translation>Eine Kopie seiner Bytes liegt als %1 bereit.</translation>
+    </message>
+    <message>
+        <source>Nothing is saved over it until the library is restored from a backup or taken up again from its patch files.</source>
+        <translation>Nichts wird darüber gespeichert, bis die Bibliothek aus einer Sicherung wiederhergestellt oder aus ihren Patch-Dateien wieder aufgenommen wird.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryViewFilterView</name>
     <message>
         <source>Guitar</source>
@@ -1368,6 +1454,33 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>Stock IR</source>
         <translation>Werks-IR</translation>
+    </message>
+</context>
+<context>
+    <name>PatchFileHandler</name>
+    <message>
+        <source>Open patches list</source>
+        <translation>Patch-Liste öffnen</translation>
+    </message>
+    <message>
+        <source>The bank has no slot, or its first slot holds no patch from a file.</source>
+        <translation>Die Bank hat keinen Platz, oder ihr erster Platz enthält keinen Patch aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>Save patches list</source>
+        <translation>Patch-Liste speichern</translation>
+    </message>
+    <message>
+        <source>Slot %1.%2 holds no patch that can be written.</source>
+        <translation>Platz %1.%2 enthält keinen Patch, der sich schreiben lässt.</translation>
+    </message>
+    <message>
+        <source>The patch holds no data from a preset file.</source>
+        <translation>Der Patch enthält keine Daten aus einer Preset-Datei.</translation>
+    </message>
+    <message>
+        <source>Save patch</source>
+        <translation>Patch speichern</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,77 @@ Prueba «%1 --help» para más información.
     </message>
 </context>
 <context>
+    <name>FileOutcome</name>
+    <message>
+        <source>The file it links to does not exist.</source>
+        <translation>El archivo al que apunta el enlace no existe.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a preset file.</source>
+        <translation>Es una carpeta, no un archivo de presets.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a socket).</source>
+        <translation>No es un archivo normal (un dispositivo, una tubería o un socket).</translation>
+    </message>
+    <message>
+        <source>Permission denied: you may not read this file.</source>
+        <translation>Permiso denegado: no puedes leer este archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1.</source>
+        <translation>No se pudo abrir el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read whole.</source>
+        <translation>No se pudo leer el archivo completo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>It is not a Ravlo preset file.</source>
+        <translation>No es un archivo de presets de Ravlo.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it ends at byte %1, before its last patch.</source>
+        <translation>El archivo está dañado: termina en el byte %1, antes de su último patch.</translation>
+    </message>
+    <message>
+        <source>The file is damaged at byte %1.</source>
+        <translation>El archivo está dañado en el byte %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>Hay una carpeta con ese nombre en medio.</translation>
+    </message>
+    <message>
+        <source>Permission denied: you may not write there.</source>
+        <translation>Permiso denegado: no puedes escribir ahí.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>FlagAlert</name>
     <message>
         <source>OK</source>
@@ -1195,6 +1266,21 @@ Prueba «%1 --help» para más información.
     </message>
 </context>
 <context>
+    <name>LibraryStorageManager</name>
+    <message>
+        <source>No copy of it could be made: it is left exactly as it is.</source>
+        <translation>No se pudo hacer ninguna copia: se deja exactamente como está.</translation>
+    </message>
+    <message>
+        <source>A copy of its bytes is kept as %1.</source>
+        <translation>Se guarda una copia de sus bytes como %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is saved over it until the library is restored from a backup or taken up again from its patch files.</source>
+        <translation>No se guarda nada encima hasta que la biblioteca se restaure desde una copia de seguridad o se recupere desde sus archivos de patch.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryViewFilterView</name>
     <message>
         <source>Guitar</source>
@@ -1368,6 +1454,33 @@ Prueba «%1 --help» para más información.
     <message>
         <source>Stock IR</source>
         <translation>IR de fábrica</translation>
+    </message>
+</context>
+<context>
+    <name>PatchFileHandler</name>
+    <message>
+        <source>Open patches list</source>
+        <translation>Abrir lista de patches</translation>
+    </message>
+    <message>
+        <source>The bank has no slot, or its first slot holds no patch from a file.</source>
+        <translation>El banco no tiene posiciones, o su primera posición no contiene ningún patch de un archivo.</translation>
+    </message>
+    <message>
+        <source>Save patches list</source>
+        <translation>Guardar lista de patches</translation>
+    </message>
+    <message>
+        <source>Slot %1.%2 holds no patch that can be written.</source>
+        <translation>La posición %1.%2 no contiene ningún patch que se pueda escribir.</translation>
+    </message>
+    <message>
+        <source>The patch holds no data from a preset file.</source>
+        <translation>El patch no contiene datos de un archivo de presets.</translation>
+    </message>
+    <message>
+        <source>Save patch</source>
+        <translation>Guardar patch</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,77 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>FileOutcome</name>
+    <message>
+        <source>The file it links to does not exist.</source>
+        <translation>Le fichier vers lequel pointe le lien n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a preset file.</source>
+        <translation>C’est un dossier, pas un fichier de presets.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a socket).</source>
+        <translation>Ce n’est pas un fichier ordinaire (un périphérique, un tube ou une socket).</translation>
+    </message>
+    <message>
+        <source>Permission denied: you may not read this file.</source>
+        <translation>Permission refusée : vous n’avez pas le droit de lire ce fichier.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1.</source>
+        <translation>Le fichier n’a pas pu être ouvert : %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be read whole.</source>
+        <translation>Le fichier n’a pas pu être lu en entier.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>It is not a Ravlo preset file.</source>
+        <translation>Ce n’est pas un fichier de presets Ravlo.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it ends at byte %1, before its last patch.</source>
+        <translation>Le fichier est endommagé : il s’arrête à l’octet %1, avant son dernier patch.</translation>
+    </message>
+    <message>
+        <source>The file is damaged at byte %1.</source>
+        <translation>Le fichier est endommagé à l’octet %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>Un dossier de ce nom est déjà là.</translation>
+    </message>
+    <message>
+        <source>Permission denied: you may not write there.</source>
+        <translation>Permission refusée : vous n’avez pas le droit d’écrire là.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
     <name>FlagAlert</name>
     <message>
         <source>OK</source>
@@ -1195,6 +1266,21 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>LibraryStorageManager</name>
+    <message>
+        <source>No copy of it could be made: it is left exactly as it is.</source>
+        <translation>Aucune copie n’a pu en être faite : il est laissé exactement tel quel.</translation>
+    </message>
+    <message>
+        <source>A copy of its bytes is kept as %1.</source>
+        <translation>Une copie de ses octets est gardée sous %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is saved over it until the library is restored from a backup or taken up again from its patch files.</source>
+        <translation>Rien n’est enregistré par-dessus tant que la bibliothèque n’est pas restaurée depuis une sauvegarde ou reprise depuis ses fichiers de patch.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryViewFilterView</name>
     <message>
         <source>Guitar</source>
@@ -1368,6 +1454,33 @@ Essayez « %1 --help » pour en savoir plus.
     <message>
         <source>Stock IR</source>
         <translation>IR d’usine</translation>
+    </message>
+</context>
+<context>
+    <name>PatchFileHandler</name>
+    <message>
+        <source>Open patches list</source>
+        <translation>Ouvrir une liste de patchs</translation>
+    </message>
+    <message>
+        <source>The bank has no slot, or its first slot holds no patch from a file.</source>
+        <translation>La banque n’a aucun emplacement, ou son premier emplacement ne contient aucun patch issu d’un fichier.</translation>
+    </message>
+    <message>
+        <source>Save patches list</source>
+        <translation>Enregistrer la liste de patchs</translation>
+    </message>
+    <message>
+        <source>Slot %1.%2 holds no patch that can be written.</source>
+        <translation>L’emplacement %1.%2 ne contient aucun patch qui puisse être écrit.</translation>
+    </message>
+    <message>
+        <source>The patch holds no data from a preset file.</source>
+        <translation>Le patch ne contient aucune donnée issue d’un fichier de presets.</translation>
+    </message>
+    <message>
+        <source>Save patch</source>
+        <translation>Enregistrer le patch</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "content/FileOutcome.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,36 +25,42 @@ QString FileOutcome::readReason(const QString& path)
     const QFileInfo info(path);
     if (!info.exists()) {
         // A link whose target is gone says so: the name is there, the file is not.
-        return info.isSymLink() ? QStringLiteral("The file it links to does not exist.")
-                                : QStringLiteral("The file does not exist.");
+        return info.isSymLink()
+                   ? QCoreApplication::translate("FileOutcome", "The file it links to does not exist.")
+                   : QCoreApplication::translate("FileOutcome", "The file does not exist.");
     }
     if (info.isDir()) {
-        return QStringLiteral("It is a folder, not a preset file.");
+        return QCoreApplication::translate("FileOutcome", "It is a folder, not a preset file.");
     }
     if (!info.isFile()) {
-        return QStringLiteral("It is not a regular file (a device, a pipe or a socket).");
+        return QCoreApplication::translate("FileOutcome",
+                                           "It is not a regular file (a device, a pipe or a socket).");
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return file.error() == QFileDevice::PermissionsError
-                   ? QStringLiteral("Permission denied: you may not read this file.")
-                   : QStringLiteral("The file could not be opened: %1.").arg(file.errorString());
+                   ? QCoreApplication::translate("FileOutcome",
+                                                 "Permission denied: you may not read this file.")
+                   : QCoreApplication::translate("FileOutcome", "The file could not be opened: %1.")
+                         .arg(file.errorString());
     }
-    return QStringLiteral("The file could not be read whole.");
+    return QCoreApplication::translate("FileOutcome", "The file could not be read whole.");
 }
 
 QString FileOutcome::parseReason(qint64 failedAt, qint64 size)
 {
     if (size == 0) {
-        return QStringLiteral("The file is empty.");
+        return QCoreApplication::translate("FileOutcome", "The file is empty.");
     }
     if (failedAt <= 0) {
-        return QStringLiteral("It is not a Ravlo preset file.");
+        return QCoreApplication::translate("FileOutcome", "It is not a Ravlo preset file.");
     }
     if (failedAt >= size) {
-        return QStringLiteral("The file is damaged: it ends at byte %1, before its last patch.").arg(size);
+        return QCoreApplication::translate("FileOutcome",
+                                           "The file is damaged: it ends at byte %1, before its last patch.")
+            .arg(size);
     }
-    return QStringLiteral("The file is damaged at byte %1.").arg(failedAt);
+    return QCoreApplication::translate("FileOutcome", "The file is damaged at byte %1.").arg(failedAt);
 }
 
 QString FileOutcome::writeReason(const QString& path)
@@ -61,21 +68,21 @@ QString FileOutcome::writeReason(const QString& path)
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists()) {
-        return QStringLiteral("The folder %1 does not exist.")
+        return QCoreApplication::translate("FileOutcome", "The folder %1 does not exist.")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     }
     if (info.exists() && info.isDir()) {
-        return QStringLiteral("A folder of that name is in the way.");
+        return QCoreApplication::translate("FileOutcome", "A folder of that name is in the way.");
     }
     if ((info.exists() && !info.isWritable()) || (!info.exists() && !folder.isWritable())) {
-        return QStringLiteral("Permission denied: you may not write there.");
+        return QCoreApplication::translate("FileOutcome", "Permission denied: you may not write there.");
     }
     const QStorageInfo volume(folder.absoluteFilePath());
     if (volume.isValid() && volume.isReadOnly()) {
-        return QStringLiteral("The disk is read-only.");
+        return QCoreApplication::translate("FileOutcome", "The disk is read-only.");
     }
     if (volume.isValid() && volume.bytesAvailable() < 64 * 1024) {
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("FileOutcome", "The disk is full.");
     }
-    return QStringLiteral("The file could not be written.");
+    return QCoreApplication::translate("FileOutcome", "The file could not be written.");
 }

@@ -12,6 +12,7 @@
 #include "format/input/RegularFileReader.h"
 #include "library/RavloPatch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -103,7 +104,8 @@ std::optional<SPresetFile> PatchFileHandler::open(const QString& filename, FileO
 std::optional<SPresetFile> PatchFileHandler::open(const RavloContent& /*ravloContent*/, FileDialogs& dialogs,
                                                   FileOutcome* outcome)
 {
-    const std::optional<QString> chosen = dialogs.openFile(QStringLiteral("Open patches list"));
+    const std::optional<QString> chosen =
+        dialogs.openFile(QCoreApplication::translate("PatchFileHandler", "Open patches list"));
     if (!chosen || chosen->isEmpty()) {
         if (outcome) {
             *outcome = FileOutcome{true, QString(), QString()};
@@ -122,12 +124,14 @@ bool PatchFileHandler::save(const RavloContent& ravloContent, const std::optiona
     const QList<RavloContentPatch>& contentSlots = ravloContent.ravloContentPatchList();
     if (contentSlots.isEmpty() || !contentSlots.first().patch.headerData) {
         Diagnostics::line("Cannot save empty RavloContent");
-        noteProblem(outcome,
-                    QStringLiteral("The bank has no slot, or its first slot holds no patch from a file."));
+        noteProblem(outcome, QCoreApplication::translate(
+                                 "PatchFileHandler",
+                                 "The bank has no slot, or its first slot holds no patch from a file."));
         return false;
     }
     const QString suggested = lastPathComponent(fileName.value_or(QStringLiteral("patches.prst")));
-    const std::optional<QString> chosen = dialogs.saveFile(QStringLiteral("Save patches list"), suggested);
+    const std::optional<QString> chosen =
+        dialogs.saveFile(QCoreApplication::translate("PatchFileHandler", "Save patches list"), suggested);
     if (!chosen || chosen->isEmpty()) {
         if (outcome) {
             outcome->cancelled = true;
@@ -150,7 +154,8 @@ bool PatchFileHandler::save(const RavloContent& ravloContent, const std::optiona
     for (const RavloContentPatch& slot : contentSlots) {
         if (!slot.patch.patchData || !slot.patch.userIRData) {
             Diagnostics::line("Incoherent presets to be created");
-            noteProblem(outcome, QStringLiteral("Slot %1.%2 holds no patch that can be written.")
+            noteProblem(outcome, QCoreApplication::translate("PatchFileHandler",
+                                                             "Slot %1.%2 holds no patch that can be written.")
                                      .arg(slot.bank)
                                      .arg(slot.number));
             return false;
@@ -167,11 +172,13 @@ bool PatchFileHandler::save(const RavloPatch& patch, FileDialogs& dialogs, FileO
     }
     if (!complete(patch)) {
         Diagnostics::line("Cannot save empty RavloPatch");
-        noteProblem(outcome, QStringLiteral("The patch holds no data from a preset file."));
+        noteProblem(outcome, QCoreApplication::translate("PatchFileHandler",
+                                                         "The patch holds no data from a preset file."));
         return false;
     }
-    const std::optional<QString> chosen = dialogs.saveFile(
-        QStringLiteral("Save patch"), lastPathComponent(patch.name + QStringLiteral(".prst")));
+    const std::optional<QString> chosen =
+        dialogs.saveFile(QCoreApplication::translate("PatchFileHandler", "Save patch"),
+                         lastPathComponent(patch.name + QStringLiteral(".prst")));
     if (!chosen || chosen->isEmpty()) {
         if (outcome) {
             outcome->cancelled = true;

@@ -557,10 +557,13 @@ QString LibraryStorageManager::documentProblem() const
     }
     QStringList lines{hold->problem};
     lines << (hold->keptAs.isEmpty()
-                  ? QStringLiteral("No copy of it could be made: it is left exactly as it is.")
-                  : QStringLiteral("A copy of its bytes is kept as %1.").arg(hold->keptAs));
-    lines << QStringLiteral("Nothing is saved over it until the library is restored from a backup or "
-                            "taken up again from its patch files.");
+                  ? QCoreApplication::translate("LibraryStorageManager",
+                                                "No copy of it could be made: it is left exactly as it is.")
+                  : QCoreApplication::translate("LibraryStorageManager", "A copy of its bytes is kept as %1.")
+                        .arg(hold->keptAs));
+    lines << QCoreApplication::translate(
+        "LibraryStorageManager", "Nothing is saved over it until the library is restored from a backup or "
+                                 "taken up again from its patch files.");
     return lines.join(QLatin1Char('\n'));
 }
 

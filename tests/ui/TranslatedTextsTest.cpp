@@ -5,6 +5,7 @@
 // counts 0 in the singular, German and Spanish in the plural), while English keeps the rule the
 // code writes out.
 #include "app/RecoveredBanks.h"
+#include "content/FileOutcome.h"
 #include "library/history/LibraryChangeKind.h"
 #include "library/sync/LibraryMergeReport.h"
 #include "storage/install/Translations.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -145,6 +147,20 @@ TEST(TranslatedCounts, TheWindowWordsChangesFromElsewhereAndUndoStepsInItsLangua
     EXPECT_EQ(LibraryChangeTitle::of(LibraryChangeKind::deletePatches, 3),
               QStringLiteral("3 Patches löschen"));
     EXPECT_EQ(LibraryChangeTitle::of(LibraryChangeKind::deletePatches, 1), QStringLiteral("Patch löschen"));
+}
+
+TEST(TranslatedReasons, WhyAFileCouldNotBeReadIsToldInTheLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("gone.prst"));
+    EXPECT_EQ(FileOutcome::readReason(missing), QStringLiteral("The file does not exist."));
+    EXPECT_EQ(FileOutcome::readReason(dir.path()), QStringLiteral("It is a folder, not a preset file."));
+    const Language spanish(QStringLiteral("es"));
+    ASSERT_TRUE(spanish.loaded());
+    EXPECT_EQ(FileOutcome::readReason(missing), QStringLiteral("El archivo no existe."));
+    EXPECT_EQ(FileOutcome::readReason(dir.path()),
+              QStringLiteral("Es una carpeta, no un archivo de presets."));
 }
 
 } // namespace
