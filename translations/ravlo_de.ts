@@ -767,6 +767,68 @@ Try &apos;%1 --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>KeptChangesOffer</name>
+    <message>
+        <source>The library changes of the last session are back in the library</source>
+        <translation>Die Bibliotheksänderungen der letzten Sitzung sind wieder in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>The library changes of the last session could not be saved</source>
+        <translation>Die Bibliotheksänderungen der letzten Sitzung konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1.
+
+They are in the library while the program runs, which goes on trying to save them, and stay kept in %2 until they are saved.</source>
+        <translation>%1.
+
+Sie sind in der Bibliothek, solange das Programm läuft, das weiter versucht, sie zu speichern, und bleiben in %2 aufbewahrt, bis sie gespeichert sind.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptChangesQuestion</name>
+    <message>
+        <source>The library changes of the last session were not saved</source>
+        <translation>Die Bibliotheksänderungen der letzten Sitzung wurden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Put Back</source>
+        <translation>Zurückholen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Discard...</source>
+        <translation>Verwerfen...</translation>
+    </message>
+    <message>
+        <source>Discard the kept library changes for good?</source>
+        <translation>Die aufbewahrten Bibliotheksänderungen endgültig verwerfen?</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>When the application ended on %1, it could not save its changes to the library in %2 (%3): patches added: %4, changed: %5, removed: %6. They were kept outside the library folder.
+
+Put them back into the library now? What was changed in it since, here or on another machine, stays.</source>
+        <translation>Als die Anwendung am %1 beendet wurde, konnte sie ihre Änderungen an der Bibliothek in %2 nicht speichern (%3): Patches hinzugefügt: %4, geändert: %5, entfernt: %6. Sie wurden außerhalb des Bibliotheksordners aufbewahrt.
+
+Jetzt wieder in die Bibliothek übernehmen? Was seitdem darin geändert wurde, hier oder auf einem anderen Rechner, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The changes cannot be brought back afterwards. The library stays as it is on disk.</source>
+        <translation>Die Änderungen lassen sich danach nicht zurückholen. Die Bibliothek bleibt, wie sie auf der Festplatte ist.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>LibraryBackupActions</name>
     <message>
         <source>the library in %1 is in use by another program; back it up or restore it from the application&apos;s Library menu
@@ -2362,68 +2424,6 @@ Die Änderungen bleiben im Speicher, solange das Programm läuft, und werden ges
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>Der Bibliotheksordner %1 wird von einem Programm gehalten, das nicht antwortet, etwa einem noch laufenden Import. Starte erneut, wenn es fertig ist.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptChangesOffer</name>
-    <message>
-        <source>The library changes of the last session are back in the library</source>
-        <translation>Die Bibliotheksänderungen der letzten Sitzung sind wieder in der Bibliothek</translation>
-    </message>
-    <message>
-        <source>The library changes of the last session could not be saved</source>
-        <translation>Die Bibliotheksänderungen der letzten Sitzung konnten nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>%1.
-
-They are in the library while the program runs, which goes on trying to save them, and stay kept in %2 until they are saved.</source>
-        <translation>%1.
-
-Sie sind in der Bibliothek, solange das Programm läuft, das weiter versucht, sie zu speichern, und bleiben in %2 aufbewahrt, bis sie gespeichert sind.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptChangesQuestion</name>
-    <message>
-        <source>The library changes of the last session were not saved</source>
-        <translation>Die Bibliotheksänderungen der letzten Sitzung wurden nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>Put Back</source>
-        <translation>Zurückholen</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Nicht jetzt</translation>
-    </message>
-    <message>
-        <source>Discard...</source>
-        <translation>Verwerfen...</translation>
-    </message>
-    <message>
-        <source>Discard the kept library changes for good?</source>
-        <translation>Die aufbewahrten Bibliotheksänderungen endgültig verwerfen?</translation>
-    </message>
-    <message>
-        <source>Keep Them</source>
-        <translation>Behalten</translation>
-    </message>
-    <message>
-        <source>When the application ended on %1, it could not save its changes to the library in %2 (%3): patches added: %4, changed: %5, removed: %6. They were kept outside the library folder.
-
-Put them back into the library now? What was changed in it since, here or on another machine, stays.</source>
-        <translation>Als die Anwendung am %1 beendet wurde, konnte sie ihre Änderungen an der Bibliothek in %2 nicht speichern (%3): Patches hinzugefügt: %4, geändert: %5, entfernt: %6. Sie wurden außerhalb des Bibliotheksordners aufbewahrt.
-
-Jetzt wieder in die Bibliothek übernehmen? Was seitdem darin geändert wurde, hier oder auf einem anderen Rechner, bleibt erhalten.</translation>
-    </message>
-    <message>
-        <source>The changes cannot be brought back afterwards. The library stays as it is on disk.</source>
-        <translation>Die Änderungen lassen sich danach nicht zurückholen. Die Bibliothek bleibt, wie sie auf der Festplatte ist.</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
     </message>
 </context>
 </TS>

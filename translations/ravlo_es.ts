@@ -767,6 +767,68 @@ Prueba «%1 --help» para más información.
     </message>
 </context>
 <context>
+    <name>KeptChangesOffer</name>
+    <message>
+        <source>The library changes of the last session are back in the library</source>
+        <translation>Los cambios de la biblioteca de la última sesión han vuelto a la biblioteca</translation>
+    </message>
+    <message>
+        <source>The library changes of the last session could not be saved</source>
+        <translation>No se pudieron guardar los cambios de la biblioteca de la última sesión</translation>
+    </message>
+    <message>
+        <source>%1.
+
+They are in the library while the program runs, which goes on trying to save them, and stay kept in %2 until they are saved.</source>
+        <translation>%1.
+
+Están en la biblioteca mientras el programa se ejecuta, que sigue intentando guardarlos, y se conservan en %2 hasta que se guarden.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptChangesQuestion</name>
+    <message>
+        <source>The library changes of the last session were not saved</source>
+        <translation>Los cambios de la biblioteca de la última sesión no se guardaron</translation>
+    </message>
+    <message>
+        <source>Put Back</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Discard...</source>
+        <translation>Descartar...</translation>
+    </message>
+    <message>
+        <source>Discard the kept library changes for good?</source>
+        <translation>¿Descartar definitivamente los cambios conservados de la biblioteca?</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Conservarlos</translation>
+    </message>
+    <message>
+        <source>When the application ended on %1, it could not save its changes to the library in %2 (%3): patches added: %4, changed: %5, removed: %6. They were kept outside the library folder.
+
+Put them back into the library now? What was changed in it since, here or on another machine, stays.</source>
+        <translation>Cuando la aplicación terminó el %1, no pudo guardar sus cambios en la biblioteca de %2 (%3): patches añadidos: %4, cambiados: %5, eliminados: %6. Se conservaron fuera de la carpeta de la biblioteca.
+
+¿Devolverlos ahora a la biblioteca? Lo que se cambió en ella desde entonces, aquí o en otra máquina, se mantiene.</translation>
+    </message>
+    <message>
+        <source>The changes cannot be brought back afterwards. The library stays as it is on disk.</source>
+        <translation>Los cambios no podrán recuperarse después. La biblioteca se queda como está en el disco.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>LibraryBackupActions</name>
     <message>
         <source>the library in %1 is in use by another program; back it up or restore it from the application&apos;s Library menu
@@ -2362,68 +2424,6 @@ Los cambios se conservan en memoria mientras el programa funciona y se guardan e
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>La carpeta de biblioteca %1 la tiene un programa que no responde, como una importación aún en marcha. Vuelve a empezar cuando termine.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptChangesOffer</name>
-    <message>
-        <source>The library changes of the last session are back in the library</source>
-        <translation>Los cambios de la biblioteca de la última sesión han vuelto a la biblioteca</translation>
-    </message>
-    <message>
-        <source>The library changes of the last session could not be saved</source>
-        <translation>No se pudieron guardar los cambios de la biblioteca de la última sesión</translation>
-    </message>
-    <message>
-        <source>%1.
-
-They are in the library while the program runs, which goes on trying to save them, and stay kept in %2 until they are saved.</source>
-        <translation>%1.
-
-Están en la biblioteca mientras el programa se ejecuta, que sigue intentando guardarlos, y se conservan en %2 hasta que se guarden.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptChangesQuestion</name>
-    <message>
-        <source>The library changes of the last session were not saved</source>
-        <translation>Los cambios de la biblioteca de la última sesión no se guardaron</translation>
-    </message>
-    <message>
-        <source>Put Back</source>
-        <translation>Recuperar</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Ahora no</translation>
-    </message>
-    <message>
-        <source>Discard...</source>
-        <translation>Descartar...</translation>
-    </message>
-    <message>
-        <source>Discard the kept library changes for good?</source>
-        <translation>¿Descartar definitivamente los cambios conservados de la biblioteca?</translation>
-    </message>
-    <message>
-        <source>Keep Them</source>
-        <translation>Conservarlos</translation>
-    </message>
-    <message>
-        <source>When the application ended on %1, it could not save its changes to the library in %2 (%3): patches added: %4, changed: %5, removed: %6. They were kept outside the library folder.
-
-Put them back into the library now? What was changed in it since, here or on another machine, stays.</source>
-        <translation>Cuando la aplicación terminó el %1, no pudo guardar sus cambios en la biblioteca de %2 (%3): patches añadidos: %4, cambiados: %5, eliminados: %6. Se conservaron fuera de la carpeta de la biblioteca.
-
-¿Devolverlos ahora a la biblioteca? Lo que se cambió en ella desde entonces, aquí o en otra máquina, se mantiene.</translation>
-    </message>
-    <message>
-        <source>The changes cannot be brought back afterwards. The library stays as it is on disk.</source>
-        <translation>Los cambios no podrán recuperarse después. La biblioteca se queda como está en el disco.</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
     </message>
 </context>
 </TS>

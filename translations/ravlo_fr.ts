@@ -767,6 +767,68 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>KeptChangesOffer</name>
+    <message>
+        <source>The library changes of the last session are back in the library</source>
+        <translation>Les modifications de la bibliothèque de la dernière session sont de retour dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>The library changes of the last session could not be saved</source>
+        <translation>Les modifications de la bibliothèque de la dernière session n&apos;ont pas pu être enregistrées</translation>
+    </message>
+    <message>
+        <source>%1.
+
+They are in the library while the program runs, which goes on trying to save them, and stay kept in %2 until they are saved.</source>
+        <translation>%1.
+
+Elles sont dans la bibliothèque tant que le programme tourne, et il continue d&apos;essayer de les enregistrer ; elles restent conservées dans %2 jusqu&apos;à leur enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptChangesQuestion</name>
+    <message>
+        <source>The library changes of the last session were not saved</source>
+        <translation>Les modifications de la bibliothèque de la dernière session n&apos;ont pas été enregistrées</translation>
+    </message>
+    <message>
+        <source>Put Back</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Discard...</source>
+        <translation>Abandonner...</translation>
+    </message>
+    <message>
+        <source>Discard the kept library changes for good?</source>
+        <translation>Abandonner définitivement les modifications conservées de la bibliothèque ?</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Les conserver</translation>
+    </message>
+    <message>
+        <source>When the application ended on %1, it could not save its changes to the library in %2 (%3): patches added: %4, changed: %5, removed: %6. They were kept outside the library folder.
+
+Put them back into the library now? What was changed in it since, here or on another machine, stays.</source>
+        <translation>Quand l&apos;application s&apos;est terminée le %1, elle n&apos;a pas pu enregistrer ses modifications de la bibliothèque dans %2 (%3) : patches ajoutés : %4, modifiés : %5, supprimés : %6. Elles ont été conservées hors du dossier de la bibliothèque.
+
+Les remettre dans la bibliothèque maintenant ? Ce qui y a été modifié depuis, ici ou sur une autre machine, reste.</translation>
+    </message>
+    <message>
+        <source>The changes cannot be brought back afterwards. The library stays as it is on disk.</source>
+        <translation>Les modifications ne pourront plus être rétablies ensuite. La bibliothèque reste telle qu&apos;elle est sur le disque.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
     <name>LibraryBackupActions</name>
     <message>
         <source>the library in %1 is in use by another program; back it up or restore it from the application&apos;s Library menu
@@ -2172,7 +2234,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>the library could not be saved in %1: %2; nothing imported (the application took the patches out of its window again)</source>
-        <translation>la bibliothèque n'a pas pu être enregistrée dans %1 : %2 ; rien n'a été importé (l'application a retiré les patches de sa fenêtre)</translation>
+        <translation>la bibliothèque n&apos;a pas pu être enregistrée dans %1 : %2 ; rien n&apos;a été importé (l&apos;application a retiré les patches de sa fenêtre)</translation>
     </message>
 </context>
 <context>
@@ -2362,68 +2424,6 @@ Les modifications sont gardées en mémoire tant que le programme tourne et enre
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>Le dossier de bibliothèque %1 est détenu par un programme qui ne répond pas, comme une importation encore en cours. Relancez une fois qu’elle est terminée.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptChangesOffer</name>
-    <message>
-        <source>The library changes of the last session are back in the library</source>
-        <translation>Les modifications de la bibliothèque de la dernière session sont de retour dans la bibliothèque</translation>
-    </message>
-    <message>
-        <source>The library changes of the last session could not be saved</source>
-        <translation>Les modifications de la bibliothèque de la dernière session n'ont pas pu être enregistrées</translation>
-    </message>
-    <message>
-        <source>%1.
-
-They are in the library while the program runs, which goes on trying to save them, and stay kept in %2 until they are saved.</source>
-        <translation>%1.
-
-Elles sont dans la bibliothèque tant que le programme tourne, et il continue d'essayer de les enregistrer ; elles restent conservées dans %2 jusqu'à leur enregistrement.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptChangesQuestion</name>
-    <message>
-        <source>The library changes of the last session were not saved</source>
-        <translation>Les modifications de la bibliothèque de la dernière session n'ont pas été enregistrées</translation>
-    </message>
-    <message>
-        <source>Put Back</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Not Now</source>
-        <translation>Pas maintenant</translation>
-    </message>
-    <message>
-        <source>Discard...</source>
-        <translation>Abandonner...</translation>
-    </message>
-    <message>
-        <source>Discard the kept library changes for good?</source>
-        <translation>Abandonner définitivement les modifications conservées de la bibliothèque ?</translation>
-    </message>
-    <message>
-        <source>Keep Them</source>
-        <translation>Les conserver</translation>
-    </message>
-    <message>
-        <source>When the application ended on %1, it could not save its changes to the library in %2 (%3): patches added: %4, changed: %5, removed: %6. They were kept outside the library folder.
-
-Put them back into the library now? What was changed in it since, here or on another machine, stays.</source>
-        <translation>Quand l'application s'est terminée le %1, elle n'a pas pu enregistrer ses modifications de la bibliothèque dans %2 (%3) : patches ajoutés : %4, modifiés : %5, supprimés : %6. Elles ont été conservées hors du dossier de la bibliothèque.
-
-Les remettre dans la bibliothèque maintenant ? Ce qui y a été modifié depuis, ici ou sur une autre machine, reste.</translation>
-    </message>
-    <message>
-        <source>The changes cannot be brought back afterwards. The library stays as it is on disk.</source>
-        <translation>Les modifications ne pourront plus être rétablies ensuite. La bibliothèque reste telle qu'elle est sur le disque.</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Abandonner</translation>
     </message>
 </context>
 </TS>
