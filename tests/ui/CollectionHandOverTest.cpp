@@ -56,8 +56,9 @@ protected:
         qunsetenv("XDG_RUNTIME_DIR");
     }
 
-    // Saves the six patches in `directory`, then starts the application on it.
-    void startOn(const QString& directory)
+    // Saves the six patches in `directory` (with `collections`), then starts the application on
+    // it: with its first window, or (`withWindow` false) listening only, as before its window opens.
+    void startOn(const QString& directory, const PatchCollections& collections = {}, bool withWindow = true)
     {
         libraryDirectory = directory;
         prefs.setLibraryDirectory(directory);
@@ -68,12 +69,16 @@ protected:
             ids.append(patch.id);
         }
         RavloLibrary earlier(patches, ids.first());
+        earlier.setCollections(collections);
         storage->save(earlier);
         ASSERT_FALSE(storage->writeError());
         app = std::make_unique<Ravlo_Library_ManagerApp>(
             *storage, library, prefs, Ravlo_Library_ManagerApp::Platform{&dialogs, &web, &reveal});
         instance = std::make_unique<SingleInstance>(*app);
         ASSERT_EQ(instance->claim({}, std::chrono::milliseconds(0)), SingleInstance::Start::Owner);
+        if (!withWindow) {
+            return;
+        }
         app->start({});
         ASSERT_TRUE(QTest::qWaitFor([&] { return app->windows().constFirst()->libraryLoaded(); }, 20000));
         ASSERT_EQ(library.patches().size(), 6);
@@ -154,6 +159,28 @@ TEST_F(HandedOverCollections, AChangeIsMadeInTheWindowAsOneStepAndSavedBeforeThe
     EXPECT_EQ(membersOf(library.collections(), gig), made);
     storage->waitForPendingSaves();
     EXPECT_EQ(membersOnDisk(libraryDirectory, gig), made) << "what Undo and Redo did is saved";
+}
+
+// A change that arrives before the window has read the library waits for it: it is made in the
+// library as the folder holds it, whose collections stay.
+TEST_F(HandedOverCollections, AChangeBeforeTheLibraryIsReadIsMadeInTheLibraryTheFolderHolds)
+{
+    PatchCollections saved;
+    quint64 song = 0;
+    saved.add(QStringLiteral("Song"), 1, &song);
+    saved.insertPatches(song, {syntheticPatches(6, 31).at(5).id}, -1, 1);
+    startOn(dir.filePath(QStringLiteral("lib")), saved, false);
+    ASSERT_TRUE(app->windows().isEmpty());
+
+    const Finished added = change("add", QStringLiteral("Gig"), {ids[2]});
+    EXPECT_EQ(added.exitCode, 0) << added.err.toStdString();
+    EXPECT_EQ(added.out, QByteArray("Added 1 patch to Gig (1 now)\n"));
+    ASSERT_EQ(app->windows().size(), 1) << "a window was opened for the change";
+    EXPECT_TRUE(app->windows().constFirst()->libraryLoaded());
+    EXPECT_EQ(membersOnDisk(libraryDirectory, QStringLiteral("Gig")), QList<PatchId>{ids[2]});
+    EXPECT_EQ(membersOnDisk(libraryDirectory, QStringLiteral("Song")), QList<PatchId>{ids[5]})
+        << "the collection the folder held is kept";
+    EXPECT_EQ(library.patches().size(), 6);
 }
 
 // A refused change says what the tool alone says, with the same exit status, and changes nothing
