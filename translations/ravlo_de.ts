@@ -1081,6 +1081,14 @@ Jetzt wieder in die Bibliothek übernehmen? Was seitdem darin geändert wurde, h
         <translation>--default gehört zu bank und nimmt eine Patch-ID</translation>
     </message>
     <message>
+        <source>--wait goes with collection</source>
+        <translation>--wait gehört zu collection</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds</source>
+        <translation>--wait nimmt eine Anzahl Sekunden</translation>
+    </message>
+    <message>
         <source>too many patch ids to hand to the program that holds the library at once; give fewer at a time
 </source>
         <translation>zu viele Patch-IDs, um sie auf einmal dem Programm zu übergeben, das die Bibliothek hält; gib weniger auf einmal an

@@ -1081,6 +1081,14 @@ Put them back into the library now? What was changed in it since, here or on ano
         <translation>--default va con bank y admite un identificador de patch</translation>
     </message>
     <message>
+        <source>--wait goes with collection</source>
+        <translation>--wait va con collection</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds</source>
+        <translation>--wait admite un número de segundos</translation>
+    </message>
+    <message>
         <source>too many patch ids to hand to the program that holds the library at once; give fewer at a time
 </source>
         <translation>demasiados identificadores de patch para entregarlos de una vez al programa que tiene la biblioteca; indica menos a la vez

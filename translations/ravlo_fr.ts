@@ -1081,6 +1081,14 @@ Les remettre dans la bibliothèque maintenant ? Ce qui y a été modifié depuis
         <translation>--default va avec bank et prend un identifiant de patch</translation>
     </message>
     <message>
+        <source>--wait goes with collection</source>
+        <translation>--wait va avec collection</translation>
+    </message>
+    <message>
+        <source>--wait takes a number of seconds</source>
+        <translation>--wait prend un nombre de secondes</translation>
+    </message>
+    <message>
         <source>too many patch ids to hand to the program that holds the library at once; give fewer at a time
 </source>
         <translation>trop d’identifiants de patch pour les transmettre d’un coup au programme qui tient la bibliothèque ; donnez-en moins à la fois

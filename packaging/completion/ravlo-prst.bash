@@ -52,7 +52,7 @@ _ravlo_prst()
                 merge-driver) options='' ;;
                 backups) options='--library --json --check' ;;
                 collections) options='--library --json' ;;
-                collection) options='--library' ;;
+                collection) options='--library --wait' ;;
                 bank) options='--library --collection --default' ;;
                 *) return ;;
             esac

@@ -8,6 +8,7 @@
 #include "cli/LibraryActionName.h"
 #include "cli/ScratchPreferencesStore.h"
 #include "cli/ToolDiagnostics.h"
+#include "cli/WaitOption.h"
 #include "content/FileDialogs.h"
 #include "content/FileOutcome.h"
 #include "content/PatchFileHandler.h"
@@ -54,7 +55,7 @@ private:
 // Changes the library as its one writer; while a window holds it, the change is handed to that
 // window, which makes and saves it, and its answer is printed as if the work had been done here.
 int asOneWriter(const QString& directory, const CollectionMembersChange::Request& change,
-                const std::function<int()>& work)
+                LibraryOwnership::Waits waits, const std::function<int()>& work)
 {
     const HandOverRequest request = CollectionChangeRequest::toRequest(change);
     LibraryLock lock(directory);
@@ -71,7 +72,7 @@ int asOneWriter(const QString& directory, const CollectionMembersChange::Request
                                                  "holds the library at once; give fewer at a time\n"));
         return ExitRefused;
     }
-    const LibraryOwnership::Claim claim = LibraryOwnership::claim(lock, request, LibraryOwnership::Waits{});
+    const LibraryOwnership::Claim claim = LibraryOwnership::claim(lock, request, waits);
     switch (claim.outcome) {
     case LibraryOwnership::Outcome::Owner:
         return work();
@@ -283,8 +284,14 @@ int run(CommandArguments& arguments)
         QStringLiteral("bank: the patch for the slots after the collection (default: the library's default "
                        "patch)."),
         QStringLiteral("ID"));
+    const QCommandLineOption waitOption(
+        QStringLiteral("wait"),
+        QStringLiteral("collection: how long to wait for a library another program is using, its answer "
+                       "included (default: 5 to reach it, 120 for its answer)."),
+        QStringLiteral("SECONDS"));
     parser.addOption(collectionOption);
     parser.addOption(defaultOption);
+    parser.addOption(waitOption);
     parser.addPositionalArgument(QStringLiteral("ACTION"),
                                  QStringLiteral("collections, collection or bank."));
     parser.addPositionalArgument(QStringLiteral("ARGUMENTS"),
@@ -327,6 +334,18 @@ int run(CommandArguments& arguments)
             change.patches.append(id);
         }
     }
+    LibraryOwnership::Waits waits;
+    if (parser.isSet(waitOption)) {
+        const auto given = WaitOption::parse(parser.value(waitOption));
+        if (action != QLatin1String("collection") || !given) {
+            return arguments.usageError(
+                action != QLatin1String("collection")
+                    ? QCoreApplication::translate("LibraryCollectionsCommand", "--wait goes with collection")
+                    : QCoreApplication::translate("LibraryCollectionsCommand",
+                                                  "--wait takes a number of seconds"));
+        }
+        waits = *given;
+    }
     std::optional<PatchId> filler;
     if (parser.isSet(defaultOption)) {
         bool ok = false;
@@ -362,7 +381,7 @@ int run(CommandArguments& arguments)
     if (action == QLatin1String("bank")) {
         return bank(storage, parser.value(collectionOption), filler, positional.at(1));
     }
-    return asOneWriter(directory, change, [&] { return changeMembers(storage, change); });
+    return asOneWriter(directory, change, waits, [&] { return changeMembers(storage, change); });
 }
 
 } // namespace LibraryCollectionsCommand

@@ -15,6 +15,7 @@
 #include "cli/PresetInput.h"
 #include "cli/ScratchPreferencesStore.h"
 #include "cli/ToolDiagnostics.h"
+#include "cli/WaitOption.h"
 #include "library/RavloLibrary.h"
 #include "library/collections/CollectionsCheck.h"
 #include "library/identity/IncomingPatch.h"
@@ -321,16 +322,14 @@ int runLibraryCommand(CommandArguments& arguments)
     }
     LibraryOwnership::Waits waits;
     if (parser.isSet(waitOption)) {
-        bool ok = false;
-        const double seconds = parser.value(waitOption).toDouble(&ok);
-        if (!isImport || !ok || !(seconds >= 0) || seconds > 86400) {
+        const auto given = WaitOption::parse(parser.value(waitOption));
+        if (!isImport || !given) {
             return arguments.usageError(
                 !isImport
                     ? QCoreApplication::translate("LibraryCommand", "--wait goes with import")
                     : QCoreApplication::translate("LibraryCommand", "--wait takes a number of seconds"));
         }
-        // One bound for everything, the running application's answer included.
-        waits = {std::chrono::milliseconds(qRound64(seconds * 1000)), std::nullopt};
+        waits = *given;
     }
 
     const QString directory = parser.isSet(libraryOption)

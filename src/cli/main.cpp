@@ -43,7 +43,8 @@ const CliCommand kCommands[] = {
          "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
          "[--library DIR] [--json] [--check] | restore [--library DIR] NAME | merge-driver BASE OURS THEIRS "
          "| "
-         "collections [--library DIR] [--json] | collection [--library DIR] add|remove NAME ID... | "
+         "collections [--library DIR] [--json] | collection [--library DIR] [--wait SECONDS] add|remove NAME "
+         "ID... | "
          "bank [--library DIR] --collection NAME [--default ID] OUT.prst"),
      QStringLiteral("List the patches of a library directory, import preset files or folders into it, find "
                     "the patches that sound the same, back it up, list its backups or restore one, merge "
@@ -61,9 +62,10 @@ QString usage()
     for (const CliCommand& command : kCommands) {
         text += QStringLiteral("  %1 %2\n      %3\n").arg(command.name, command.synopsis, command.summary);
     }
-    text += QStringLiteral("\n'ravlo-prst COMMAND --help' describes a command's options.\n"
-                           "Exit status: 0 success, 1 input refused or output not written, 2 usage error,\n"
-                           "3 handed over to the program holding the library, result unknown (import, collection).\n");
+    text += QStringLiteral(
+        "\n'ravlo-prst COMMAND --help' describes a command's options.\n"
+        "Exit status: 0 success, 1 input refused or output not written, 2 usage error,\n"
+        "3 handed over to the program holding the library, result unknown (import, collection).\n");
     return text;
 }
 

@@ -114,6 +114,10 @@ TEST_F(LibraryCollections, RefusalsChangeNothing)
           QStringLiteral("--default"), QStringLiteral("12345"), path("o.prst")},
          1},
         {{QStringLiteral("collections"), QStringLiteral("--default"), ids[0]}, 2},
+        {{QStringLiteral("collections"), QStringLiteral("--wait"), QStringLiteral("5")}, 2},
+        {{QStringLiteral("collection"), QStringLiteral("add"), QStringLiteral("Gig"), ids[1],
+          QStringLiteral("--wait"), QStringLiteral("soon")},
+         2},
         {{QStringLiteral("bank"), QStringLiteral("--collection"), QStringLiteral("Gig"),
           QStringLiteral("--default"), QStringLiteral("first"), path("o.prst")},
          2},
@@ -178,6 +182,11 @@ TEST_F(LibraryCollections, ALibraryAnotherProgramHoldsIsNotChanged)
         tool({QStringLiteral("collection"), QStringLiteral("add"), QStringLiteral("Gig"), ids[0]});
     EXPECT_EQ(refused.exitCode, 1) << refused.describe().toStdString();
     EXPECT_TRUE(refused.err.contains("is in use by another program")) << refused.describe().toStdString();
+    const CliResult bounded =
+        tool({QStringLiteral("collection"), QStringLiteral("add"), QStringLiteral("Gig"), ids[0],
+              QStringLiteral("--wait"), QStringLiteral("0.2")});
+    EXPECT_EQ(bounded.exitCode, 1) << bounded.describe().toStdString();
+    EXPECT_TRUE(bounded.err.contains("is in use by another program")) << bounded.describe().toStdString();
     EXPECT_EQ(readBytes(QDir(library()).filePath(QStringLiteral("ravlolibrary.json"))), before);
     EXPECT_EQ(tool({QStringLiteral("collections")}).exitCode, 0) << "reading needs no lock";
 }
