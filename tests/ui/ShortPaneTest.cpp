@@ -94,11 +94,13 @@ TEST_P(ShortPane, TheListGetsTheHeightWithOneScrollBar)
     }
 }
 
-TEST_P(ShortPane, TheToggleAndCtrlKShowTheFoldedFilter)
+// The sizes at which the filter folds.
+class FoldedPane : public ShortPane
+{};
+
+TEST_P(FoldedPane, TheToggleAndCtrlKShowTheFoldedFilter)
 {
-    if (!GetParam().folded) {
-        GTEST_SKIP() << "the filter never folds at this size";
-    }
+    ASSERT_TRUE(GetParam().folded);
     ASSERT_NE(toggle, nullptr);
     ASSERT_TRUE(toggle->isCheckable()) << "a screen reader must hear whether it is on";
     QTest::mouseClick(toggle, Qt::LeftButton);
@@ -122,15 +124,36 @@ TEST_P(ShortPane, TheToggleAndCtrlKShowTheFoldedFilter)
     settle();
     EXPECT_TRUE(name->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), name);
+    // Unfolded for the keyboard only: it folds again once the focus leaves the filter, the filter
+    // still applied.
+    const int shown = list->model()->rowCount();
+    list->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(list->model()->rowCount(), shown);
+    // Unfolded with the toggle, it stays open whatever has the focus.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    settle();
+    name->setFocus(Qt::TabFocusReason);
+    list->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_TRUE(name->isVisible());
+}
+
+const PaneCase kFirstStart{"laptopAtDoubleScaleFirstStart", {624, 360}, true};
+const PaneCase kMaximized{"laptopAtDoubleScaleMaximized", {640, 391}, true};
+
+std::string caseName(const ::testing::TestParamInfo<PaneCase>& info)
+{
+    return info.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShortPane,
-                         ::testing::Values(PaneCase{"laptopAtDoubleScaleFirstStart", {624, 360}, true},
-                                           PaneCase{"laptopAtDoubleScaleMaximized", {640, 391}, true},
+                         ::testing::Values(kFirstStart, kMaximized,
                                            PaneCase{"fullHdAtDoubleScale", {960, 510}, false},
                                            PaneCase{"laptopAtSingleScale", {1280, 760}, false}),
-                         [](const ::testing::TestParamInfo<PaneCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Sizes, FoldedPane, ::testing::Values(kFirstStart, kMaximized), caseName);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/layout/VerticalScrollArea.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -23,12 +24,21 @@ ShortPaneFold::ShortPaneFold(QWidget& pane, QWidget& body, QWidget& flags, QAbst
         }
     });
     m_pane.installEventFilter(this);
+    // Unfolded only for the keyboard to go in (Ctrl+K): folded again once the focus leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (m_unfoldedForTheKeyboard && now && !m_flags.isAncestorOf(now)) {
+            m_unfoldedForTheKeyboard = false;
+            m_toggle.setChecked(false);
+        }
+    });
+    connect(&m_toggle, &QAbstractButton::clicked, this, [this] { m_unfoldedForTheKeyboard = false; });
 }
 
 void ShortPaneFold::unfold()
 {
-    if (m_short) {
+    if (m_short && !m_toggle.isChecked()) {
         m_toggle.setChecked(true);
+        m_unfoldedForTheKeyboard = true;
     }
 }
 

@@ -27,7 +27,8 @@ public:
                   std::function<void(bool)> shortChanged = {}, int heightItFrees = 0);
 
     bool isShort() const { return m_short; }
-    // Shows what folded away (before the keyboard goes into it); nothing to do in a tall pane.
+    // Shows what folded away before the keyboard goes into it, until the focus leaves it again;
+    // nothing to do in a tall pane or where the toggle has unfolded it.
     void unfold();
 
 protected:
@@ -44,4 +45,5 @@ private:
     int m_heightItFrees;
     bool m_short = false;
     bool m_updating = false;
+    bool m_unfoldedForTheKeyboard = false;
 };
