@@ -238,6 +238,9 @@ TEST_F(HandedOverCollections, TheListingsAndTheBankReadALibraryTheWindowHolds)
 {
     startOn(dir.filePath(QStringLiteral("lib")));
     ASSERT_EQ(change("add", QStringLiteral("Set"), {ids[4], ids[2], ids[4]}).exitCode, 0);
+    storage->waitForPendingSaves();
+    const QStringList entriesBefore = entriesOf(libraryDirectory);
+    const QByteArray documentBefore = fileBytes(libraryDirectory + QStringLiteral("/ravlolibrary.json"));
 
     const Finished listed = tool({QStringLiteral("collections")});
     EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
@@ -267,6 +270,8 @@ TEST_F(HandedOverCollections, TheListingsAndTheBankReadALibraryTheWindowHolds)
     EXPECT_EQ(idAt(2), ids[4]);
     EXPECT_EQ(idAt(3), ids[0]) << "the default patch after the collection";
     EXPECT_EQ(LibraryUndoStack::find(library)->count(), 1) << "reading changed nothing in the window";
+    EXPECT_EQ(entriesOf(libraryDirectory), entriesBefore) << "the readers wrote nothing into the folder";
+    EXPECT_EQ(fileBytes(libraryDirectory + QStringLiteral("/ravlolibrary.json")), documentBefore);
 }
 
 // The answer is the result of the window's own save: on a full disk the tool hears the reason and
