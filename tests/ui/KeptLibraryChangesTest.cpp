@@ -316,6 +316,40 @@ TEST_F(KeptChanges, APutBackThatCannotBeSavedKeepsTheFileUntilASaveWorks)
     EXPECT_EQ(idsIn(documentOnDisk(directory())->patches), saved);
 }
 
+// The session manager asks the application to keep its data (a logout that may yet be cancelled):
+// unsaved changes go to one file, a later keep replaces it, and once a save works after all the
+// file goes, since its changes are on disk.
+TEST_F(KeptChanges, ChangesKeptForASessionThatGoesOnAreDroppedOnceSaved)
+{
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no privilege to mount a small file system";
+    }
+    keptFolder = home.filePath(QStringLiteral("kept"));
+    startHere();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->windows().constFirst()->libraryLoaded(); }, 10000));
+    ASSERT_TRUE(disk.fill());
+    library.append(makePatch(QStringLiteral("Unsaved"), 41), false, false, -1, std::nullopt);
+    storage->delayedSave(library);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storage->unsaved(); }, 10000));
+
+    app->keepUnsavedLibrary();
+    library.append(makePatch(QStringLiteral("Later"), 42), false, false, -1, std::nullopt);
+    storage->delayedSave(library);
+    app->keepUnsavedLibrary();
+    const QStringList kept = keptFilesBelow(keptFolder);
+    ASSERT_EQ(kept.size(), 1) << "the newer file holds what the older one did";
+    QString error;
+    const auto read = KeptLibraryChanges::read(kept.constFirst(), error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(read->counts().added, 2);
+    EXPECT_EQ(read->reason, QStringLiteral("No space left on device"));
+
+    disk.makeRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !storage->unsaved(); }, 20000));
+    EXPECT_TRUE(keptFilesBelow(keptFolder).isEmpty());
+    EXPECT_EQ(idsIn(documentOnDisk(directory())->patches), idsIn(library.patches()));
+}
+
 } // namespace
 
 namespace {
