@@ -46,7 +46,7 @@ QString KeptChangesQuestion::details(const KeptLibraryChanges& kept)
 {
     const KeptLibraryChanges::Counts counts = kept.counts();
     const QString when =
-        QLocale().toString(kept.written.toLocalTime(), QStringLiteral("d MMM yyyy hh:mm:ss"));
+        QLocale().toString(kept.written.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm:ss"));
     return QCoreApplication::translate(
                "KeptChangesQuestion",
                "When the application ended on %1, it could not save its changes to the library in %2 (%3): "
