@@ -16,8 +16,10 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <memory>
 
 namespace {
 
@@ -416,6 +418,44 @@ TEST_F(BackupUiTest, ADamagedBackupIsMarkedAndCannotBeChosen)
     dialog.restoreButton()->click();
     EXPECT_EQ(asked, QStringList{older.name});
     EXPECT_TRUE(dialog.lastResult().ok) << dialog.lastResult().error.toStdString();
+}
+
+// The dialog's checks read the backups on a worker while the storage goes on saving and backing
+// up on its own: the verdicts are those of the backups as they are, and nothing is read or
+// written twice at once in memory (the sanitizer builds run this).
+TEST_F(BackupUiTest, TheDialogChecksRealBackupsOnAWorkerWhileTheLibraryIsSavedAndBackedUp)
+{
+    open(syntheticPatches(40));
+    storage->save(library);
+    ASSERT_EQ(storage->backupNow(QStringLiteral("made by hand")).status, BackupResult::Status::made);
+    library.deletePatch(library.patches().at(0).id, *storage);
+    ASSERT_EQ(storage->backupNow(QStringLiteral("before deleting 1 patch")).status,
+              BackupResult::Status::made);
+    const auto backups = storage->backups().list();
+    ASSERT_TRUE(backups && backups->size() == 2);
+
+    RestoreBackupDialog dialog(*backups, [&](const QString& name) { return storage->restoreBackup(name); });
+    auto session = std::make_shared<BackupCheck>(storage->backups().checkSession());
+    LibraryBackups& kept = storage->backups();
+    dialog.setCheck([&kept, session](const QString& name) {
+        const BackupCheck::Outcome outcome = kept.check(name, *session);
+        return outcome.whole() ? QString() : BackupCheck::describe(outcome.problems);
+    });
+    // Meanwhile: edits saved by the storage's own worker, a save and a backup of their own.
+    for (int i = 1; i < 6; ++i) {
+        RavloPatch patch = library.patches().at(i);
+        patch.comment = QStringLiteral("edit %1").arg(i);
+        library.setPatch(i, patch);
+        storage->delayedSave(library);
+    }
+    storage->save(library);
+    EXPECT_EQ(storage->backupNow(QStringLiteral("made by hand")).status, BackupResult::Status::made);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.problemOf(0) && dialog.problemOf(1); }, 20000));
+    storage->waitForPendingSaves();
+    EXPECT_EQ(dialog.problemOf(0), QString()) << dialog.problemOf(0)->toStdString();
+    EXPECT_EQ(dialog.problemOf(1), QString()) << dialog.problemOf(1)->toStdString();
+    EXPECT_EQ(dialog.list()->topLevelItem(0)->text(RestoreBackupDialog::stateColumn),
+              QStringLiteral("Whole"));
 }
 
 } // namespace
