@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
+#include <string>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
