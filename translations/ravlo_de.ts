@@ -668,6 +668,33 @@ Try &apos;%1 --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>FolderImport</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>is too large to be a preset file</source>
+        <translation>ist zu groß für eine Preset-Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>is not a preset file</source>
+        <translation>ist keine Preset-Datei</translation>
+    </message>
+    <message>
+        <source>holds no patch</source>
+        <translation>enthält keinen Patch</translation>
+    </message>
+</context>
+<context>
     <name>HandedOverCollectionChange</name>
     <message>
         <source>the application could not read the collection change it was sent</source>
@@ -907,6 +934,21 @@ Jetzt wieder in die Bibliothek übernehmen? Was seitdem darin geändert wurde, h
 </source>
         <translation>das Bibliotheksdokument von %1 kann nicht gelesen werden; nichts importiert
 </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBackups</name>
+    <message>
+        <source>there is no backup named &quot;%1&quot; in %2</source>
+        <translation>in %2 gibt es keine Sicherung namens „%1“</translation>
+    </message>
+    <message>
+        <source>the backup %1 is damaged: %2</source>
+        <translation>die Sicherung %1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>the library could not be backed up before the restore: %1</source>
+        <translation>die Bibliothek konnte vor der Wiederherstellung nicht gesichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1627,17 @@ Jetzt wieder in die Bibliothek übernehmen? Was seitdem darin geändert wurde, h
     <message>
         <source>Stock IR</source>
         <translation>Werks-IR</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFolderWalk</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: its name is not valid UTF-8</source>
+        <translation>kann nicht gelesen werden: sein Name ist kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>

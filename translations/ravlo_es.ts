@@ -668,6 +668,33 @@ Prueba «%1 --help» para más información.
     </message>
 </context>
 <context>
+    <name>FolderImport</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>is too large to be a preset file</source>
+        <translation>es demasiado grande para ser un archivo de presets</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>is not a preset file</source>
+        <translation>no es un archivo de presets</translation>
+    </message>
+    <message>
+        <source>holds no patch</source>
+        <translation>no contiene ningún patch</translation>
+    </message>
+</context>
+<context>
     <name>HandedOverCollectionChange</name>
     <message>
         <source>the application could not read the collection change it was sent</source>
@@ -907,6 +934,21 @@ Put them back into the library now? What was changed in it since, here or on ano
 </source>
         <translation>no se puede leer el documento de la biblioteca de %1; no se importó nada
 </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBackups</name>
+    <message>
+        <source>there is no backup named &quot;%1&quot; in %2</source>
+        <translation>no hay ninguna copia de seguridad llamada «%1» en %2</translation>
+    </message>
+    <message>
+        <source>the backup %1 is damaged: %2</source>
+        <translation>la copia de seguridad %1 está dañada: %2</translation>
+    </message>
+    <message>
+        <source>the library could not be backed up before the restore: %1</source>
+        <translation>no se pudo hacer copia de seguridad de la biblioteca antes de restaurar: %1</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1627,17 @@ Put them back into the library now? What was changed in it since, here or on ano
     <message>
         <source>Stock IR</source>
         <translation>IR de fábrica</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFolderWalk</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: its name is not valid UTF-8</source>
+        <translation>no se puede leer: su nombre no es UTF-8 válido</translation>
     </message>
 </context>
 <context>

@@ -668,6 +668,33 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>FolderImport</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is too large to be a preset file</source>
+        <translation>est trop gros pour être un fichier de presets</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>is not a preset file</source>
+        <translation>n’est pas un fichier de presets</translation>
+    </message>
+    <message>
+        <source>holds no patch</source>
+        <translation>ne contient aucun patch</translation>
+    </message>
+</context>
+<context>
     <name>HandedOverCollectionChange</name>
     <message>
         <source>the application could not read the collection change it was sent</source>
@@ -907,6 +934,21 @@ Les remettre dans la bibliothèque maintenant ? Ce qui y a été modifié depuis
 </source>
         <translation>le document de la bibliothèque de %1 est illisible ; rien n’a été importé
 </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBackups</name>
+    <message>
+        <source>there is no backup named &quot;%1&quot; in %2</source>
+        <translation>il n’y a aucune sauvegarde nommée « %1 » dans %2</translation>
+    </message>
+    <message>
+        <source>the backup %1 is damaged: %2</source>
+        <translation>la sauvegarde %1 est endommagée : %2</translation>
+    </message>
+    <message>
+        <source>the library could not be backed up before the restore: %1</source>
+        <translation>la bibliothèque n’a pas pu être sauvegardée avant la restauration : %1</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1627,17 @@ Les remettre dans la bibliothèque maintenant ? Ce qui y a été modifié depuis
     <message>
         <source>Stock IR</source>
         <translation>IR d’usine</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFolderWalk</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: its name is not valid UTF-8</source>
+        <translation>ne peut pas être lu : son nom n’est pas de l’UTF-8 valide</translation>
     </message>
 </context>
 <context>

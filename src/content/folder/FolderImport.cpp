@@ -7,6 +7,7 @@
 #include "library/RavloLibrary.h"
 #include "library/identity/IncomingPatch.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -39,14 +40,15 @@ QString FolderImport::readFile(const QString& path, QByteArray& bytes)
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        return QStringLiteral("cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return QCoreApplication::translate("FolderImport", "cannot be opened: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     struct stat st;
     QString reason;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reason = QStringLiteral("is not a regular file");
+        reason = QCoreApplication::translate("FolderImport", "is not a regular file");
     } else if (st.st_size > kMaxFileBytes) {
-        reason = QStringLiteral("is too large to be a preset file");
+        reason = QCoreApplication::translate("FolderImport", "is too large to be a preset file");
     } else {
         bytes.resize(qsizetype(st.st_size));
         qsizetype done = 0;
@@ -56,8 +58,8 @@ QString FolderImport::readFile(const QString& path, QByteArray& bytes)
                 continue;
             }
             if (got < 0) {
-                reason =
-                    QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                reason = QCoreApplication::translate("FolderImport", "cannot be read: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)));
                 break;
             }
             if (got == 0) {
@@ -80,9 +82,9 @@ std::optional<SPresetFile> FolderImport::readPresetFile(const QString& path, QSt
     }
     std::optional<SPresetFile> parsed = SPresetFile::fromData(bytes);
     if (!parsed) {
-        reason = QStringLiteral("is not a preset file");
+        reason = QCoreApplication::translate("FolderImport", "is not a preset file");
     } else if (parsed->patches.isEmpty() || parsed->patches.size() != parsed->userIRs.size()) {
-        reason = QStringLiteral("holds no patch");
+        reason = QCoreApplication::translate("FolderImport", "holds no patch");
         parsed.reset();
     }
     return parsed;

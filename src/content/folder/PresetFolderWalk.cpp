@@ -5,6 +5,7 @@
 
 #include "format/paths/NativeName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -34,7 +35,8 @@ Identity identityOf(const QString& path)
 
 QString reasonOf(int error)
 {
-    return QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+    return QCoreApplication::translate("PresetFolderWalk", "cannot be read: %1")
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 void walkInto(const QByteArray& folder, const Identity& skipped, PresetFolderWalk::Result& result,
@@ -67,8 +69,10 @@ void walkInto(const QByteArray& folder, const Identity& skipped, PresetFolderWal
         if (wanted && !NativeName::survivesDecoding(name)) {
             // Held as text it would name another entry (the bad bytes become U+FFFD), perhaps one
             // that exists: it is named as refused instead.
-            result.problems.append({NativeName::shown(path), QStringLiteral("cannot be read: its name is not "
-                                                                            "valid UTF-8")});
+            result.problems.append(
+                {NativeName::shown(path),
+                 QCoreApplication::translate("PresetFolderWalk", "cannot be read: its name is not "
+                                                                 "valid UTF-8")});
             continue;
         }
         if (S_ISDIR(st.st_mode)) {

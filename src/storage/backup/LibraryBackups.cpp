@@ -20,6 +20,7 @@
 #include "storage/durable/CheckedWrites.h"
 #include "storage/durable/DirectoryHandle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -645,13 +646,14 @@ RestoreResult LibraryBackups::restore(const QString& name)
 {
     RestoreResult result;
     if (!exists(name)) {
-        result.error = QStringLiteral("there is no backup named \"%1\" in %2").arg(name, folder());
+        result.error = QCoreApplication::translate("LibraryBackups", "there is no backup named \"%1\" in %2")
+                           .arg(name, folder());
         return result;
     }
     const BackupCheck::Outcome checked = check(name);
     if (!checked.whole()) {
-        result.error =
-            QStringLiteral("the backup %1 is damaged: %2").arg(name, BackupCheck::describe(checked.problems));
+        result.error = QCoreApplication::translate("LibraryBackups", "the backup %1 is damaged: %2")
+                           .arg(name, BackupCheck::describe(checked.problems));
         return result;
     }
     removeLeftovers();
@@ -659,8 +661,9 @@ RestoreResult LibraryBackups::restore(const QString& name)
     // Rotation waits until the end: it could let go of the backup being restored.
     const BackupResult before = makeUnrotated(reasonBeforeRestoring(name));
     if (!before.ok()) {
-        result.error =
-            QStringLiteral("the library could not be backed up before the restore: %1").arg(before.error);
+        result.error = QCoreApplication::translate(
+                           "LibraryBackups", "the library could not be backed up before the restore: %1")
+                           .arg(before.error);
         return result;
     }
     result.previousState = before.name;
