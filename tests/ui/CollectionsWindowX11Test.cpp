@@ -151,17 +151,28 @@ TEST_F(CollectionsWindowX11, RowsDraggedOntoACollectionMakeTheBankThatIsExported
         ASSERT_TRUE(waitFor([&] { return members().size() == expected.size(); }))
             << "the drop of row " << row << " did not arrive; the collection holds " << members().size();
     }
+    // With rows checked, dragging one of them brings every checked row, in the list's order.
+    library.setIsMultiSel(true);
+    library.setMultiSelection(patches.at(4).id, true);
+    library.setMultiSelection(patches.at(0).id, true);
+    dragRowOntoCollection(4, gig);
+    expected << patches.at(0).id << patches.at(4).id;
+    ASSERT_TRUE(waitFor([&] { return members().size() == expected.size(); }))
+        << "the checked rows did not arrive; the collection holds " << members().size();
+    library.setIsMultiSel(false);
+
     const QList<PatchId> held = members();
     EXPECT_TRUE(std::equal(held.begin(), held.end(), expected.begin(), expected.end()));
     EXPECT_EQ(chooser->model()->index(chooser->chooserModel()->rowOf(gig), 0).data().toString(),
-              QStringLiteral("Gig (3)"));
+              QStringLiteral("Gig (5)"));
     EXPECT_EQ(library.count(), 6) << "dragging onto a collection adds nothing to the library";
 
     // A click on the collection in the strip shows its patches, in its order.
     xdotool(at(onCollection(gig)) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(waitFor([&] { return list->model()->rowCount() == 3; })) << list->model()->rowCount();
+    ASSERT_TRUE(waitFor([&] { return list->model()->rowCount() == 5; })) << list->model()->rowCount();
     EXPECT_EQ(shownNames(),
-              (QStringList{QStringLiteral("Patch 4"), QStringLiteral("Patch 2"), QStringLiteral("Patch 4")}));
+              (QStringList{QStringLiteral("Patch 4"), QStringLiteral("Patch 2"), QStringLiteral("Patch 4"),
+                           QStringLiteral("Patch 1"), QStringLiteral("Patch 5")}));
 
     // File > New Bank from Collection > Gig.
     auto* newBank = window->menuBar()->findChild<QMenu*>(QStringLiteral("newBankFromCollection"));
@@ -200,6 +211,8 @@ TEST_F(CollectionsWindowX11, RowsDraggedOntoACollectionMakeTheBankThatIsExported
     EXPECT_EQ(written.at(0).at("name").get<std::string>(), "Patch 4");
     EXPECT_EQ(written.at(1).at("name").get<std::string>(), "Patch 2");
     EXPECT_EQ(written.at(2).at("name").get<std::string>(), "Patch 4");
+    EXPECT_EQ(written.at(3).at("name").get<std::string>(), "Patch 1");
+    EXPECT_EQ(written.at(4).at("name").get<std::string>(), "Patch 5");
 }
 
 } // namespace
