@@ -210,6 +210,22 @@ void BM_PlainPassBlocks(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * patches.size());
 }
 
+// What the similarity search must hand back beside its pass: a map with an entry for every patch
+// (false for all but the similar ones), built here alone from the ids.
+void BM_UncheckedMapOfEveryPatch(benchmark::State& state)
+{
+    const QList<RavloPatch>& patches = patchesOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MultiSelections map;
+        map.multiSelections.reserve(patches.size());
+        for (const RavloPatch& patch : patches) {
+            map.multiSelections.insert(patch.id, false);
+        }
+        benchmark::DoNotOptimize(map.count(true));
+    }
+    state.SetItemsProcessed(state.iterations() * patches.size());
+}
+
 // One click of the sort button: by name A to Z, back to the saved order, Z to A, in turn.
 void BM_SortClick(benchmark::State& state)
 {
@@ -234,6 +250,7 @@ BENCHMARK(BM_FilterLibraryNameAndComment)->Arg(100000)->Unit(benchmark::kMillise
 BENCHMARK(BM_FilterEverythingShown)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPassBlocks)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindSimilarPatches)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UncheckedMapOfEveryPatch)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortClick)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

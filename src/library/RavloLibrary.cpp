@@ -335,14 +335,27 @@ MultiSelections RavloLibrary::findSimilarPatches(PatchId id) const
     const bool hasReference = reference.patchData.has_value();
     const quint64 referenceHash = hasReference ? reference.contentHash() : 0;
     result.multiSelections.reserve(m_patches.size());
-    for (const RavloPatch& patch : m_patches) {
+    const qsizetype count = m_patches.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const RavloPatch& patch = m_patches.at(i);
+        // Each patch's bytes lie in a buffer of their own: asking for the buffers a few patches
+        // ahead overlaps the wait for memory that the comparison alone would pay patch by patch.
+        constexpr qsizetype kAhead = 32;
+        if (i + kAhead < count) {
+            const std::optional<SPatch>& ahead = m_patches.at(i + kAhead).patchData;
+            if (ahead) {
+                __builtin_prefetch(ahead->data.constData());
+            }
+        }
         if (patch.empty) {
             continue;
         }
-        // Equal fingerprints are confirmed by the bytes: changes that cancel in the XOR of the
-        // fingerprint are another sound.
-        const bool similar = hasReference && patch.patchData && patch.contentHash() == referenceHash &&
-                             PatchSound::sameFingerprintedBytes(patch, reference);
+        // Similar: equal fingerprints and equal fingerprinted bytes (changes that cancel in the XOR
+        // of the fingerprint are another sound). The bytes are compared first: most differ within
+        // their first words, where hashing would read every byte of every patch; only the few with
+        // equal bytes are hashed.
+        const bool similar = hasReference && PatchSound::sameFingerprintedBytes(patch, reference) &&
+                             patch.contentHash() == referenceHash;
         result.multiSelections.insert(patch.id, similar);
     }
     return result;

@@ -87,7 +87,8 @@ bool PatchSound::sameFingerprintedBytes(const RavloPatch& a, const RavloPatch& b
     }
     const SPatch& pa = *a.patchData;
     const SPatch& pb = *b.patchData;
-    if (pa.mrap != pb.mrap || pa.size != pb.size || pa.data != pb.data) {
+    // The parameters first: they tell most sounds apart in their first bytes.
+    if (pa.size != pb.size || pa.data != pb.data || pa.mrap != pb.mrap) {
         return false;
     }
     const SUserIR none = SUserIR::placeholder();
