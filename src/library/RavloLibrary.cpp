@@ -7,6 +7,7 @@
 #include "library/LibraryStorage.h"
 #include "library/LibraryText.h"
 #include "library/ListSplice.h"
+#include "library/MemoryAhead.h"
 #include "library/collections/CollectionsJson.h"
 #include "library/collections/DocumentCollections.h"
 #include "library/duplicates/PatchSound.h"
@@ -338,14 +339,9 @@ MultiSelections RavloLibrary::findSimilarPatches(PatchId id) const
     const qsizetype count = m_patches.size();
     for (qsizetype i = 0; i < count; ++i) {
         const RavloPatch& patch = m_patches.at(i);
-        // Each patch's bytes lie in a buffer of their own: asking for the buffers a few patches
-        // ahead overlaps the wait for memory that the comparison alone would pay patch by patch.
-        constexpr qsizetype kAhead = 32;
-        if (i + kAhead < count) {
-            const std::optional<SPatch>& ahead = m_patches.at(i + kAhead).patchData;
-            if (ahead) {
-                __builtin_prefetch(ahead->data.constData());
-            }
+        if (i + MemoryAhead::kPatches < count) {
+            const std::optional<SPatch>& ahead = m_patches.at(i + MemoryAhead::kPatches).patchData;
+            MemoryAhead::fetch(ahead ? ahead->data.constData() : nullptr);
         }
         if (patch.empty) {
             continue;
