@@ -7,6 +7,7 @@
 #include "library/ListSplice.h"
 #include "library/RavloLibrary.h"
 #include "ui/library/PatchDescriptions.h"
+#include "ui/library/SpokenRowText.h"
 #include "ui/platform/MimeTypes.h"
 
 #include <QMimeData>
@@ -14,7 +15,7 @@
 #include <algorithm>
 
 LibraryListModel::LibraryListModel(RavloLibrary& library, const LibraryViewFilter& filter, QObject* parent)
-    : QAbstractListModel(parent), m_library(library), m_filter(filter)
+    : QAbstractListModel(parent), m_library(library), m_filter(filter), m_spoken(new SpokenRowText(this))
 {
     connect(&m_library, &RavloLibrary::patchesChanged, this, &LibraryListModel::patchesChanged);
     connect(&m_library, &RavloLibrary::patchesAboutToBeRemoved, this,
@@ -60,8 +61,8 @@ QVariant LibraryListModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return PatchDescriptions::rowToolTip(patch);
     case Qt::AccessibleTextRole:
-        return PatchDescriptions::spoken(patch, m_library.isMultiSel(),
-                                         m_library.multiSelections().isChecked(patch.id));
+        return m_spoken->of(patch, m_library.isMultiSel(),
+                            m_library.isMultiSel() && m_library.multiSelections().isChecked(patch.id));
     case PatchIdRole:
         return QVariant::fromValue<quint64>(patch.id);
     case CheckedRole:

@@ -12,6 +12,7 @@
 #include <optional>
 
 class LibraryViewFilter;
+class SpokenRowText;
 class RavloLibrary;
 struct RavloPatch;
 
@@ -104,4 +105,6 @@ private:
     // While a collection is shown: for each shown row, its place in the collection (computed with
     // the rows).
     mutable QList<qsizetype> m_places;
+    // The words of what a screen reader says for a row, translated once.
+    SpokenRowText* m_spoken;
 };

@@ -5,6 +5,7 @@
 
 #include "library/RavloPatch.h"
 #include "ui/detail/PatchSubdetailsInfoView.h"
+#include "ui/library/SpokenRowText.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -66,21 +67,7 @@ QString versionToolTip(const QString& version)
 
 QString spoken(const RavloPatch& patch, bool multiSelection, bool checked)
 {
-    if (patch.empty) {
-        return patch.name;
-    }
-    QString text = patch.name;
-    const QString flags = setFlags(patch);
-    text += QStringLiteral(", ") + flags;
-    if (patch.hasUserIR) {
-        text += QCoreApplication::translate("PatchDescriptions", ", user IR");
-    }
-    text += QCoreApplication::translate("PatchDescriptions", ", firmware version ") + patch.version;
-    if (multiSelection) {
-        text += checked ? QCoreApplication::translate("PatchDescriptions", ", checked")
-                        : QCoreApplication::translate("PatchDescriptions", ", not checked");
-    }
-    return text;
+    return SpokenRowText().of(patch, multiSelection, checked);
 }
 
 QString rowToolTip(const RavloPatch& patch)
