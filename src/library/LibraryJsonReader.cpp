@@ -77,6 +77,7 @@ private:
     const char* m_it;
     const char* const m_end;
     std::string m_scratch;
+    QString m_lastVersion;
 };
 
 std::string_view Reader::key()
@@ -457,7 +458,12 @@ RavloPatch Reader::patch()
         case 'v':
             if (k == "version") {
                 member = version;
-                p.version = string();
+                // Most records of a library carry one of a few versions: they share one string.
+                QString text = string();
+                if (text != m_lastVersion) {
+                    m_lastVersion = std::move(text);
+                }
+                p.version = m_lastVersion;
             }
             break;
         default:
