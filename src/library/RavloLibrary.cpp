@@ -999,6 +999,11 @@ bool RavloLibrary::giveBlocks(qsizetype index, const SPresetFile* file)
     if (!file || file->patches.isEmpty() || file->userIRs.size() != file->patches.size()) {
         return false;
     }
+    if (!m_patches.isDetached()) {
+        // The list is shared with the document it came from: the copy it gets now holds its
+        // records and no more (detaching would keep the room the document's list grew into).
+        m_patches = QList<RavloPatch>(m_patches.cbegin(), m_patches.cend());
+    }
     RavloPatch& patch = m_patches[index];
     patch.patchData = file->patches.constFirst();
     patch.userIRData = file->userIRs.constFirst();
