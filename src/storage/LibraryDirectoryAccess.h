@@ -10,6 +10,7 @@
 #include "storage/loading/PatchFileProblem.h"
 #include "storage/loading/PatchFilesLoad.h"
 #include "storage/sync/DocumentBase.h"
+#include "storage/sync/SharedBaseRecords.h"
 
 #include <QHash>
 #include <QString>
@@ -105,6 +106,9 @@ public:
     // replaces.
     const DocumentBase& documentBase() const { return m_base; }
     void setDocumentBase(DocumentBase base) { m_base = std::move(base); }
+    // After the patch files are read: the base shares the library's records while they are still
+    // the ones it holds (see SharedBaseRecords).
+    void shareBaseRecords(const QList<RavloPatch>& patches) { SharedBaseRecords::share(m_base, patches); }
     // The name of a document the last save found in its place and kept (someone else's write
     // since the base), once: the caller merges it.
     QString takeUnmergedCopy() { return std::exchange(m_unmergedCopy, QString()); }

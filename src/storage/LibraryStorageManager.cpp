@@ -781,6 +781,9 @@ void LibraryStorageManager::finishLoading()
                                   std::to_string(load->total()));
         }
         setUnreadablePatches(std::move(applied.problems));
+        if (m_access) {
+            m_access->shareBaseRecords(target->patches());
+        }
     }
     emit loadProgressChanged();
     emit loadingChanged();
