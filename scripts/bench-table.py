@@ -61,6 +61,7 @@ class Result:
     value: float
     is_time: bool
     spread: tuple = field(default_factory=tuple)
+    is_bytes: bool = False
 
 
 def parse_rows(path):
@@ -151,13 +152,16 @@ def value_of(measure, runs):
     else:
         values = [float(e["real_time"]) * TO_MS[e.get("time_unit", "ns")] for e in entries]
         is_time = True
-    return Result(statistics.median(values), is_time, (min(values), max(values)))
+    is_bytes = measure.counter.endswith("_bytes")
+    return Result(statistics.median(values), is_time, (min(values), max(values)), is_bytes)
 
 
 def format_value(result):
     if result is None:
         return "not measured"
     v = result.value
+    if result.is_bytes:
+        return f"{v / 1024:.2f} KB" if v >= 1024 else f"{v:.0f} B"
     if not result.is_time:
         return f"{v:.3g}"
     if v >= 100:
@@ -175,7 +179,7 @@ def verdict(row, figure, ratio):
     if not goal or goal == "-":
         return row.why
     ratio_goal = re.fullmatch(r"([\d.]+)x", goal)
-    time_goal = re.fullmatch(r"<\s*([\d.]+)\s*ms", goal)
+    time_goal = re.fullmatch(r"<\s*([\d.]+)\s*(?:ms|B)", goal)
     if ratio_goal and ratio is not None:
         limit = float(ratio_goal.group(1))
         met = ratio <= limit
