@@ -2008,7 +2008,7 @@ Voulez-vous le remplacer ?</translation>
     <message numerus="yes">
         <source>Showing: %n element(s) out of %1</source>
         <translation>
-            <numerusform>Affichés : %n élément sur %1</numerusform>
+            <numerusform>Affiché : %n élément sur %1</numerusform>
             <numerusform>Affichés : %n éléments sur %1</numerusform>
         </translation>
     </message>

@@ -12,6 +12,7 @@
 #include "ui/duplicates/DuplicatesWindow.h"
 #include "ui/library/DeleteQuestion.h"
 #include "ui/library/LibraryFileImport.h"
+#include "ui/library/RavloLibraryView.h"
 #include "ui/window/LibraryLoadStatus.h"
 #include "ui/window/SyncStatus.h"
 #include "ui/window/WindowFeedback.h"
@@ -108,6 +109,16 @@ TEST(TranslatedCounts, TwoCountsInOneTextAgreeEachWithItsOwnWords)
     result.alreadyThere = 1;
     EXPECT_EQ(LibraryFileImport::summary(result),
               QStringLiteral("0 patch ajouté à la bibliothèque, 1 déjà présent."));
+}
+
+TEST(TranslatedCounts, FrenchShowsZeroAndOnePatchInTheSingular)
+{
+    EXPECT_EQ(RavloLibraryView::countText(0, 5), QStringLiteral("Showing: 0 element out of 5"));
+    const Language french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
+    EXPECT_EQ(RavloLibraryView::countText(0, 5), QStringLiteral("Affiché : 0 élément sur 5"));
+    EXPECT_EQ(RavloLibraryView::countText(1, 5), QStringLiteral("Affiché : 1 élément sur 5"));
+    EXPECT_EQ(RavloLibraryView::countText(2, 5), QStringLiteral("Affichés : 2 éléments sur 5"));
 }
 
 TEST(TranslatedCounts, ListsOfNamesAreJoinedAndQuotedInTheLanguage)
