@@ -171,9 +171,9 @@ TEST_F(MenuTest, EveryEntryStandsInItsMenuInOrder)
     EXPECT_EQ(entries(topMenu("View")), (QStringList{"Sort ascend", "-", "Color scheme>", "System", "Light",
                                                      "Dark", "<", "-", "Show Checked Only"}));
     EXPECT_EQ(entries(topMenu("Library")),
-              (QStringList{"Show library folder", "-", "Import Folder...", "Restore from Backup...", "-",
-                           "Export One Patch", "-", "Set as Default Patch", "Duplicate Patch",
-                           "Find Similar Patches", "Find Duplicates...", "Select All", "-",
+              (QStringList{"Show library folder", "-", "Import Folder...", "Restore from Backup...",
+                           "Changes Made Elsewhere...", "-", "Export One Patch", "-", "Set as Default Patch",
+                           "Duplicate Patch", "Find Similar Patches", "Find Duplicates...", "Select All", "-",
                            "Add to &Collection>", "<", "Remove from Collec&tion", "-", "Delete patch"}));
     EXPECT_EQ(entries(topMenu("Help")), (QStringList{QStringLiteral("Send Mon€y to $upport Development"),
                                                      "Online help", "-", "About Ravlo Library Manager"}));

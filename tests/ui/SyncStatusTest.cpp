@@ -35,7 +35,7 @@ TEST(SyncStatusMessage, SaysWhatCameInAndWhichOfOurValuesLost)
         QStringLiteral(
             "Took in changes made elsewhere: 15 added, 1 renamed. Lost to later changes made elsewhere: "
             "comment of \"Lead\" was \"for the solo\"; your changes to \"Clean\" (deleted elsewhere "
-            "later)"));
+            "later). Library \u25b8 Changes Made Elsewhere... lists them and takes them back"));
 }
 
 } // namespace

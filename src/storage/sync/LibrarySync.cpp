@@ -12,6 +12,7 @@
 #include "storage/adoption/OrphanAdoption.h"
 #include "storage/backup/LibraryBackups.h"
 #include "storage/loading/PatchFilesLoad.h"
+#include "storage/mergelog/MergeLog.h"
 #include "storage/owner/LibraryLock.h"
 #include "storage/sync/ConflictCopyName.h"
 #include "storage/sync/FolderWatcher.h"
@@ -42,6 +43,14 @@ LibrarySync::LibrarySync(LibraryStorageManager& storage)
     m_orphanTimer.setSingleShot(true);
     m_orphanTimer.setInterval(kOrphanQuiet);
     connect(&m_orphanTimer, &QTimer::timeout, this, [this] { adoptOrphans(); });
+    // Every merge is kept on this machine, so the values that lost can be seen and taken back.
+    connect(this, &LibrarySync::changesTakenIn, this, [this](const LibraryMergeReport& report) {
+        QString error;
+        if (!MergeLog(m_storage.fileManager(), m_storage.libDirectory()).record(report, &error)) {
+            Diagnostics::line(Diagnostics::Topic::storage,
+                              QStringLiteral("The merge log cannot be written: ") + error);
+        }
+    });
     ensureSyncIgnore();
 }
 

@@ -27,6 +27,7 @@
 #include "ui/platform/Shortcuts.h"
 #include "ui/platform/SpokenMenuEntry.h"
 #include "ui/platform/WebPageOpener.h"
+#include "ui/sync/ChangesElsewhere.h"
 #include "ui/window/FocusedContent.h"
 #include "ui/window/WindowFeedback.h"
 
@@ -347,6 +348,7 @@ void RavloLibraryManagerMenu::populate(QMenuBar* bar)
     library->addSeparator();
     library->addAction(action(Command::importFolder));
     library->addAction(action(Command::restoreBackup));
+    ChangesElsewhere::addToLibraryMenu(library, m_library, m_storage);
     library->addSeparator();
     library->addAction(action(Command::exportOnePatch));
     library->addSeparator();

@@ -4,6 +4,7 @@
 
 #include "library/sync/LibraryMergeReport.h"
 #include "storage/sync/LibrarySync.h"
+#include "ui/sync/ChangesElsewhere.h"
 
 #include <QMainWindow>
 #include <QStatusBar>
@@ -69,7 +70,10 @@ QString SyncStatus::messageFor(const LibraryMergeReport& report)
         if (conflict.loser != MergeSide::ours) {
             continue;
         }
-        if (conflict.kind == LibraryMergeConflict::Kind::changeDeleted) {
+        if (conflict.kind == LibraryMergeConflict::Kind::collection) {
+            lost.append(tr("%1 of the collection \"%2\" was \"%3\"")
+                            .arg(conflict.field, conflict.patchName, conflict.losingValue));
+        } else if (conflict.kind == LibraryMergeConflict::Kind::changeDeleted) {
             lost.append(tr("your changes to \"%1\" (deleted elsewhere later)").arg(conflict.patchName));
         } else {
             lost.append(
@@ -78,6 +82,8 @@ QString SyncStatus::messageFor(const LibraryMergeReport& report)
     }
     if (!lost.isEmpty()) {
         parts.append(tr("Lost to later changes made elsewhere: %1").arg(lost.join(QStringLiteral("; "))));
+        parts.append(
+            tr("Library \u25b8 %1 lists them and takes them back").arg(ChangesElsewhere::menuTitle()));
     }
     return parts.join(QStringLiteral(". "));
 }
