@@ -3,6 +3,7 @@
 
 #include "ui/backup/RestoreBackupDialog.h"
 
+#include "storage/SerialWorker.h"
 #include "storage/install/CountText.h"
 #include "ui/layout/ScreenFit.h"
 
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
 RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Restore restore, QWidget* parent)
@@ -151,16 +151,21 @@ void RestoreBackupDialog::checkNext()
     }
     for (int row = 0; row < m_problems.size(); ++row) {
         if (!m_problems.at(row)) {
-            if (!m_checkWatcher) {
-                m_checkWatcher = new QFutureWatcher<QString>(this);
-                connect(m_checkWatcher, &QFutureWatcherBase::finished, this, &RestoreBackupDialog::onChecked);
+            if (!m_checker) {
+                m_checker = std::make_unique<SerialWorker>();
             }
             m_checkingRow = row;
             // A first check of a large backup reads every stored file: seconds the window must not
-            // stand still for. The dialog keeps its own copy of the check, so the worker never
-            // uses anything the dialog may change meanwhile.
-            m_checkWatcher->setFuture(
-                QtConcurrent::run([check = m_check, name = m_backups.at(row).name] { return check(name); }));
+            // stand still for. The worker has its own copy of the check and hands back only the
+            // verdict, under the mutex; the dialog waits for it before it goes.
+            m_checker->post([this, check = m_check, name = m_backups.at(row).name] {
+                QString verdict = check(name);
+                {
+                    std::lock_guard lock(m_checkedMutex);
+                    m_checked = std::move(verdict);
+                }
+                QMetaObject::invokeMethod(this, &RestoreBackupDialog::onChecked, Qt::QueuedConnection);
+            });
             return;
         }
     }
@@ -168,11 +173,17 @@ void RestoreBackupDialog::checkNext()
 
 void RestoreBackupDialog::onChecked()
 {
-    const int row = std::exchange(m_checkingRow, -1);
-    if (row < 0 || row >= m_problems.size()) {
+    std::optional<QString> verdict;
+    {
+        std::lock_guard lock(m_checkedMutex);
+        verdict = std::exchange(m_checked, std::nullopt);
+    }
+    const int row = m_checkingRow;
+    if (!verdict || row < 0 || row >= m_problems.size()) {
         return;
     }
-    m_problems[row] = m_checkWatcher->result();
+    m_checkingRow = -1;
+    m_problems[row] = std::move(verdict);
     showRow(row);
     checkNext();
 }
@@ -185,10 +196,10 @@ bool RestoreBackupDialog::checking() const
 void RestoreBackupDialog::stopChecking()
 {
     m_checksStopped = true;
-    if (!m_checkWatcher || !checking()) {
+    if (!m_checker || !checking()) {
         return;
     }
-    m_checkWatcher->waitForFinished();
+    m_checker->waitIdle();
     // Its result is used after all: the check was made whole.
     onChecked();
 }

@@ -6,12 +6,14 @@
 #include "storage/backup/BackupInfo.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QList>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 class QDialogButtonBox;
+class SerialWorker;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -84,7 +86,10 @@ private:
     Confirm m_confirm;
     Check m_check;
     QList<std::optional<QString>> m_problems;
-    QFutureWatcher<QString>* m_checkWatcher = nullptr;
+    // The thread that checks; made with the first check.
+    std::unique_ptr<SerialWorker> m_checker;
+    std::mutex m_checkedMutex;
+    std::optional<QString> m_checked; // the running check's verdict, guarded by m_checkedMutex
     int m_checkingRow = -1;
     bool m_checksStopped = false;
     RestoreResult m_lastResult;
