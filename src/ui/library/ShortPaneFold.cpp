@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,12 +26,16 @@ ShortPaneFold::ShortPaneFold(QWidget& pane, QWidget& body, QWidget& flags, QAbst
     });
     m_pane.installEventFilter(this);
     // Unfolded only for the keyboard to go in (Ctrl+K): folded again once the focus leaves it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (m_unfoldedForTheKeyboard && now && !m_flags.isAncestorOf(now)) {
-            m_unfoldedForTheKeyboard = false;
-            m_toggle.setChecked(false);
-        }
-    });
+    // The focus moves while the pane's parts are being deleted, before this object is: each use
+    // checks that they are still there.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this, flags = QPointer<QWidget>(&m_flags),
+             toggle = QPointer<QAbstractButton>(&m_toggle)](QWidget*, QWidget* now) {
+                if (m_unfoldedForTheKeyboard && now && flags && toggle && !flags->isAncestorOf(now)) {
+                    m_unfoldedForTheKeyboard = false;
+                    toggle->setChecked(false);
+                }
+            });
     connect(&m_toggle, &QAbstractButton::clicked, this, [this] { m_unfoldedForTheKeyboard = false; });
 }
 
