@@ -32,6 +32,180 @@
     </message>
 </context>
 <context>
+    <name>ChangesElsewhere</name>
+    <message>
+        <source>Changes Made Elsewhere...</source>
+        <translation>Anderswo gemachte Änderungen …</translation>
+    </message>
+    <message>
+        <source>Took back the name %1 of the collection %2</source>
+        <translation>Den Namen %1 der Sammlung %2 zurückgeholt</translation>
+    </message>
+    <message>
+        <source>Take Back Lost Value</source>
+        <translation>Verlorenen Wert zurückholen</translation>
+    </message>
+    <message>
+        <source>Took back the %1 %2 of %3</source>
+        <translation>%1 %2 von %3 zurückgeholt</translation>
+    </message>
+</context>
+<context>
+    <name>ChangesElsewhereDialog</name>
+    <message>
+        <source>Changes Made Elsewhere</source>
+        <translation>Anderswo gemachte Änderungen</translation>
+    </message>
+    <message>
+        <source>No change made elsewhere has come into this library on this machine yet.</source>
+        <translation>Auf diesem Rechner ist noch keine anderswo gemachte Änderung in diese Bibliothek gekommen.</translation>
+    </message>
+    <message>
+        <source>Changes made on other machines or by other programs that came into the library, newest first. Where both sides changed the same value, the change made last was kept; the value that lost is listed below its merge and can be taken back.</source>
+        <translation>Auf anderen Rechnern oder von anderen Programmen gemachte Änderungen, die in die Bibliothek gekommen sind, die neuesten zuerst. Wo beide Seiten denselben Wert geändert haben, blieb die zuletzt gemachte Änderung; der unterlegene Wert steht unter seiner Zusammenführung und kann zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Value kept</source>
+        <translation>Behaltener Wert</translation>
+    </message>
+    <message>
+        <source>Value lost</source>
+        <translation>Verlorener Wert</translation>
+    </message>
+    <message>
+        <source>Lost by</source>
+        <translation>Verloren von</translation>
+    </message>
+    <message>
+        <source>Changes made elsewhere</source>
+        <translation>Anderswo gemachte Änderungen</translation>
+    </message>
+    <message>
+        <source>Each merge, with the values that lost below it</source>
+        <translation>Jede Zusammenführung, darunter die unterlegenen Werte</translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation>dieser Rechner</translation>
+    </message>
+    <message>
+        <source>elsewhere</source>
+        <translation>anderswo</translation>
+    </message>
+    <message>
+        <source>made %1</source>
+        <translation>gemacht %1</translation>
+    </message>
+    <message>
+        <source>Collection %1</source>
+        <translation>Sammlung %1</translation>
+    </message>
+    <message>
+        <source>(deleted)</source>
+        <translation>(gelöscht)</translation>
+    </message>
+    <message>
+        <source>its changes</source>
+        <translation>seine Änderungen</translation>
+    </message>
+    <message>
+        <source>%1: changes made %2 went with a later delete</source>
+        <translation>%1: %2 gemachte Änderungen gingen mit einem späteren Löschen verloren</translation>
+    </message>
+    <message>
+        <source>%1, %2: kept &quot;%3&quot;, lost &quot;%4&quot; made %5</source>
+        <translation>%1, %2: behalten „%3“, verloren „%4“ von %5</translation>
+    </message>
+    <message>
+        <source>and %1 more values not kept in the log</source>
+        <translation>und %1 weitere Werte, die das Protokoll nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back Lost Value</source>
+        <translation>Verlorenen Wert &amp;zurückholen</translation>
+    </message>
+    <message>
+        <source>Take back the lost value</source>
+        <translation>Den verlorenen Wert zurückholen</translation>
+    </message>
+    <message>
+        <source>This change went with a later delete; Library ▸ Restore from Backup... has the library as it was before.</source>
+        <translation>Diese Änderung ging mit einem späteren Löschen verloren; Bibliothek ▸ Aus Sicherung wiederherstellen … hat die Bibliothek, wie sie vorher war.</translation>
+    </message>
+    <message>
+        <source>This value cannot be taken back: the patch is no longer in the library or already holds it.</source>
+        <translation>Dieser Wert kann nicht zurückgeholt werden: Der Patch ist nicht mehr in der Bibliothek oder hat ihn schon.</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 renamed</source>
+        <translation>%1 umbenannt</translation>
+    </message>
+    <message>
+        <source>%1 commented</source>
+        <translation>%1 kommentiert</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>new default patch</source>
+        <translation>neuer Standard-Patch</translation>
+    </message>
+    <message>
+        <source>new order</source>
+        <translation>neue Reihenfolge</translation>
+    </message>
+    <message>
+        <source>lost values: %1</source>
+        <translation>verlorene Werte: %1</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Renamed apart</source>
+        <translation>Zur Unterscheidung umbenannt</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Default patch</source>
+        <translation>Standard-Patch</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
     <name>CliMain</name>
     <message>
         <source>ravlo-prst %1: not enough memory
@@ -2493,180 +2667,6 @@ Die Änderungen bleiben im Speicher, solange das Programm läuft, und werden ges
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>Der Bibliotheksordner %1 wird von einem Programm gehalten, das nicht antwortet, etwa einem noch laufenden Import. Starte erneut, wenn es fertig ist.</translation>
-    </message>
-</context>
-<context>
-    <name>ChangesElsewhere</name>
-    <message>
-        <source>Changes Made Elsewhere...</source>
-        <translation>Anderswo gemachte Änderungen …</translation>
-    </message>
-    <message>
-        <source>Took back the name %1 of the collection %2</source>
-        <translation>Den Namen %1 der Sammlung %2 zurückgeholt</translation>
-    </message>
-    <message>
-        <source>Take Back Lost Value</source>
-        <translation>Verlorenen Wert zurückholen</translation>
-    </message>
-    <message>
-        <source>Took back the %1 %2 of %3</source>
-        <translation>%1 %2 von %3 zurückgeholt</translation>
-    </message>
-</context>
-<context>
-    <name>ChangesElsewhereDialog</name>
-    <message>
-        <source>Changes Made Elsewhere</source>
-        <translation>Anderswo gemachte Änderungen</translation>
-    </message>
-    <message>
-        <source>No change made elsewhere has come into this library on this machine yet.</source>
-        <translation>Auf diesem Rechner ist noch keine anderswo gemachte Änderung in diese Bibliothek gekommen.</translation>
-    </message>
-    <message>
-        <source>Changes made on other machines or by other programs that came into the library, newest first. Where both sides changed the same value, the change made last was kept; the value that lost is listed below its merge and can be taken back.</source>
-        <translation>Auf anderen Rechnern oder von anderen Programmen gemachte Änderungen, die in die Bibliothek gekommen sind, die neuesten zuerst. Wo beide Seiten denselben Wert geändert haben, blieb die zuletzt gemachte Änderung; der unterlegene Wert steht unter seiner Zusammenführung und kann zurückgeholt werden.</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation>Wann</translation>
-    </message>
-    <message>
-        <source>Patch</source>
-        <translation>Patch</translation>
-    </message>
-    <message>
-        <source>Field</source>
-        <translation>Feld</translation>
-    </message>
-    <message>
-        <source>Value kept</source>
-        <translation>Behaltener Wert</translation>
-    </message>
-    <message>
-        <source>Value lost</source>
-        <translation>Verlorener Wert</translation>
-    </message>
-    <message>
-        <source>Lost by</source>
-        <translation>Verloren von</translation>
-    </message>
-    <message>
-        <source>Changes made elsewhere</source>
-        <translation>Anderswo gemachte Änderungen</translation>
-    </message>
-    <message>
-        <source>Each merge, with the values that lost below it</source>
-        <translation>Jede Zusammenführung, darunter die unterlegenen Werte</translation>
-    </message>
-    <message>
-        <source>this machine</source>
-        <translation>dieser Rechner</translation>
-    </message>
-    <message>
-        <source>elsewhere</source>
-        <translation>anderswo</translation>
-    </message>
-    <message>
-        <source>made %1</source>
-        <translation>gemacht %1</translation>
-    </message>
-    <message>
-        <source>Collection %1</source>
-        <translation>Sammlung %1</translation>
-    </message>
-    <message>
-        <source>(deleted)</source>
-        <translation>(gelöscht)</translation>
-    </message>
-    <message>
-        <source>its changes</source>
-        <translation>seine Änderungen</translation>
-    </message>
-    <message>
-        <source>%1: changes made %2 went with a later delete</source>
-        <translation>%1: %2 gemachte Änderungen gingen mit einem späteren Löschen verloren</translation>
-    </message>
-    <message>
-        <source>%1, %2: kept &quot;%3&quot;, lost &quot;%4&quot; made %5</source>
-        <translation>%1, %2: behalten „%3“, verloren „%4“ von %5</translation>
-    </message>
-    <message>
-        <source>and %1 more values not kept in the log</source>
-        <translation>und %1 weitere Werte, die das Protokoll nicht aufbewahrt</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back Lost Value</source>
-        <translation>Verlorenen Wert &amp;zurückholen</translation>
-    </message>
-    <message>
-        <source>Take back the lost value</source>
-        <translation>Den verlorenen Wert zurückholen</translation>
-    </message>
-    <message>
-        <source>This change went with a later delete; Library ▸ Restore from Backup... has the library as it was before.</source>
-        <translation>Diese Änderung ging mit einem späteren Löschen verloren; Bibliothek ▸ Aus Sicherung wiederherstellen … hat die Bibliothek, wie sie vorher war.</translation>
-    </message>
-    <message>
-        <source>This value cannot be taken back: the patch is no longer in the library or already holds it.</source>
-        <translation>Dieser Wert kann nicht zurückgeholt werden: Der Patch ist nicht mehr in der Bibliothek oder hat ihn schon.</translation>
-    </message>
-    <message>
-        <source>%1 added</source>
-        <translation>%1 hinzugefügt</translation>
-    </message>
-    <message>
-        <source>%1 deleted</source>
-        <translation>%1 gelöscht</translation>
-    </message>
-    <message>
-        <source>%1 renamed</source>
-        <translation>%1 umbenannt</translation>
-    </message>
-    <message>
-        <source>%1 commented</source>
-        <translation>%1 kommentiert</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 geändert</translation>
-    </message>
-    <message>
-        <source>new default patch</source>
-        <translation>neuer Standard-Patch</translation>
-    </message>
-    <message>
-        <source>new order</source>
-        <translation>neue Reihenfolge</translation>
-    </message>
-    <message>
-        <source>lost values: %1</source>
-        <translation>verlorene Werte: %1</translation>
-    </message>
-    <message>
-        <source>deleted</source>
-        <translation>gelöscht</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Renamed apart</source>
-        <translation>Zur Unterscheidung umbenannt</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Kommentar</translation>
-    </message>
-    <message>
-        <source>Default patch</source>
-        <translation>Standard-Patch</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,180 @@
     </message>
 </context>
 <context>
+    <name>ChangesElsewhere</name>
+    <message>
+        <source>Changes Made Elsewhere...</source>
+        <translation>Cambios hechos en otro lugar…</translation>
+    </message>
+    <message>
+        <source>Took back the name %1 of the collection %2</source>
+        <translation>Se recuperó el nombre %1 de la colección %2</translation>
+    </message>
+    <message>
+        <source>Take Back Lost Value</source>
+        <translation>Recuperar valor perdido</translation>
+    </message>
+    <message>
+        <source>Took back the %1 %2 of %3</source>
+        <translation>Se recuperó %1 %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>ChangesElsewhereDialog</name>
+    <message>
+        <source>Changes Made Elsewhere</source>
+        <translation>Cambios hechos en otro lugar</translation>
+    </message>
+    <message>
+        <source>No change made elsewhere has come into this library on this machine yet.</source>
+        <translation>Todavía no ha llegado a esta biblioteca en este equipo ningún cambio hecho en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Changes made on other machines or by other programs that came into the library, newest first. Where both sides changed the same value, the change made last was kept; the value that lost is listed below its merge and can be taken back.</source>
+        <translation>Cambios hechos en otros equipos o por otros programas que llegaron a la biblioteca, los más recientes primero. Donde ambos lados cambiaron el mismo valor, se conservó el último cambio; el valor que perdió aparece debajo de su fusión y se puede recuperar.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Value kept</source>
+        <translation>Valor conservado</translation>
+    </message>
+    <message>
+        <source>Value lost</source>
+        <translation>Valor perdido</translation>
+    </message>
+    <message>
+        <source>Lost by</source>
+        <translation>Perdido por</translation>
+    </message>
+    <message>
+        <source>Changes made elsewhere</source>
+        <translation>Cambios hechos en otro lugar</translation>
+    </message>
+    <message>
+        <source>Each merge, with the values that lost below it</source>
+        <translation>Cada fusión, con los valores que perdieron debajo</translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation>este equipo</translation>
+    </message>
+    <message>
+        <source>elsewhere</source>
+        <translation>en otro lugar</translation>
+    </message>
+    <message>
+        <source>made %1</source>
+        <translation>hecho el %1</translation>
+    </message>
+    <message>
+        <source>Collection %1</source>
+        <translation>Colección %1</translation>
+    </message>
+    <message>
+        <source>(deleted)</source>
+        <translation>(eliminado)</translation>
+    </message>
+    <message>
+        <source>its changes</source>
+        <translation>sus cambios</translation>
+    </message>
+    <message>
+        <source>%1: changes made %2 went with a later delete</source>
+        <translation>%1: los cambios hechos en %2 se fueron con una eliminación posterior</translation>
+    </message>
+    <message>
+        <source>%1, %2: kept &quot;%3&quot;, lost &quot;%4&quot; made %5</source>
+        <translation>%1, %2: conservado «%3», perdido «%4» hecho en %5</translation>
+    </message>
+    <message>
+        <source>and %1 more values not kept in the log</source>
+        <translation>y %1 valores más que el registro no guarda</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back Lost Value</source>
+        <translation>&amp;Recuperar valor perdido</translation>
+    </message>
+    <message>
+        <source>Take back the lost value</source>
+        <translation>Recuperar el valor perdido</translation>
+    </message>
+    <message>
+        <source>This change went with a later delete; Library ▸ Restore from Backup... has the library as it was before.</source>
+        <translation>Este cambio se fue con una eliminación posterior; Biblioteca ▸ Restaurar desde copia de seguridad… tiene la biblioteca como estaba antes.</translation>
+    </message>
+    <message>
+        <source>This value cannot be taken back: the patch is no longer in the library or already holds it.</source>
+        <translation>Este valor no se puede recuperar: el patch ya no está en la biblioteca o ya lo tiene.</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 añadido(s)</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 eliminado(s)</translation>
+    </message>
+    <message>
+        <source>%1 renamed</source>
+        <translation>%1 renombrado(s)</translation>
+    </message>
+    <message>
+        <source>%1 commented</source>
+        <translation>%1 comentado(s)</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 cambiado(s)</translation>
+    </message>
+    <message>
+        <source>new default patch</source>
+        <translation>nuevo patch predeterminado</translation>
+    </message>
+    <message>
+        <source>new order</source>
+        <translation>nuevo orden</translation>
+    </message>
+    <message>
+        <source>lost values: %1</source>
+        <translation>valores perdidos: %1</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>eliminado</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Renamed apart</source>
+        <translation>Renombrada para distinguirla</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Default patch</source>
+        <translation>Patch predeterminado</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
     <name>CliMain</name>
     <message>
         <source>ravlo-prst %1: not enough memory
@@ -2493,180 +2667,6 @@ Los cambios se conservan en memoria mientras el programa funciona y se guardan e
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>La carpeta de biblioteca %1 la tiene un programa que no responde, como una importación aún en marcha. Vuelve a empezar cuando termine.</translation>
-    </message>
-</context>
-<context>
-    <name>ChangesElsewhere</name>
-    <message>
-        <source>Changes Made Elsewhere...</source>
-        <translation>Cambios hechos en otro lugar…</translation>
-    </message>
-    <message>
-        <source>Took back the name %1 of the collection %2</source>
-        <translation>Se recuperó el nombre %1 de la colección %2</translation>
-    </message>
-    <message>
-        <source>Take Back Lost Value</source>
-        <translation>Recuperar valor perdido</translation>
-    </message>
-    <message>
-        <source>Took back the %1 %2 of %3</source>
-        <translation>Se recuperó %1 %2 de %3</translation>
-    </message>
-</context>
-<context>
-    <name>ChangesElsewhereDialog</name>
-    <message>
-        <source>Changes Made Elsewhere</source>
-        <translation>Cambios hechos en otro lugar</translation>
-    </message>
-    <message>
-        <source>No change made elsewhere has come into this library on this machine yet.</source>
-        <translation>Todavía no ha llegado a esta biblioteca en este equipo ningún cambio hecho en otro lugar.</translation>
-    </message>
-    <message>
-        <source>Changes made on other machines or by other programs that came into the library, newest first. Where both sides changed the same value, the change made last was kept; the value that lost is listed below its merge and can be taken back.</source>
-        <translation>Cambios hechos en otros equipos o por otros programas que llegaron a la biblioteca, los más recientes primero. Donde ambos lados cambiaron el mismo valor, se conservó el último cambio; el valor que perdió aparece debajo de su fusión y se puede recuperar.</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation>Cuándo</translation>
-    </message>
-    <message>
-        <source>Patch</source>
-        <translation>Patch</translation>
-    </message>
-    <message>
-        <source>Field</source>
-        <translation>Campo</translation>
-    </message>
-    <message>
-        <source>Value kept</source>
-        <translation>Valor conservado</translation>
-    </message>
-    <message>
-        <source>Value lost</source>
-        <translation>Valor perdido</translation>
-    </message>
-    <message>
-        <source>Lost by</source>
-        <translation>Perdido por</translation>
-    </message>
-    <message>
-        <source>Changes made elsewhere</source>
-        <translation>Cambios hechos en otro lugar</translation>
-    </message>
-    <message>
-        <source>Each merge, with the values that lost below it</source>
-        <translation>Cada fusión, con los valores que perdieron debajo</translation>
-    </message>
-    <message>
-        <source>this machine</source>
-        <translation>este equipo</translation>
-    </message>
-    <message>
-        <source>elsewhere</source>
-        <translation>en otro lugar</translation>
-    </message>
-    <message>
-        <source>made %1</source>
-        <translation>hecho el %1</translation>
-    </message>
-    <message>
-        <source>Collection %1</source>
-        <translation>Colección %1</translation>
-    </message>
-    <message>
-        <source>(deleted)</source>
-        <translation>(eliminado)</translation>
-    </message>
-    <message>
-        <source>its changes</source>
-        <translation>sus cambios</translation>
-    </message>
-    <message>
-        <source>%1: changes made %2 went with a later delete</source>
-        <translation>%1: los cambios hechos en %2 se fueron con una eliminación posterior</translation>
-    </message>
-    <message>
-        <source>%1, %2: kept &quot;%3&quot;, lost &quot;%4&quot; made %5</source>
-        <translation>%1, %2: conservado «%3», perdido «%4» hecho en %5</translation>
-    </message>
-    <message>
-        <source>and %1 more values not kept in the log</source>
-        <translation>y %1 valores más que el registro no guarda</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back Lost Value</source>
-        <translation>&amp;Recuperar valor perdido</translation>
-    </message>
-    <message>
-        <source>Take back the lost value</source>
-        <translation>Recuperar el valor perdido</translation>
-    </message>
-    <message>
-        <source>This change went with a later delete; Library ▸ Restore from Backup... has the library as it was before.</source>
-        <translation>Este cambio se fue con una eliminación posterior; Biblioteca ▸ Restaurar desde copia de seguridad… tiene la biblioteca como estaba antes.</translation>
-    </message>
-    <message>
-        <source>This value cannot be taken back: the patch is no longer in the library or already holds it.</source>
-        <translation>Este valor no se puede recuperar: el patch ya no está en la biblioteca o ya lo tiene.</translation>
-    </message>
-    <message>
-        <source>%1 added</source>
-        <translation>%1 añadido(s)</translation>
-    </message>
-    <message>
-        <source>%1 deleted</source>
-        <translation>%1 eliminado(s)</translation>
-    </message>
-    <message>
-        <source>%1 renamed</source>
-        <translation>%1 renombrado(s)</translation>
-    </message>
-    <message>
-        <source>%1 commented</source>
-        <translation>%1 comentado(s)</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 cambiado(s)</translation>
-    </message>
-    <message>
-        <source>new default patch</source>
-        <translation>nuevo patch predeterminado</translation>
-    </message>
-    <message>
-        <source>new order</source>
-        <translation>nuevo orden</translation>
-    </message>
-    <message>
-        <source>lost values: %1</source>
-        <translation>valores perdidos: %1</translation>
-    </message>
-    <message>
-        <source>deleted</source>
-        <translation>eliminado</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Renamed apart</source>
-        <translation>Renombrada para distinguirla</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Comentario</translation>
-    </message>
-    <message>
-        <source>Default patch</source>
-        <translation>Patch predeterminado</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,180 @@
     </message>
 </context>
 <context>
+    <name>ChangesElsewhere</name>
+    <message>
+        <source>Changes Made Elsewhere...</source>
+        <translation>Modifications faites ailleurs…</translation>
+    </message>
+    <message>
+        <source>Took back the name %1 of the collection %2</source>
+        <translation>Nom %1 de la collection %2 repris</translation>
+    </message>
+    <message>
+        <source>Take Back Lost Value</source>
+        <translation>Reprendre la valeur perdue</translation>
+    </message>
+    <message>
+        <source>Took back the %1 %2 of %3</source>
+        <translation>%1 %2 de %3 repris</translation>
+    </message>
+</context>
+<context>
+    <name>ChangesElsewhereDialog</name>
+    <message>
+        <source>Changes Made Elsewhere</source>
+        <translation>Modifications faites ailleurs</translation>
+    </message>
+    <message>
+        <source>No change made elsewhere has come into this library on this machine yet.</source>
+        <translation>Aucune modification faite ailleurs n’est encore arrivée dans cette bibliothèque sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Changes made on other machines or by other programs that came into the library, newest first. Where both sides changed the same value, the change made last was kept; the value that lost is listed below its merge and can be taken back.</source>
+        <translation>Modifications faites sur d’autres ordinateurs ou par d’autres programmes et arrivées dans la bibliothèque, les plus récentes d’abord. Là où les deux côtés ont modifié la même valeur, la dernière modification a été gardée ; la valeur perdue figure sous sa fusion et peut être reprise.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Patch</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Value kept</source>
+        <translation>Valeur gardée</translation>
+    </message>
+    <message>
+        <source>Value lost</source>
+        <translation>Valeur perdue</translation>
+    </message>
+    <message>
+        <source>Lost by</source>
+        <translation>Perdue par</translation>
+    </message>
+    <message>
+        <source>Changes made elsewhere</source>
+        <translation>Modifications faites ailleurs</translation>
+    </message>
+    <message>
+        <source>Each merge, with the values that lost below it</source>
+        <translation>Chaque fusion, avec en dessous les valeurs perdues</translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation>cet ordinateur</translation>
+    </message>
+    <message>
+        <source>elsewhere</source>
+        <translation>ailleurs</translation>
+    </message>
+    <message>
+        <source>made %1</source>
+        <translation>faite le %1</translation>
+    </message>
+    <message>
+        <source>Collection %1</source>
+        <translation>Collection %1</translation>
+    </message>
+    <message>
+        <source>(deleted)</source>
+        <translation>(supprimé)</translation>
+    </message>
+    <message>
+        <source>its changes</source>
+        <translation>ses modifications</translation>
+    </message>
+    <message>
+        <source>%1: changes made %2 went with a later delete</source>
+        <translation>%1 : les modifications faites par %2 sont parties avec une suppression ultérieure</translation>
+    </message>
+    <message>
+        <source>%1, %2: kept &quot;%3&quot;, lost &quot;%4&quot; made %5</source>
+        <translation>%1, %2 : gardé « %3 », perdu « %4 » fait par %5</translation>
+    </message>
+    <message>
+        <source>and %1 more values not kept in the log</source>
+        <translation>et %1 autres valeurs non gardées dans le journal</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back Lost Value</source>
+        <translation>&amp;Reprendre la valeur perdue</translation>
+    </message>
+    <message>
+        <source>Take back the lost value</source>
+        <translation>Reprendre la valeur perdue</translation>
+    </message>
+    <message>
+        <source>This change went with a later delete; Library ▸ Restore from Backup... has the library as it was before.</source>
+        <translation>Cette modification est partie avec une suppression ultérieure ; Bibliothèque ▸ Restaurer depuis une sauvegarde… a la bibliothèque telle qu’elle était avant.</translation>
+    </message>
+    <message>
+        <source>This value cannot be taken back: the patch is no longer in the library or already holds it.</source>
+        <translation>Cette valeur ne peut pas être reprise : le patch n’est plus dans la bibliothèque ou l’a déjà.</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 ajouté(s)</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 supprimé(s)</translation>
+    </message>
+    <message>
+        <source>%1 renamed</source>
+        <translation>%1 renommé(s)</translation>
+    </message>
+    <message>
+        <source>%1 commented</source>
+        <translation>%1 commenté(s)</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 modifié(s)</translation>
+    </message>
+    <message>
+        <source>new default patch</source>
+        <translation>nouveau patch par défaut</translation>
+    </message>
+    <message>
+        <source>new order</source>
+        <translation>nouvel ordre</translation>
+    </message>
+    <message>
+        <source>lost values: %1</source>
+        <translation>valeurs perdues : %1</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>supprimé</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Renamed apart</source>
+        <translation>Renommée pour la distinguer</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Default patch</source>
+        <translation>Patch par défaut</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>CliMain</name>
     <message>
         <source>ravlo-prst %1: not enough memory
@@ -2493,180 +2667,6 @@ Les modifications sont gardées en mémoire tant que le programme tourne et enre
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>Le dossier de bibliothèque %1 est détenu par un programme qui ne répond pas, comme une importation encore en cours. Relancez une fois qu’elle est terminée.</translation>
-    </message>
-</context>
-<context>
-    <name>ChangesElsewhere</name>
-    <message>
-        <source>Changes Made Elsewhere...</source>
-        <translation>Modifications faites ailleurs…</translation>
-    </message>
-    <message>
-        <source>Took back the name %1 of the collection %2</source>
-        <translation>Nom %1 de la collection %2 repris</translation>
-    </message>
-    <message>
-        <source>Take Back Lost Value</source>
-        <translation>Reprendre la valeur perdue</translation>
-    </message>
-    <message>
-        <source>Took back the %1 %2 of %3</source>
-        <translation>%1 %2 de %3 repris</translation>
-    </message>
-</context>
-<context>
-    <name>ChangesElsewhereDialog</name>
-    <message>
-        <source>Changes Made Elsewhere</source>
-        <translation>Modifications faites ailleurs</translation>
-    </message>
-    <message>
-        <source>No change made elsewhere has come into this library on this machine yet.</source>
-        <translation>Aucune modification faite ailleurs n’est encore arrivée dans cette bibliothèque sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Changes made on other machines or by other programs that came into the library, newest first. Where both sides changed the same value, the change made last was kept; the value that lost is listed below its merge and can be taken back.</source>
-        <translation>Modifications faites sur d’autres ordinateurs ou par d’autres programmes et arrivées dans la bibliothèque, les plus récentes d’abord. Là où les deux côtés ont modifié la même valeur, la dernière modification a été gardée ; la valeur perdue figure sous sa fusion et peut être reprise.</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation>Quand</translation>
-    </message>
-    <message>
-        <source>Patch</source>
-        <translation>Patch</translation>
-    </message>
-    <message>
-        <source>Field</source>
-        <translation>Champ</translation>
-    </message>
-    <message>
-        <source>Value kept</source>
-        <translation>Valeur gardée</translation>
-    </message>
-    <message>
-        <source>Value lost</source>
-        <translation>Valeur perdue</translation>
-    </message>
-    <message>
-        <source>Lost by</source>
-        <translation>Perdue par</translation>
-    </message>
-    <message>
-        <source>Changes made elsewhere</source>
-        <translation>Modifications faites ailleurs</translation>
-    </message>
-    <message>
-        <source>Each merge, with the values that lost below it</source>
-        <translation>Chaque fusion, avec en dessous les valeurs perdues</translation>
-    </message>
-    <message>
-        <source>this machine</source>
-        <translation>cet ordinateur</translation>
-    </message>
-    <message>
-        <source>elsewhere</source>
-        <translation>ailleurs</translation>
-    </message>
-    <message>
-        <source>made %1</source>
-        <translation>faite le %1</translation>
-    </message>
-    <message>
-        <source>Collection %1</source>
-        <translation>Collection %1</translation>
-    </message>
-    <message>
-        <source>(deleted)</source>
-        <translation>(supprimé)</translation>
-    </message>
-    <message>
-        <source>its changes</source>
-        <translation>ses modifications</translation>
-    </message>
-    <message>
-        <source>%1: changes made %2 went with a later delete</source>
-        <translation>%1 : les modifications faites par %2 sont parties avec une suppression ultérieure</translation>
-    </message>
-    <message>
-        <source>%1, %2: kept &quot;%3&quot;, lost &quot;%4&quot; made %5</source>
-        <translation>%1, %2 : gardé « %3 », perdu « %4 » fait par %5</translation>
-    </message>
-    <message>
-        <source>and %1 more values not kept in the log</source>
-        <translation>et %1 autres valeurs non gardées dans le journal</translation>
-    </message>
-    <message>
-        <source>&amp;Take Back Lost Value</source>
-        <translation>&amp;Reprendre la valeur perdue</translation>
-    </message>
-    <message>
-        <source>Take back the lost value</source>
-        <translation>Reprendre la valeur perdue</translation>
-    </message>
-    <message>
-        <source>This change went with a later delete; Library ▸ Restore from Backup... has the library as it was before.</source>
-        <translation>Cette modification est partie avec une suppression ultérieure ; Bibliothèque ▸ Restaurer depuis une sauvegarde… a la bibliothèque telle qu’elle était avant.</translation>
-    </message>
-    <message>
-        <source>This value cannot be taken back: the patch is no longer in the library or already holds it.</source>
-        <translation>Cette valeur ne peut pas être reprise : le patch n’est plus dans la bibliothèque ou l’a déjà.</translation>
-    </message>
-    <message>
-        <source>%1 added</source>
-        <translation>%1 ajouté(s)</translation>
-    </message>
-    <message>
-        <source>%1 deleted</source>
-        <translation>%1 supprimé(s)</translation>
-    </message>
-    <message>
-        <source>%1 renamed</source>
-        <translation>%1 renommé(s)</translation>
-    </message>
-    <message>
-        <source>%1 commented</source>
-        <translation>%1 commenté(s)</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 modifié(s)</translation>
-    </message>
-    <message>
-        <source>new default patch</source>
-        <translation>nouveau patch par défaut</translation>
-    </message>
-    <message>
-        <source>new order</source>
-        <translation>nouvel ordre</translation>
-    </message>
-    <message>
-        <source>lost values: %1</source>
-        <translation>valeurs perdues : %1</translation>
-    </message>
-    <message>
-        <source>deleted</source>
-        <translation>supprimé</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Renamed apart</source>
-        <translation>Renommée pour la distinguer</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Commentaire</translation>
-    </message>
-    <message>
-        <source>Default patch</source>
-        <translation>Patch par défaut</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
     </message>
 </context>
 </TS>
