@@ -2669,4 +2669,13 @@ Die Änderungen bleiben im Speicher, solange das Programm läuft, und werden ges
         <translation>Der Bibliotheksordner %1 wird von einem Programm gehalten, das nicht antwortet, etwa einem noch laufenden Import. Starte erneut, wenn es fertig ist.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryMergesCommand</name>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library: kein Bibliotheksordner in %1
+</translation>
+    </message>
+</context>
 </TS>

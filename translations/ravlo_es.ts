@@ -2669,4 +2669,13 @@ Los cambios se conservan en memoria mientras el programa funciona y se guardan e
         <translation>La carpeta de biblioteca %1 la tiene un programa que no responde, como una importación aún en marcha. Vuelve a empezar cuando termine.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryMergesCommand</name>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library: no hay carpeta de biblioteca en %1
+</translation>
+    </message>
+</context>
 </TS>

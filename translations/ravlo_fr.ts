@@ -2669,4 +2669,13 @@ Les modifications sont gardées en mémoire tant que le programme tourne et enre
         <translation>Le dossier de bibliothèque %1 est détenu par un programme qui ne répond pas, comme une importation encore en cours. Relancez une fois qu’elle est terminée.</translation>
     </message>
 </context>
+<context>
+    <name>LibraryMergesCommand</name>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library : aucun dossier de bibliothèque dans %1
+</translation>
+    </message>
+</context>
 </TS>

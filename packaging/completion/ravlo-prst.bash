@@ -40,7 +40,7 @@ _ravlo_prst()
             ;;
         library)
             if [ "$COMP_CWORD" -eq 2 ]; then
-                COMPREPLY=($(compgen -W 'list import duplicates backup backups restore merge-driver collections collection bank --help' -- "$cur"))
+                COMPREPLY=($(compgen -W 'list import duplicates backup backups restore merge-driver merges collections collection bank --help' -- "$cur"))
                 return
             fi
             local options
@@ -50,6 +50,7 @@ _ravlo_prst()
                 duplicates) options='--near --json --library' ;;
                 backup | restore) options='--library' ;;
                 merge-driver) options='' ;;
+                merges) options='--library --json' ;;
                 backups) options='--library --json --check' ;;
                 collections) options='--library --json' ;;
                 collection) options='--library --wait' ;;

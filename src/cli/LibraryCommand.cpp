@@ -10,6 +10,7 @@
 #include "cli/LibraryCollectionsCommand.h"
 #include "cli/LibraryDuplicatesCommand.h"
 #include "cli/LibraryMergeDriverCommand.h"
+#include "cli/LibraryMergesCommand.h"
 #include "cli/ListingAsWritten.h"
 #include "cli/OrphanCheck.h"
 #include "cli/PresetInput.h"
@@ -232,6 +233,9 @@ int runLibraryCommand(CommandArguments& arguments)
     }
     if (LibraryCollectionsCommand::isAction(arguments)) {
         return LibraryCollectionsCommand::run(arguments);
+    }
+    if (LibraryMergesCommand::isAction(arguments)) {
+        return LibraryMergesCommand::run(arguments);
     }
     QCommandLineParser parser;
     const QCommandLineOption libraryOption(

@@ -42,13 +42,14 @@ const CliCommand kCommands[] = {
          "FILE...|FOLDER... | "
          "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
          "[--library DIR] [--json] [--check] | restore [--library DIR] NAME | merge-driver BASE OURS THEIRS "
-         "| "
+         "| merges [--library DIR] [--json] | "
          "collections [--library DIR] [--json] | collection [--library DIR] [--wait SECONDS] add|remove NAME "
          "ID... | "
          "bank [--library DIR] --collection NAME [--default ID] OUT.prst"),
      QStringLiteral("List the patches of a library directory, import preset files or folders into it, find "
                     "the patches that sound the same, back it up, list its backups or restore one, merge "
-                    "two copies of its document for git, list its collections, add patches to one or "
+                    "two copies of its document for git, list the merges of changes made elsewhere, list its "
+                    "collections, add patches to one or "
                     "remove them, or write a bank of one"),
      runLibraryCommand},
 };
