@@ -615,13 +615,46 @@ void RavloLibrary::append(const RavloPatch& patch, bool duplicate, bool replace,
         m_deleted.forget(std::initializer_list<PatchId>{newId});
         insertPatch(position, added, newId != patch.id || !synonymId || *synonymId == patch.id);
         listChanged = true;
+        if (m_appendBatch > 0) {
+            if (position < m_patches.size() - 1) {
+                m_batchReshaped = true; // not at the end: the positions noted before move
+            }
+            m_batchArrivals.append(position);
+        }
     }
     if (keepPlaceholder()) {
         listChanged = true;
+        m_batchReshaped = m_batchReshaped || m_appendBatch > 0;
+    }
+    if (m_appendBatch > 0) {
+        return;
     }
     if (listChanged) {
         emit patchesChanged();
     }
+    saveOrder();
+}
+
+void RavloLibrary::beginAppends()
+{
+    ++m_appendBatch;
+}
+
+void RavloLibrary::endAppends()
+{
+    if (m_appendBatch == 0 || --m_appendBatch > 0) {
+        return;
+    }
+    const QList<qsizetype> arrived = std::exchange(m_batchArrivals, {});
+    const bool reshaped = std::exchange(m_batchReshaped, false);
+    if (arrived.isEmpty() && !reshaped) {
+        return;
+    }
+    // Appended at the end one after another: the positions ascend, as views expect them.
+    if (!reshaped) {
+        emit patchesInserted(arrived);
+    }
+    emit patchesChanged();
     saveOrder();
 }
 

@@ -117,6 +117,11 @@ public:
     // Appends every patch of a parsed preset file; prints "Nothing to put into library" and changes
     // nothing when it has no patch or unequal numbers of patch and IR blocks.
     void append(const SPresetFile& presets, bool replace, std::optional<PatchId> synonymId);
+    // Many appends as one change (an import): between the two calls, append() adds and decides as
+    // always but tells nobody and saves no order; the end tells the views once which positions
+    // arrived, emits patchesChanged once and saves the order once. Calls nest.
+    void beginAppends();
+    void endAppends();
     void duplicateSelection(std::optional<PatchId> id, LibraryStorage& storage);
     // Removes the patch and its files, remembers it as deleted now, saves at once, unchecks it, and
     // keeps the empty patch.
@@ -246,6 +251,12 @@ private:
     mutable bool m_searchValid = false;
     // Number of patches whose empty flag is set, so keeping the placeholder needs no scan.
     qsizetype m_emptyCount = 0;
+    // Appends under way as one change: how deep, the positions that arrived, and whether the list
+    // changed in another way meanwhile (the placeholder came or went), which views follow by
+    // filtering again.
+    int m_appendBatch = 0;
+    QList<qsizetype> m_batchArrivals;
+    bool m_batchReshaped = false;
     // When >= 0: `order` is exactly the ids of the first that many patches, so saving the order after
     // appends at the end only adds the new ids. -1 when unknown.
     qsizetype m_orderSynced = -1;

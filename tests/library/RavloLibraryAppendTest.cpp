@@ -6,6 +6,7 @@
 #include "support/DiagnosticCapture.h"
 #include "support/PresetFileBuilder.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace LibraryTestSupport;
@@ -330,4 +331,50 @@ TEST(RavloLibraryAppend, AnUnknownSynonymAddsThePatchEvenWhenItsOwnIdIsPresent)
     EXPECT_EQ(names(library), (QStringList{"a", "b", "a again"}));
     EXPECT_EQ(library.getPatchFromId(PatchId{1}).index, 0); // the first one still wins
     EXPECT_EQ(library.getPatchFromId(PatchId{1}).patch->name, QStringLiteral("a"));
+}
+
+TEST(RavloLibraryAppendBatch, ManyAppendsTellTheViewsOnceWithThePositionsThatArrived)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList before;
+        // Positions the views hear of; none when the placeholder went, which they follow by
+        // filtering again.
+        QList<qsizetype> inserted;
+    };
+    const Case cases[] = {
+        {"into a library of two", {QStringLiteral("A"), QStringLiteral("B")}, {2, 3, 4}},
+        {"into the empty library (its placeholder goes)", {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<RavloLibrary> library =
+            c.before.isEmpty() ? std::make_unique<RavloLibrary>() : libraryOf(c.before);
+        QSignalSpy changes(library.get(), &RavloLibrary::patchesChanged);
+        QSignalSpy insertions(library.get(), &RavloLibrary::patchesInserted);
+        library->beginAppends();
+        library->beginAppends(); // nested: only the outer end tells
+        library->append(filePatch(QStringLiteral("X"), 1), false, false, -1, std::nullopt);
+        library->append(filePatch(QStringLiteral("Y"), 2), false, false, -1, std::nullopt);
+        library->endAppends();
+        // The same sound again is found among the patches of the same batch.
+        library->append(filePatch(QStringLiteral("X"), 1), false, false, -1, std::nullopt);
+        library->append(filePatch(QStringLiteral("Z"), 3), false, false, -1, std::nullopt);
+        EXPECT_EQ(changes.count(), 0) << c.what;
+        EXPECT_EQ(insertions.count(), 0) << c.what;
+        library->endAppends();
+        const QStringList added{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+        EXPECT_EQ(names(*library), c.before + added) << c.what;
+        EXPECT_EQ(library->count(), c.before.size() + 3) << c.what;
+        EXPECT_EQ(changes.count(), 1) << c.what;
+        if (c.inserted.isEmpty()) {
+            EXPECT_EQ(insertions.count(), 0) << c.what;
+        } else {
+            ASSERT_EQ(insertions.count(), 1) << c.what;
+            EXPECT_EQ(insertions.at(0).at(0).value<QList<qsizetype>>(), c.inserted) << c.what;
+        }
+        EXPECT_EQ(library->order().size(), c.before.size() + 3) << c.what << ": the order is saved";
+        library->endAppends(); // one end too many changes nothing
+        EXPECT_EQ(changes.count(), 1) << c.what;
+    }
 }

@@ -97,6 +97,8 @@ FolderImport::Summary FolderImport::importFiles(const PresetFolderWalk::Result& 
     summary.filesFound = int(found.files.size());
     summary.refused = found.problems;
     bool changed = false;
+    // Every patch of every file as one change of the library: views hear of the arrivals once.
+    m_library.beginAppends();
     for (qsizetype n = 0; n < found.files.size(); ++n) {
         const QString& path = found.files[n];
         if (progress && !progress(int(n), summary.filesFound, path)) {
@@ -129,6 +131,7 @@ FolderImport::Summary FolderImport::importFiles(const PresetFolderWalk::Result& 
             changed = true;
         }
     }
+    m_library.endAppends();
     if (progress && !summary.stopped) {
         progress(summary.filesFound, summary.filesFound, QString());
     }
