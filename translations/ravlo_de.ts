@@ -221,6 +221,54 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Describe a preset file</source>
+        <translation>Eine Preset-Datei beschreiben</translation>
+    </message>
+    <message>
+        <source>Check that a preset file reads and that its checksum is right</source>
+        <translation>Prüfen, dass eine Preset-Datei lesbar und ihre Prüfsumme richtig ist</translation>
+    </message>
+    <message>
+        <source>Write a preset file again through the writer</source>
+        <translation>Eine Preset-Datei neu über den Schreiber schreiben</translation>
+    </message>
+    <message>
+        <source>Write one patch of a preset file (INDEX from 0) as a one-patch file</source>
+        <translation>Einen Patch einer Preset-Datei (INDEX ab 0) als Datei mit einem Patch schreiben</translation>
+    </message>
+    <message>
+        <source>Write one bank of the patches of several preset files, in order</source>
+        <translation>Eine Bank aus den Patches mehrerer Preset-Dateien schreiben, der Reihe nach</translation>
+    </message>
+    <message>
+        <source>Usage: ravlo-prst COMMAND [ARGUMENTS]
+Reads and writes the .prst preset files of a Ravlo multi-effects device.
+
+Commands:
+</source>
+        <translation>Aufruf: ravlo-prst BEFEHL [ARGUMENTE]
+Liest und schreibt die .prst-Preset-Dateien eines Ravlo-Multieffektgeräts.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+&apos;ravlo-prst COMMAND --help&apos; describes a command&apos;s options.
+Exit status: 0 success, 1 input refused or output not written, 2 usage error,
+3 handed over to the program holding the library, result unknown (import, collection).
+</source>
+        <translation>
+„ravlo-prst BEFEHL --help“ beschreibt die Optionen eines Befehls.
+Rückgabewert: 0 Erfolg, 1 Eingabe abgelehnt oder Ausgabe nicht geschrieben, 2 Aufruffehler,
+3 an das Programm übergeben, das die Bibliothek hält, Ergebnis unbekannt (import, collection).
+</translation>
+    </message>
+    <message>
+        <source>List the patches of a library directory, import preset files or folders into it, find the patches that sound the same, back it up, list its backups or restore one, merge two copies of its document for git, list the merges of changes made elsewhere, list its collections, add patches to one or remove them, or write a bank of one</source>
+        <translation>Die Patches eines Bibliotheksordners auflisten, Preset-Dateien oder Ordner hinein importieren, gleich klingende Patches finden, ihn sichern, seine Sicherungen auflisten oder eine wiederherstellen, zwei Kopien seines Dokuments für git zusammenführen, die Zusammenführungen anderswo gemachter Änderungen auflisten, seine Sammlungen auflisten, Patches zu einer hinzufügen oder daraus entfernen oder eine Bank aus einer schreiben</translation>
+    </message>
 </context>
 <context>
     <name>CollectionChooser</name>
@@ -1522,6 +1570,15 @@ Jetzt wieder in die Bibliothek übernehmen? Was seitdem darin geändert wurde, h
     </message>
 </context>
 <context>
+    <name>LibraryMergesCommand</name>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library: kein Bibliotheksordner in %1
+</translation>
+    </message>
+</context>
+<context>
     <name>LibraryRecovery</name>
     <message>
         <source>Adopt Patch Files</source>
@@ -2667,15 +2724,6 @@ Die Änderungen bleiben im Speicher, solange das Programm läuft, und werden ges
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>Der Bibliotheksordner %1 wird von einem Programm gehalten, das nicht antwortet, etwa einem noch laufenden Import. Starte erneut, wenn es fertig ist.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryMergesCommand</name>
-    <message>
-        <source>ravlo-prst library: no library directory at %1
-</source>
-        <translation>ravlo-prst library: kein Bibliotheksordner in %1
-</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,54 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Describe a preset file</source>
+        <translation>Describir un archivo de presets</translation>
+    </message>
+    <message>
+        <source>Check that a preset file reads and that its checksum is right</source>
+        <translation>Comprobar que un archivo de presets se lee y que su suma de control es correcta</translation>
+    </message>
+    <message>
+        <source>Write a preset file again through the writer</source>
+        <translation>Volver a escribir un archivo de presets con el escritor</translation>
+    </message>
+    <message>
+        <source>Write one patch of a preset file (INDEX from 0) as a one-patch file</source>
+        <translation>Escribir un patch de un archivo de presets (INDEX desde 0) como archivo de un solo patch</translation>
+    </message>
+    <message>
+        <source>Write one bank of the patches of several preset files, in order</source>
+        <translation>Escribir un banco con los patches de varios archivos de presets, en orden</translation>
+    </message>
+    <message>
+        <source>Usage: ravlo-prst COMMAND [ARGUMENTS]
+Reads and writes the .prst preset files of a Ravlo multi-effects device.
+
+Commands:
+</source>
+        <translation>Uso: ravlo-prst ORDEN [ARGUMENTOS]
+Lee y escribe los archivos de presets .prst de una multiefectos Ravlo.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>
+&apos;ravlo-prst COMMAND --help&apos; describes a command&apos;s options.
+Exit status: 0 success, 1 input refused or output not written, 2 usage error,
+3 handed over to the program holding the library, result unknown (import, collection).
+</source>
+        <translation>
+«ravlo-prst ORDEN --help» describe las opciones de una orden.
+Estado de salida: 0 éxito, 1 entrada rechazada o salida no escrita, 2 error de uso,
+3 entregado al programa que tiene la biblioteca, resultado desconocido (import, collection).
+</translation>
+    </message>
+    <message>
+        <source>List the patches of a library directory, import preset files or folders into it, find the patches that sound the same, back it up, list its backups or restore one, merge two copies of its document for git, list the merges of changes made elsewhere, list its collections, add patches to one or remove them, or write a bank of one</source>
+        <translation>Listar los patches de una carpeta de biblioteca, importar en ella archivos de presets o carpetas, buscar los patches que suenan igual, hacer copia de seguridad, listar sus copias o restaurar una, fusionar dos copias de su documento para git, listar las fusiones de cambios hechos en otro lugar, listar sus colecciones, añadir patches a una o quitarlos, o escribir un banco a partir de una</translation>
+    </message>
 </context>
 <context>
     <name>CollectionChooser</name>
@@ -1522,6 +1570,15 @@ Put them back into the library now? What was changed in it since, here or on ano
     </message>
 </context>
 <context>
+    <name>LibraryMergesCommand</name>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library: no hay carpeta de biblioteca en %1
+</translation>
+    </message>
+</context>
+<context>
     <name>LibraryRecovery</name>
     <message>
         <source>Adopt Patch Files</source>
@@ -2667,15 +2724,6 @@ Los cambios se conservan en memoria mientras el programa funciona y se guardan e
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>La carpeta de biblioteca %1 la tiene un programa que no responde, como una importación aún en marcha. Vuelve a empezar cuando termine.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryMergesCommand</name>
-    <message>
-        <source>ravlo-prst library: no library directory at %1
-</source>
-        <translation>ravlo-prst library: no hay carpeta de biblioteca en %1
-</translation>
     </message>
 </context>
 </TS>

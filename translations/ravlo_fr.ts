@@ -221,6 +221,54 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Describe a preset file</source>
+        <translation>Décrire un fichier de presets</translation>
+    </message>
+    <message>
+        <source>Check that a preset file reads and that its checksum is right</source>
+        <translation>Vérifier qu’un fichier de presets se lit et que sa somme de contrôle est juste</translation>
+    </message>
+    <message>
+        <source>Write a preset file again through the writer</source>
+        <translation>Réécrire un fichier de presets par l’écrivain</translation>
+    </message>
+    <message>
+        <source>Write one patch of a preset file (INDEX from 0) as a one-patch file</source>
+        <translation>Écrire un patch d’un fichier de presets (INDEX à partir de 0) dans un fichier d’un seul patch</translation>
+    </message>
+    <message>
+        <source>Write one bank of the patches of several preset files, in order</source>
+        <translation>Écrire une banque des patchs de plusieurs fichiers de presets, dans l’ordre</translation>
+    </message>
+    <message>
+        <source>Usage: ravlo-prst COMMAND [ARGUMENTS]
+Reads and writes the .prst preset files of a Ravlo multi-effects device.
+
+Commands:
+</source>
+        <translation>Utilisation : ravlo-prst COMMANDE [ARGUMENTS]
+Lit et écrit les fichiers de presets .prst d’un multi-effet Ravlo.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+&apos;ravlo-prst COMMAND --help&apos; describes a command&apos;s options.
+Exit status: 0 success, 1 input refused or output not written, 2 usage error,
+3 handed over to the program holding the library, result unknown (import, collection).
+</source>
+        <translation>
+« ravlo-prst COMMANDE --help » décrit les options d’une commande.
+Code de sortie : 0 succès, 1 entrée refusée ou sortie non écrite, 2 erreur d’utilisation,
+3 transmis au programme qui détient la bibliothèque, résultat inconnu (import, collection).
+</translation>
+    </message>
+    <message>
+        <source>List the patches of a library directory, import preset files or folders into it, find the patches that sound the same, back it up, list its backups or restore one, merge two copies of its document for git, list the merges of changes made elsewhere, list its collections, add patches to one or remove them, or write a bank of one</source>
+        <translation>Lister les patchs d’un dossier de bibliothèque, y importer des fichiers de presets ou des dossiers, trouver les patchs qui sonnent pareil, le sauvegarder, lister ses sauvegardes ou en restaurer une, fusionner deux copies de son document pour git, lister les fusions de modifications faites ailleurs, lister ses collections, ajouter des patchs à l’une d’elles ou les en retirer, ou écrire une banque à partir de l’une d’elles</translation>
+    </message>
 </context>
 <context>
     <name>CollectionChooser</name>
@@ -1522,6 +1570,15 @@ Les remettre dans la bibliothèque maintenant ? Ce qui y a été modifié depuis
     </message>
 </context>
 <context>
+    <name>LibraryMergesCommand</name>
+    <message>
+        <source>ravlo-prst library: no library directory at %1
+</source>
+        <translation>ravlo-prst library : aucun dossier de bibliothèque dans %1
+</translation>
+    </message>
+</context>
+<context>
     <name>LibraryRecovery</name>
     <message>
         <source>Adopt Patch Files</source>
@@ -2667,15 +2724,6 @@ Les modifications sont gardées en mémoire tant que le programme tourne et enre
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>Le dossier de bibliothèque %1 est détenu par un programme qui ne répond pas, comme une importation encore en cours. Relancez une fois qu’elle est terminée.</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryMergesCommand</name>
-    <message>
-        <source>ravlo-prst library: no library directory at %1
-</source>
-        <translation>ravlo-prst library : aucun dossier de bibliothèque dans %1
-</translation>
     </message>
 </context>
 </TS>

@@ -24,17 +24,23 @@ namespace {
 // The commands. To add one: write src/cli/<Name>Command.{h,cpp} with
 // `int run<Name>Command(CommandArguments&)`, include its header above and add its line here.
 const CliCommand kCommands[] = {
-    {QStringLiteral("info"), QStringLiteral("[--json] FILE"), QStringLiteral("Describe a preset file"),
-     runInfoCommand},
+    {QStringLiteral("info"), QStringLiteral("[--json] FILE"),
+     QStringLiteral(QT_TRANSLATE_NOOP("CliMain", "Describe a preset file")), runInfoCommand},
     {QStringLiteral("verify"), QStringLiteral("FILE"),
-     QStringLiteral("Check that a preset file reads and that its checksum is right"), runVerifyCommand},
+     QStringLiteral(
+         QT_TRANSLATE_NOOP("CliMain", "Check that a preset file reads and that its checksum is right")),
+     runVerifyCommand},
     {QStringLiteral("rewrite"), QStringLiteral("IN OUT"),
-     QStringLiteral("Write a preset file again through the writer"), runRewriteCommand},
+     QStringLiteral(QT_TRANSLATE_NOOP("CliMain", "Write a preset file again through the writer")),
+     runRewriteCommand},
     {QStringLiteral("extract"), QStringLiteral("IN INDEX OUT"),
-     QStringLiteral("Write one patch of a preset file (INDEX from 0) as a one-patch file"),
+     QStringLiteral(
+         QT_TRANSLATE_NOOP("CliMain", "Write one patch of a preset file (INDEX from 0) as a one-patch file")),
      runExtractCommand},
     {QStringLiteral("merge"), QStringLiteral("OUT IN..."),
-     QStringLiteral("Write one bank of the patches of several preset files, in order"), runMergeCommand},
+     QStringLiteral(
+         QT_TRANSLATE_NOOP("CliMain", "Write one bank of the patches of several preset files, in order")),
+     runMergeCommand},
     {QStringLiteral("library"),
      QStringLiteral(
          "list [--library DIR] [--json] [--check] [--collection NAME] | import [--library DIR] [--wait "
@@ -46,28 +52,40 @@ const CliCommand kCommands[] = {
          "collections [--library DIR] [--json] | collection [--library DIR] [--wait SECONDS] add|remove NAME "
          "ID... | "
          "bank [--library DIR] --collection NAME [--default ID] OUT.prst"),
-     QStringLiteral("List the patches of a library directory, import preset files or folders into it, find "
+     QStringLiteral(QT_TRANSLATE_NOOP(
+         "CliMain", "List the patches of a library directory, import preset files or folders into it, find "
                     "the patches that sound the same, back it up, list its backups or restore one, merge "
                     "two copies of its document for git, list the merges of changes made elsewhere, list its "
                     "collections, add patches to one or "
-                    "remove them, or write a bank of one"),
+                    "remove them, or write a bank of one")),
      runLibraryCommand},
 };
 
-QString usage()
+// The list of commands. On standard output (--help) it stays English for scripts; on standard
+// error, as the answer to a wrong command line, it is in the user's language.
+QString usage(bool translated = false)
 {
-    QString text =
-        QStringLiteral("Usage: ravlo-prst COMMAND [ARGUMENTS]\n"
-                       "Reads and writes the .prst preset files of a Ravlo multi-effects device.\n\n"
-                       "Commands:\n");
+    const auto text = [translated](const char* english) {
+        return translated ? QCoreApplication::translate("CliMain", english) : QString::fromUtf8(english);
+    };
+    QString usageText =
+        text(QT_TRANSLATE_NOOP("CliMain", "Usage: ravlo-prst COMMAND [ARGUMENTS]\n"
+                                          "Reads and writes the .prst preset files of a Ravlo multi-effects "
+                                          "device.\n\n"
+                                          "Commands:\n"));
     for (const CliCommand& command : kCommands) {
-        text += QStringLiteral("  %1 %2\n      %3\n").arg(command.name, command.synopsis, command.summary);
+        usageText +=
+            QStringLiteral("  %1 %2\n      %3\n")
+                .arg(command.name, command.synopsis,
+                     translated ? QCoreApplication::translate("CliMain", command.summary.toUtf8().constData())
+                                : command.summary);
     }
-    text += QStringLiteral(
+    usageText += text(QT_TRANSLATE_NOOP(
+        "CliMain",
         "\n'ravlo-prst COMMAND --help' describes a command's options.\n"
         "Exit status: 0 success, 1 input refused or output not written, 2 usage error,\n"
-        "3 handed over to the program holding the library, result unknown (import, collection).\n");
-    return text;
+        "3 handed over to the program holding the library, result unknown (import, collection).\n"));
+    return usageText;
 }
 
 } // namespace
@@ -96,7 +114,7 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty()) {
-        Console::err(usage());
+        Console::err(usage(true));
         return ExitUsage;
     }
     const QString& name = arguments.constFirst();
@@ -122,6 +140,6 @@ int main(int argc, char* argv[])
         }
     }
     Console::err(QCoreApplication::translate("CliMain", "ravlo-prst: unknown command '%1'\n\n%2")
-                     .arg(Console::printable(name), usage()));
+                     .arg(Console::printable(name), usage(true)));
     return ExitUsage;
 }

@@ -66,8 +66,16 @@ TEST_F(ToolLanguage, ErrorsAreGermanAndStandardOutputStaysEnglish)
         EXPECT_TRUE(usage.err.startsWith("ravlo-prst extract: Argument fehlt\n"))
             << usage.describe().toStdString();
 
+        // The list of commands: German as the answer to a wrong command line, English as --help.
+        const CliResult bare = runCli({});
+        EXPECT_EQ(bare.exitCode, 2);
+        EXPECT_TRUE(bare.err.startsWith("Aufruf: ravlo-prst BEFEHL [ARGUMENTE]\n"))
+            << bare.describe().toStdString();
+        EXPECT_TRUE(bare.err.contains("      Eine Preset-Datei beschreiben\n"))
+            << bare.describe().toStdString();
         const CliResult help = runCli({QStringLiteral("--help")});
         EXPECT_TRUE(help.out.startsWith("Usage: ravlo-prst COMMAND")) << help.describe().toStdString();
+        EXPECT_TRUE(help.out.contains("      Describe a preset file\n")) << help.describe().toStdString();
     }
     // The C locale keeps every text as written, whatever LANGUAGE asks for.
     const Environment plain{{"LANG", "C"}, {"LANGUAGE", "de"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}};
