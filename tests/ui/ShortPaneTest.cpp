@@ -20,7 +20,7 @@
 
 namespace {
 
-void settle()
+void settleShortPane()
 {
     for (int i = 0; i < 8; ++i) {
         QCoreApplication::sendPostedEvents();
@@ -53,7 +53,7 @@ protected:
         window->resize(GetParam().size);
         window->show();
         library.setSelection(library.patches()[2].id);
-        settle();
+        settleShortPane();
         pane = window->mainView()->libraryPane();
         outer = pane->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
         list = pane->findChild<QListView*>(QStringLiteral("libraryList"));
@@ -104,40 +104,40 @@ TEST_P(FoldedPane, TheToggleAndCtrlKShowTheFoldedFilter)
     ASSERT_NE(toggle, nullptr);
     ASSERT_TRUE(toggle->isCheckable()) << "a screen reader must hear whether it is on";
     QTest::mouseClick(toggle, Qt::LeftButton);
-    settle();
+    settleShortPane();
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_TRUE(name->isVisible());
     QTest::mouseClick(toggle, Qt::LeftButton);
-    settle();
+    settleShortPane();
     EXPECT_FALSE(name->isVisible());
 
     // A folded filter still filters.
     name->setText(library.patches()[5].name);
-    settle();
+    settleShortPane();
     EXPECT_LT(list->model()->rowCount(), library.count());
 
     // The keyboard's way into the filter unfolds it first.
     QApplication::setActiveWindow(window);
     list->setFocus();
-    settle();
+    settleShortPane();
     QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
-    settle();
+    settleShortPane();
     EXPECT_TRUE(name->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), name);
     // Unfolded for the keyboard only: it folds again once the focus leaves the filter, the filter
     // still applied.
     const int shown = list->model()->rowCount();
     list->setFocus(Qt::TabFocusReason);
-    settle();
+    settleShortPane();
     EXPECT_FALSE(name->isVisible());
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_EQ(list->model()->rowCount(), shown);
     // Unfolded with the toggle, it stays open whatever has the focus.
     QTest::mouseClick(toggle, Qt::LeftButton);
-    settle();
+    settleShortPane();
     name->setFocus(Qt::TabFocusReason);
     list->setFocus(Qt::TabFocusReason);
-    settle();
+    settleShortPane();
     EXPECT_TRUE(name->isVisible());
 }
 
