@@ -14,6 +14,7 @@
 #include "storage/backup/LibraryBackups.h"
 #include "storage/loading/PatchFilesLoad.h"
 #include "storage/sync/LibrarySync.h"
+#include "storage/sync/PatchFilesFromStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -775,6 +776,8 @@ void LibraryStorageManager::finishLoading()
     if (target) {
         target->setBlocksPending(nullptr);
         PatchFilesLoad::Applied applied = load->applyTo(*target);
+        applied.problems =
+            PatchFilesFromStore::bringBack(*this, *target, std::move(applied.problems), &applied.loaded);
         if (applied.loaded != load->total()) {
             Diagnostics::line(Diagnostics::Topic::storage,
                               "Incomplete library loading: " + std::to_string(applied.loaded) + " out of " +

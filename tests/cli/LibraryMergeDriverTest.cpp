@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 
 namespace {
 
@@ -98,6 +99,21 @@ protected:
         const CliResult result = runCli(
             {QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"), clone, bank});
         ASSERT_EQ(result.exitCode, 0) << result.describe().toStdString();
+    }
+
+    // A change of the library as the window makes it, with its storage (a delete moves files).
+    void change(const QString& clone, const std::function<void(RavloLibrary&, LibraryStorageManager&)>& make)
+    {
+        SettingsPreferencesStore store(path(QStringLiteral("prefs.ini")));
+        LibraryManagerPreferences prefs(store);
+        prefs.setLibraryDirectory(clone);
+        LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+        std::unique_ptr<RavloLibrary> library = storage.decodeLibrary();
+        ASSERT_NE(library, nullptr);
+        make(*library, storage);
+        storage.save(*library);
+        storage.waitForPendingSaves();
+        ASSERT_FALSE(storage.writeError());
     }
 
     void commitAll(const QString& clone, const QString& message)
@@ -193,6 +209,139 @@ TEST_F(LibraryInGit, ConcurrentImportsAndEditsInTwoClonesPullWithoutConflictAndK
     const auto inB = load(b);
     ASSERT_NE(inB, nullptr);
     EXPECT_EQ(inB->document().toJsonText(), merged->document().toJsonText());
+}
+
+// One clone deletes a collection (and a patch), the other renames that collection (and puts the
+// patch into a collection), then the first pulls with the driver. The later change wins: a rename
+// made after the delete brings the collection back under its new name, one made before it goes with
+// the delete and is told; the patch put into a collection after its delete comes back with its file.
+TEST_F(LibraryInGit, ACollectionDeletedInOneCloneAndRenamedInTheOtherMergesByWhichCameLast)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("home"))));
+    for (const bool renameLast : {false, true}) {
+        const QString where = renameLast ? QStringLiteral("renamed-last") : QStringLiteral("deleted-last");
+        const QString origin = path(where + QStringLiteral("/origin.git"));
+        const QString a = path(where + QStringLiteral("/a"));
+        const QString b = path(where + QStringLiteral("/b"));
+        ASSERT_TRUE(QDir().mkpath(path(where)));
+        expectGit(dir.path(), {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
+                               QStringLiteral("-b"), QStringLiteral("main"), origin});
+        expectGit(dir.path(), {QStringLiteral("clone"), QStringLiteral("-q"), origin, a});
+        configure(a);
+        QSet<PatchId> ids;
+        import(a, writeDistinctBank(where + QStringLiteral("/bank.prst"), 700, 5, ids));
+        QList<PatchId> order;
+        change(a, [&](RavloLibrary& library, LibraryStorageManager&) {
+            for (const RavloPatch& patch : library.patches()) {
+                order.append(patch.id);
+            }
+            PatchCollections collections = library.collections();
+            quint64 gig = 0;
+            quint64 song = 0;
+            ASSERT_TRUE(collections.add(QStringLiteral("Gig"), RavloPatch::nowSeconds(), &gig));
+            ASSERT_TRUE(collections.add(QStringLiteral("Song"), RavloPatch::nowSeconds(), &song));
+            ASSERT_TRUE(collections.insertPatches(gig, {order[0], order[1]}, -1, RavloPatch::nowSeconds()));
+            ASSERT_TRUE(collections.insertPatches(song, {order[2]}, -1, RavloPatch::nowSeconds()));
+            library.setCollections(collections);
+        });
+        write(where + QStringLiteral("/a/.gitattributes"), "ravlolibrary.json merge=ravlolibrary\n");
+        write(where + QStringLiteral("/a/.gitignore"), ".ravlolibrary.lock\nBackups/\n.ravlo-*\n");
+        commitAll(a, QStringLiteral("Five patches, two collections"));
+        expectGit(a, {QStringLiteral("push"), QStringLiteral("-q"), QStringLiteral("origin"),
+                      QStringLiteral("main")});
+        expectGit(dir.path(), {QStringLiteral("clone"), QStringLiteral("-q"), origin, b});
+        configure(b);
+
+        const auto deleteOnA = [&] {
+            change(a, [&](RavloLibrary& library, LibraryStorageManager& storage) {
+                PatchCollections collections = library.collections();
+                ASSERT_TRUE(collections.remove(collections.findByName(QStringLiteral("Gig"))->id,
+                                               RavloPatch::nowSeconds()));
+                library.setCollections(collections);
+                library.deletePatch(order[4], storage);
+            });
+        };
+        const auto renameOnB = [&] {
+            change(b, [&](RavloLibrary& library, LibraryStorageManager&) {
+                PatchCollections collections = library.collections();
+                ASSERT_TRUE(collections.rename(collections.findByName(QStringLiteral("Gig"))->id,
+                                               QStringLiteral("Saturday"), RavloPatch::nowSeconds()));
+                const quint64 song = collections.findByName(QStringLiteral("Song"))->id;
+                ASSERT_TRUE(collections.insertPatches(song, {order[4]}, -1, RavloPatch::nowSeconds()));
+                library.setCollections(collections);
+            });
+        };
+        // The machines' changes a moment apart, in the order of the case.
+        if (renameLast) {
+            deleteOnA();
+            QTest::qWait(20);
+            renameOnB();
+        } else {
+            renameOnB();
+            QTest::qWait(20);
+            deleteOnA();
+        }
+        commitAll(a, QStringLiteral("Gig deleted"));
+        commitAll(b, QStringLiteral("Gig renamed"));
+        expectGit(b, {QStringLiteral("push"), QStringLiteral("-q"), QStringLiteral("origin"),
+                      QStringLiteral("main")});
+
+        const GitResult pulled =
+            git(a, {QStringLiteral("pull"), QStringLiteral("--no-rebase"), QStringLiteral("-q"),
+                    QStringLiteral("origin"), QStringLiteral("main")});
+        ASSERT_EQ(pulled.exitCode, 0) << where.toStdString() << ": " << pulled.output.toStdString();
+        EXPECT_FALSE(pulled.output.contains(QStringLiteral("CONFLICT"))) << pulled.output.toStdString();
+        const auto merged = load(a);
+        ASSERT_NE(merged, nullptr);
+        const PatchCollections& collections = merged->collections();
+        const PatchCollection* song = collections.findByName(QStringLiteral("Song"));
+        ASSERT_NE(song, nullptr) << where.toStdString();
+        if (renameLast) {
+            const PatchCollection* saturday = collections.findByName(QStringLiteral("Saturday"));
+            ASSERT_NE(saturday, nullptr) << where.toStdString() << ": renamed after the delete, it is back";
+            EXPECT_EQ(saturday->patches, (QList<PatchId>{order[0], order[1]}));
+            EXPECT_FALSE(collections.deleted().find(saturday->id).has_value());
+            EXPECT_TRUE(merged->indexOf(order[4]).has_value()) << "put into Song after its delete: back";
+            EXPECT_EQ(song->patches, (QList<PatchId>{order[2], order[4]}));
+        } else {
+            EXPECT_EQ(collections.findByName(QStringLiteral("Saturday")), nullptr) << where.toStdString();
+            EXPECT_EQ(collections.findByName(QStringLiteral("Gig")), nullptr) << where.toStdString();
+            EXPECT_EQ(collections.deleted().size(), 1) << "the delete stays remembered";
+            EXPECT_TRUE(pulled.output.contains(QStringLiteral("collection \"Saturday\": deleted")))
+                << pulled.output.toStdString();
+            EXPECT_FALSE(merged->indexOf(order[4]).has_value()) << "added before its delete: gone";
+            EXPECT_EQ(song->patches, QList<PatchId>{order[2]});
+        }
+        if (renameLast) {
+            // git's merge of the folder took the deleted patch's file away with A's delete; the
+            // application, opening the library, takes it back from A's backup store.
+            EXPECT_FALSE(QFile::exists(a + QLatin1Char('/') +
+                                       LibraryStorageManager::patchFileName(
+                                           order[4], merged->patches().at(*merged->indexOf(order[4])).name)));
+            SettingsPreferencesStore store(path(QStringLiteral("prefs.ini")));
+            LibraryManagerPreferences prefs(store);
+            prefs.setLibraryDirectory(a);
+            LibraryStorageManager storage(prefs, LocalFileSystem::shared());
+            RavloLibrary opened;
+            ASSERT_TRUE(storage.startLoading(opened));
+            storage.finishLoading();
+            EXPECT_TRUE(storage.unreadablePatches().isEmpty()) << storage.unreadablePatches().size();
+            ASSERT_TRUE(opened.indexOf(order[4]).has_value());
+            EXPECT_TRUE(opened.patches().at(*opened.indexOf(order[4])).patchData.has_value());
+        }
+        // Every record's file is there and reads, and the collections check out.
+        const CliResult check = runCli({QStringLiteral("library"), QStringLiteral("list"),
+                                        QStringLiteral("--check"), QStringLiteral("--library"), a});
+        EXPECT_EQ(check.exitCode, 0) << where.toStdString() << ": " << check.describe().toStdString();
+        // B pulls the merge back as a fast-forward and holds the same library.
+        expectGit(a, {QStringLiteral("push"), QStringLiteral("-q"), QStringLiteral("origin"),
+                      QStringLiteral("main")});
+        expectGit(b, {QStringLiteral("pull"), QStringLiteral("--no-rebase"), QStringLiteral("-q"),
+                      QStringLiteral("origin"), QStringLiteral("main")});
+        const auto inB = load(b);
+        ASSERT_NE(inB, nullptr);
+        EXPECT_EQ(inB->document().toJsonText(), merged->document().toJsonText()) << where.toStdString();
+    }
 }
 
 TEST_F(LibraryInGit, TheDriverRefusesWhatIsNoLibraryAndLeavesOursAlone)
