@@ -10,11 +10,14 @@
 //                                                       the file system more than in an empty one)
 //   SaveNew/N       first save of N patches          vs  WriteRaw/N: the same N+1 files' bytes through
 //                                                       QSaveFile
+//   KeepMergeBase/N keeping the merge base after a   vs  WriteDocumentBytes/N: the same document's
+//                   save of N patches                    bytes through QSaveFile
 #include "format/Diagnostics.h"
 #include "library/RavloLibrary.h"
 #include "storage/LibraryManagerPreferences.h"
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
+#include "storage/sync/StoredDocumentBase.h"
 #include "support/MemoryPreferencesStore.h"
 #include "support/SyntheticLibrary.h"
 
@@ -184,6 +187,67 @@ void WriteRaw(benchmark::State& state)
     }
 }
 
+// The document of N patches written once per iteration (not timed), each time with other bytes, as
+// every save's is.
+struct ChangingDocument
+{
+    QTemporaryDir temporary;
+    QString directory;
+    QString path;
+    QByteArray bytes;
+    int round = 0;
+
+    explicit ChangingDocument(int count)
+        : directory(temporary.path() + QStringLiteral("/library")),
+          path(directory + QLatin1Char('/') + LibraryStorageManager::kDocumentName),
+          bytes(syntheticLibrary(count).toJsonText())
+    {
+        QDir().mkpath(directory);
+    }
+    QByteArray next()
+    {
+        bytes.back() = ++round % 2 == 0 ? '\n' : ' ';
+        return bytes;
+    }
+    bool write(const QByteArray& data) const
+    {
+        QSaveFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    }
+};
+
+void KeepMergeBase(benchmark::State& state)
+{
+    ChangingDocument document(static_cast<int>(state.range(0)));
+    StoredDocumentBase base(document.directory);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QByteArray bytes = document.next();
+        if (!document.write(bytes)) {
+            state.SkipWithError("cannot write the document");
+            break;
+        }
+        const DocumentBase written{DocumentStamp::of(document.path), DocumentBase::fingerprintOf(bytes),
+                                   std::nullopt};
+        state.ResumeTiming();
+        base.keep(written, document.path, &bytes, true);
+    }
+    if (QDir(base.folder()).entryList(QDir::Files).size() != 1) {
+        state.SkipWithError("the base was not kept");
+    }
+}
+
+void WriteDocumentBytes(benchmark::State& state)
+{
+    ChangingDocument document(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QByteArray bytes = document.next();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(document.write(bytes));
+    }
+}
+
 BENCHMARK(Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadRaw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -193,6 +257,8 @@ BENCHMARK(SaveAfterEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteDocumentRaw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveNew)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(WriteRaw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(KeepMergeBase)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteDocumentBytes)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

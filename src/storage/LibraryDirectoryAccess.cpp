@@ -133,6 +133,14 @@ void LibraryDirectoryAccess::remove(PatchId patchID, StorageOutcome& outcome)
     }
 }
 
+void LibraryDirectoryAccess::setDocumentBase(DocumentBase base, const QByteArray* bytes, bool written)
+{
+    m_base = std::move(base);
+    if (m_keepBase) {
+        m_keepBase(m_base, bytes, written);
+    }
+}
+
 const QByteArray* LibraryDirectoryAccess::encode(const LibraryDocument& library, StorageOutcome& outcome)
 {
     try {
@@ -257,7 +265,7 @@ bool LibraryDirectoryAccess::writeDocument(const QByteArray& text, const Library
         m_unmergedCopy = keptName;
     }
     m_keptUnreadable.clear();
-    m_base = DocumentBase{stamp, DocumentBase::fingerprintOf(text), library};
+    setDocumentBase(DocumentBase{stamp, DocumentBase::fingerprintOf(text), library}, &text, true);
     return true;
 }
 
@@ -483,7 +491,7 @@ std::optional<LibraryDocument> LibraryDirectoryAccess::readDocument(StorageOutco
     }
     m_keepDocument = false;
     m_hold.reset();
-    m_base = DocumentBase{stamp, DocumentBase::fingerprintOf(*text), *decoded};
+    setDocumentBase(DocumentBase{stamp, DocumentBase::fingerprintOf(*text), *decoded}, &*text);
     return decoded;
 }
 

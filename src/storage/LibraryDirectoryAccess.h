@@ -105,7 +105,12 @@ public:
     // document changed elsewhere sets the one it merged, since that is what the next write
     // replaces.
     const DocumentBase& documentBase() const { return m_base; }
-    void setDocumentBase(DocumentBase base) { m_base = std::move(base); }
+    // `bytes`: the document's, when the caller has them (see setBaseKeeper).
+    void setDocumentBase(DocumentBase base, const QByteArray* bytes = nullptr, bool written = false);
+    // Told of every new base, with the document's bytes where they are at hand: keeps it beyond
+    // the run (see StoredDocumentBase).
+    using BaseKeeper = std::function<void(const DocumentBase& base, const QByteArray* bytes, bool written)>;
+    void setBaseKeeper(BaseKeeper keeper) { m_keepBase = std::move(keeper); }
     // After the patch files are read: the base shares the library's records while they are still
     // the ones it holds (see SharedBaseRecords).
     void shareBaseRecords(const QList<RavloPatch>& patches) { SharedBaseRecords::share(m_base, patches); }
@@ -162,6 +167,7 @@ private:
     LibraryDocumentEncoder m_encoder;
     DeletedFileKeeper m_keepDeleted;
     DeletedFileSettler m_settleDeleted;
+    BaseKeeper m_keepBase;
     DocumentBase m_base;
     QString m_unmergedCopy;
     // The fingerprint of an unreadable document whose bytes were kept already: not kept twice.

@@ -15,6 +15,7 @@
 #include "storage/loading/PatchFilesLoad.h"
 #include "storage/sync/LibrarySync.h"
 #include "storage/sync/PatchFilesFromStore.h"
+#include "storage/sync/StoredDocumentBase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,7 +60,8 @@ LibraryStorageManager::LibraryStorageManager(LibraryManagerPreferences& prefs, F
     : QObject(parent), m_prefs(prefs), m_fileManager(fileManager),
       m_libDirectory(prefs.getLibraryDirectory()),
       m_access(std::make_unique<LibraryDirectoryAccess>(fileManager, m_libDirectory)),
-      m_worker(std::make_unique<SerialWorker>()), m_backups(std::make_unique<LibraryBackups>(m_libDirectory))
+      m_worker(std::make_unique<SerialWorker>()), m_backups(std::make_unique<LibraryBackups>(m_libDirectory)),
+      m_storedBase(std::make_unique<StoredDocumentBase>(m_libDirectory))
 {
     m_tick.setInterval(kDefaultSavePeriod);
     connect(&m_tick, &QTimer::timeout, this, &LibraryStorageManager::onTick);
@@ -70,7 +72,7 @@ LibraryStorageManager::LibraryStorageManager(LibraryManagerPreferences& prefs, F
     connect(&m_retry, &QTimer::timeout, this, &LibraryStorageManager::retryUnsavedNow);
     createDirectoryLibrary();
     m_sync = std::make_unique<LibrarySync>(*this);
-    keepDeletedFilesInTheStore();
+    connectAccess();
 }
 
 LibraryStorageManager::~LibraryStorageManager()
@@ -945,14 +947,14 @@ RestoreResult LibraryStorageManager::restoreBackup(const QString& name)
         // document the restore replaced.
         const bool heldBefore = documentHeld();
         m_access = std::make_unique<LibraryDirectoryAccess>(m_fileManager, m_libDirectory);
-        keepDeletedFilesInTheStore();
+        connectAccess();
         m_access->setKeepsCopies(m_keepsUnreadableCopies);
         followHold(heldBefore);
     }
     return result;
 }
 
-void LibraryStorageManager::keepDeletedFilesInTheStore()
+void LibraryStorageManager::connectAccess()
 {
     // A deleted patch's file is moved into this machine's backup store, never only removed: a
     // merge with a copy of the library that changed the patch after the delete brings it back.
@@ -968,4 +970,7 @@ void LibraryStorageManager::keepDeletedFilesInTheStore()
         return false;
     });
     m_access->setDeletedFileSettler([this](QString& error) { return m_backups->settleDeletedFiles(error); });
+    m_access->setBaseKeeper([this](const DocumentBase& base, const QByteArray* bytes, bool written) {
+        m_storedBase->keep(base, m_libDirectory + QLatin1Char('/') + kDocumentName, bytes, written);
+    });
 }

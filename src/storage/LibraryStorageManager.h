@@ -27,6 +27,7 @@ class FileSystem;
 class QFileSystemWatcher;
 class FolderRevealer;
 class LibraryBackups;
+class StoredDocumentBase;
 class LibraryDirectoryAccess;
 class LibrarySync;
 class LibraryManagerPreferences;
@@ -217,6 +218,8 @@ public:
     // The backups of the directory. Automatic backups (one before the first write of the run) are
     // off until the application or the tool turns them on.
     LibraryBackups& backups() const { return *m_backups; }
+    // The merge base kept on this machine across runs.
+    StoredDocumentBase& storedBase() const { return *m_storedBase; }
     void setAutomaticBackups(bool on) { m_automaticBackups = on; }
     bool automaticBackups() const { return m_automaticBackups; }
     // A backup now, after the write in flight: before a large delete or an import of a folder.
@@ -258,7 +261,7 @@ signals:
     void unsavedChanged();
 
 private:
-    void keepDeletedFilesInTheStore();
+    void connectAccess();
     // It reads the directory access and the save's state between saves.
     friend class LibrarySync;
     // The main thread's end of a delayed save the worker has written.
@@ -296,6 +299,7 @@ private:
     std::unique_ptr<LibraryDirectoryAccess> m_access;
     std::unique_ptr<SerialWorker> m_worker;
     std::unique_ptr<LibraryBackups> m_backups;
+    std::unique_ptr<StoredDocumentBase> m_storedBase;
     bool m_automaticBackups = false;
     std::atomic<bool> m_backedUp{false};
     QString m_automaticBackupReason; // guarded by m_resultMutex; empty: the first change of the run

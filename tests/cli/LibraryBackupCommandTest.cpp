@@ -157,7 +157,8 @@ TEST_F(LibraryBackupCommand, AnImportWhoseBackupFailsStopsUnlessToldToGoOnWithou
     const QStringList import{QStringLiteral("library"), QStringLiteral("import"), QStringLiteral("--library"),
                              library()};
     ASSERT_EQ(runCli(import + QStringList{bank(QStringLiteral("a.prst"), {1, 2})}).exitCode, 0);
-    // A file where the backups' folder belongs.
+    // A file where the backups' folder belongs (the import made it for the merge base).
+    ASSERT_TRUE(QDir(library() + QStringLiteral("/Backups")).removeRecursively());
     ASSERT_FALSE(writeBytes(library(), QStringLiteral("Backups"), "not a folder").isEmpty());
     const auto documentBefore = readBytes(library() + QStringLiteral("/ravlolibrary.json"));
     const QStringList filesBefore = patchFiles();

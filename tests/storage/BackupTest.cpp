@@ -7,6 +7,7 @@
 #include "storage/backup/BackupRotation.h"
 #include "storage/backup/BackupState.h"
 #include "storage/backup/LibraryBackups.h"
+#include "storage/sync/StoredDocumentBase.h"
 #include "support/DiagnosticCapture.h"
 #include "support/LibraryFixture.h"
 #include "support/PresetFileBuilder.h"
@@ -514,10 +515,11 @@ TEST(LibraryBackupsTest, RestoreBringsBackADamagedLibraryAndCanBeTakenBack)
     expected.insert(QStringLiteral("notes.txt"), "the user's own file");
     EXPECT_EQ(libraryFilesOf(saved.directory()), expected);
     // Nothing of the restore's work is left in the backup folder.
-    EXPECT_EQ(
-        snapshotOf(backups.folder()).keys(),
-        (QStringList{BackupState::kFileName, good.name + QStringLiteral(".backup"),
-                     restored.previousState + QStringLiteral(".backup"), BackupStore::kFolderName + u'/'}));
+    QStringList left{BackupState::kFileName, good.name + QStringLiteral(".backup"),
+                     restored.previousState + QStringLiteral(".backup"), BackupStore::kFolderName + u'/',
+                     StoredDocumentBase::kFolderName + u'/'};
+    left.sort();
+    EXPECT_EQ(snapshotOf(backups.folder()).keys(), left);
 
     // A storage of a new run reads every patch back.
     const auto document = documentOnDisk(saved.directory());
@@ -663,9 +665,10 @@ TEST(LibraryBackupsFailureTest, AFullDiskLeavesTheLibraryAndTheBackupsAsTheyWere
     EXPECT_EQ(snapshotOf(disk.directory), library);
     EXPECT_EQ(backupNames(backups), QStringList{good.name});
     // Nothing half-written stays in the store or the backup folder.
-    EXPECT_EQ(entriesOf(backups.folder()),
-              (QStringList{BackupState::kFileName, good.name + QStringLiteral(".backup"),
-                           BackupStore::kFolderName}));
+    QStringList left{BackupState::kFileName, good.name + QStringLiteral(".backup"), BackupStore::kFolderName,
+                     StoredDocumentBase::kFolderName};
+    left.sort();
+    EXPECT_EQ(entriesOf(backups.folder()), left);
 }
 
 TEST(LibraryBackupsFailureTest, AReadOnlyLibraryIsLeftAsItWasWithTheReason)
@@ -788,7 +791,8 @@ TEST(AutomaticBackupTest, AFailedBackupDoesNotStopTheSaveAndIsTold)
         LibraryStorageManager& storage = saved.harness.restart();
         storage.setAutomaticBackups(true);
         storage.setSavePeriod(std::chrono::milliseconds(1));
-        // A file where the backup folder would be.
+        // A file where the backup folder would be (the merge base's folder made it).
+        ASSERT_TRUE(QDir(storage.backups().folder()).removeRecursively());
         ASSERT_TRUE(writeBytes(storage.backups().folder(), "in the way"));
         QStringList told;
         QList<bool> onMainThread;

@@ -65,7 +65,8 @@ TEST_F(StorageSaveLoad, ALibraryComesBackAsItWasSaved)
         EXPECT_EQ(capture.lines(), (Lines{"Saving in progress...", "Saving done 3 patches"}));
     }
     EXPECT_FALSE(storage().writeError());
-    QStringList expected{QStringLiteral("ravlolibrary.json")};
+    // Beside them, Backups: the merge base this machine keeps.
+    QStringList expected{QStringLiteral("ravlolibrary.json"), QStringLiteral("Backups")};
     for (const RavloPatch& patch : document.patches) {
         expected.append(fileOf(patch));
     }
@@ -149,7 +150,7 @@ TEST_F(StorageSaveLoad, ALibraryOfOnlyTheEmptyPatchSavesItsDocumentAndLoadsAsNot
         EXPECT_EQ(capture.lines(),
                   (Lines{"Saving in progress...", "Nothing to save in library", "Saving done 0 patches"}));
     }
-    EXPECT_EQ(entriesOf(h.directory), QStringList{QStringLiteral("ravlolibrary.json")});
+    EXPECT_EQ(entriesOf(h.directory), (QStringList{QStringLiteral("Backups"), QStringLiteral("ravlolibrary.json")}));
     const auto onDisk = documentOnDisk(h.directory);
     ASSERT_TRUE(onDisk);
     ASSERT_EQ(onDisk->patches.size(), 1);

@@ -23,6 +23,7 @@
 #include "ui/window/LibraryContentMainView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
@@ -480,6 +481,9 @@ TEST_F(RunningApp, AHandedOverImportWhoseBackupFailsStopsUnlessToldToGoOn)
     QSet<PatchId> ids;
     const QString a = writeDistinctBank(dir.filePath(QStringLiteral("a.prst")), 100, 2, ids);
     ASSERT_EQ(importWithTool({a}).exitCode, 0);
+    // A file where the backups' folder belongs (the import's save made it for the merge base).
+    storage->flush();
+    ASSERT_TRUE(QDir(libraryDirectory() + QStringLiteral("/Backups")).removeRecursively());
     ASSERT_TRUE(writeBytes(libraryDirectory() + QStringLiteral("/Backups"), "not a folder"));
     QSet<PatchId> more = ids;
     const QString b = writeDistinctBank(dir.filePath(QStringLiteral("b.prst")), 200, 2, more);

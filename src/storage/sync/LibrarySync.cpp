@@ -16,6 +16,7 @@
 #include "storage/owner/LibraryLock.h"
 #include "storage/sync/ConflictCopyName.h"
 #include "storage/sync/FolderWatcher.h"
+#include "storage/sync/StoredDocumentBase.h"
 #include "storage/sync/SyncIgnoreFile.h"
 
 namespace {
@@ -252,6 +253,18 @@ void LibrarySync::checkFolder()
     }
     ensureSyncIgnore();
     takeInDocument();
+    // At the first look after the load, what this program last read or wrote here before this
+    // run is the base: a document changed meanwhile merges three-way against it (a delete made
+    // here before the last quit stays, the other side's edits come in), and so do the conflict
+    // copies found now.
+    std::optional<StoredDocumentBase::StartBase> startBase;
+    if (!std::exchange(m_startBaseTaken, true)) {
+        startBase = m_storage.storedBase().takeStartBase(m_storage.m_access->documentBase());
+        if (startBase && !startBase->sameAsCurrent) {
+            // This machine's last state is "ours": the report tells what came from elsewhere.
+            merge(&startBase->document, startBase->document, true);
+        }
+    }
     const std::optional<QStringList> names = m_storage.fileManager().listDirectory(m_storage.libDirectory());
     if (!names) {
         return;
@@ -265,7 +278,7 @@ void LibrarySync::checkFolder()
             patchCopies.append(name);
         }
     }
-    takeInCopies(copies);
+    takeInCopies(copies, startBase ? &startBase->document : nullptr);
     resolvePatchCopies(patchCopies);
     attachMissingBlocks();
     m_orphanTimer.start();
@@ -307,7 +320,7 @@ bool LibrarySync::takeInDocument()
     // What the merge starts from is what this program knew before; what the next save replaces
     // is the document just read.
     const std::optional<LibraryDocument> before = base.document;
-    access.setDocumentBase(DocumentBase{stamp, fingerprint, *theirs});
+    access.setDocumentBase(DocumentBase{stamp, fingerprint, *theirs}, &*bytes);
     return merge(before ? &*before : nullptr, *theirs).tookIn();
 }
 
@@ -327,14 +340,18 @@ void LibrarySync::replaceRecords(const LibraryDocument& document)
     attachMissingBlocks();
 }
 
-LibraryMergeReport LibrarySync::merge(const LibraryDocument* base, const LibraryDocument& theirs)
+LibraryMergeReport LibrarySync::merge(const LibraryDocument* base, const LibraryDocument& other,
+                                      bool otherIsOurs)
 {
     m_merging = true;
     // Patch files still being read would arrive after the merge and belong to the records before it.
     m_storage.finishLoading();
-    const LibraryDocument ours = m_library->document();
-    LibraryMerge::Result result = LibraryMerge::merge(base, ours, theirs);
-    if (!(result.merged == ours)) {
+    const LibraryDocument open = m_library->document();
+    // The merge is the same both ways; which copy is "ours" only decides what the report counts
+    // as taken in. The open library's records keep their blocks either way.
+    LibraryMerge::Result result =
+        otherIsOurs ? LibraryMerge::merge(base, other, open) : LibraryMerge::merge(base, open, other);
+    if (!(result.merged == open)) {
         replaceRecords(result.merged);
     }
     const LibraryMergeReport& report = result.report;
@@ -358,7 +375,7 @@ LibraryMergeReport LibrarySync::merge(const LibraryDocument* base, const Library
     return report;
 }
 
-void LibrarySync::takeInCopies(const QStringList& names)
+void LibrarySync::takeInCopies(const QStringList& names, const LibraryDocument* base)
 {
     if (!m_library) {
         return;
@@ -370,9 +387,9 @@ void LibrarySync::takeInCopies(const QStringList& names)
             // Still arriving, or not a library: left where it is.
             continue;
         }
-        // No base: the copy may be older or newer than anything this program read, and a patch
-        // missing from it is no delete.
-        merge(nullptr, *copy);
+        // Without a base kept from before, two-way: the copy may be older or newer than anything
+        // this program read. Either way a patch missing from it is no delete.
+        merge(base, *copy);
         if (moveIntoBackups(name)) {
             Diagnostics::line(Diagnostics::Topic::storage,
                               QStringLiteral("Merged and moved into ") + LibraryBackups::kFolderName +

@@ -87,9 +87,11 @@ signals:
 private:
     void onFolderChanged(const QSet<QString>& names, bool complete);
     void followLock();
-    // Merges `theirs` into the library; base nullptr: two-way.
-    LibraryMergeReport merge(const LibraryDocument* base, const LibraryDocument& theirs);
-    void takeInCopies(const QStringList& names);
+    // Merges `other` into the library; base nullptr: two-way. `otherIsOurs`: the report tells what
+    // the open library brings to `other` (the merge itself is the same).
+    LibraryMergeReport merge(const LibraryDocument* base, const LibraryDocument& other,
+                             bool otherIsOurs = false);
+    void takeInCopies(const QStringList& names, const LibraryDocument* base = nullptr);
     void resolvePatchCopies(const QStringList& names);
     void attachMissingBlocks();
     // Gives the library these records, keeping the selection and the checked patches.
@@ -107,5 +109,7 @@ private:
     bool m_merging = false;
     // A look at the folder that came while a save was being written, made once it ends.
     bool m_checkAfterSave = false;
+    // Whether the base kept from before this run was looked at.
+    bool m_startBaseTaken = false;
     QTimer m_orphanTimer;
 };
