@@ -196,8 +196,8 @@ std::string textOf(const LibraryDocument& document)
 // Whether a collection of the document holds a patch more than once.
 bool repeatsMembers(const LibraryDocument& document)
 {
-    for (const PatchCollection& c :
-         DocumentCollections::of(document.extra).value_or(PatchCollections()).list()) {
+    const PatchCollections collections = DocumentCollections::of(document.extra).value_or(PatchCollections());
+    for (const PatchCollection& c : collections.list()) {
         if (QSet<PatchId>(c.patches.cbegin(), c.patches.cend()).size() != c.patches.size()) {
             return true;
         }
