@@ -1551,6 +1551,12 @@ Jetzt wieder in die Bibliothek übernehmen? Was seitdem darin geändert wurde, h
 <context>
     <name>LibraryMergeDriverCommand</name>
     <message>
+        <source>ravlo-prst library merge-driver: the merge is not kept in the log of %1: %2
+</source>
+        <translation>ravlo-prst library merge-driver: die Zusammenführung ist nicht im Protokoll von %1 aufbewahrt: %2
+</translation>
+    </message>
+    <message>
         <source>ravlo-prst library merge-driver: cannot read %1 %2: %3
 </source>
         <translation>ravlo-prst library merge-driver: %1 %2 kann nicht gelesen werden: %3

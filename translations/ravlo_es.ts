@@ -1551,6 +1551,12 @@ Put them back into the library now? What was changed in it since, here or on ano
 <context>
     <name>LibraryMergeDriverCommand</name>
     <message>
+        <source>ravlo-prst library merge-driver: the merge is not kept in the log of %1: %2
+</source>
+        <translation>ravlo-prst library merge-driver: la fusión no se guarda en el registro de %1: %2
+</translation>
+    </message>
+    <message>
         <source>ravlo-prst library merge-driver: cannot read %1 %2: %3
 </source>
         <translation>ravlo-prst library merge-driver: no se puede leer %1 %2: %3

@@ -1551,6 +1551,12 @@ Les remettre dans la bibliothèque maintenant ? Ce qui y a été modifié depuis
 <context>
     <name>LibraryMergeDriverCommand</name>
     <message>
+        <source>ravlo-prst library merge-driver: the merge is not kept in the log of %1: %2
+</source>
+        <translation>ravlo-prst library merge-driver : la fusion n’est pas gardée dans le journal de %1 : %2
+</translation>
+    </message>
+    <message>
         <source>ravlo-prst library merge-driver: cannot read %1 %2: %3
 </source>
         <translation>ravlo-prst library merge-driver : impossible de lire %1 %2 : %3

@@ -7,10 +7,14 @@
 #include "cli/LibraryActionName.h"
 #include "library/sync/LibraryMerge.h"
 #include "library/sync/ParallelDocumentRead.h"
+#include "storage/LocalFileSystem.h"
 #include "storage/durable/CheckedWrites.h"
+#include "storage/mergelog/MergeLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 
@@ -75,7 +79,12 @@ int run(CommandArguments& arguments)
     parser.addPositionalArgument(QStringLiteral("OURS"),
                                  QStringLiteral("Our document (git's %A), replaced by the merged one."));
     parser.addPositionalArgument(QStringLiteral("THEIRS"), QStringLiteral("Their document (git's %B)."));
-    if (const auto exit = arguments.parse(parser, 4, 4)) {
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"),
+        QStringLiteral("The document's path in the work tree (git's %P): the merge is kept in that "
+                       "library's log of merges, as the window keeps its own."),
+        QStringLiteral("[PATH]"));
+    if (const auto exit = arguments.parse(parser, 4, 5)) {
         return *exit;
     }
     const QStringList positional = parser.positionalArguments();
@@ -117,6 +126,19 @@ int run(CommandArguments& arguments)
         Console::out(summary + QLatin1Char('\n'));
     }
     printConflicts(result.report);
+    if (positional.size() == 5) {
+        // The library this machine's clone holds: what came in and what lost is kept in its Backups,
+        // which git leaves alone. Not being able to keep it fails no merge.
+        const QFileInfo document(positional.at(4));
+        QString error;
+        if (document.absoluteDir().exists() &&
+            !MergeLog(LocalFileSystem::shared(), document.absolutePath()).record(result.report, &error)) {
+            Console::err(QCoreApplication::translate(
+                             "LibraryMergeDriverCommand",
+                             "ravlo-prst library merge-driver: the merge is not kept in the log of %1: %2\n")
+                             .arg(document.absolutePath(), error));
+        }
+    }
     return ExitSuccess;
 }
 

@@ -48,6 +48,7 @@ const CliCommand kCommands[] = {
          "FILE...|FOLDER... | "
          "duplicates [--near P] [--json] [--library DIR] | backup [--library DIR] | backups "
          "[--library DIR] [--json] [--check] | restore [--library DIR] NAME | merge-driver BASE OURS THEIRS "
+         "[PATH] "
          "| merges [--library DIR] [--json] | "
          "collections [--library DIR] [--json] | collection [--library DIR] [--wait SECONDS] add|remove NAME "
          "ID... | "

@@ -9,6 +9,7 @@
 #include "storage/LibraryStorageManager.h"
 #include "storage/LocalFileSystem.h"
 #include "storage/SettingsPreferencesStore.h"
+#include "storage/mergelog/MergeLog.h"
 
 #include <QDir>
 #include <QProcess>
@@ -64,7 +65,7 @@ protected:
                           QStringLiteral("Ravlo library document")});
         expectGit(clone,
                   {QStringLiteral("config"), QStringLiteral("merge.ravlolibrary.driver"),
-                   QStringLiteral(RAVLO_PRST_PATH) + QStringLiteral(" library merge-driver %O %A %B")});
+                   QStringLiteral(RAVLO_PRST_PATH) + QStringLiteral(" library merge-driver %O %A %B %P")});
     }
 
     std::unique_ptr<RavloLibrary> load(const QString& clone, LibraryStorageManager** keep = nullptr)
@@ -310,6 +311,15 @@ TEST_F(LibraryInGit, ACollectionDeletedInOneCloneAndRenamedInTheOtherMergesByWhi
             EXPECT_TRUE(pulled.output.contains(QStringLiteral("collection \"Saturday\": deleted")))
                 << pulled.output.toStdString();
             EXPECT_FALSE(merged->indexOf(order[4]).has_value()) << "added before its delete: gone";
+            // And kept in this clone's log of merges, as the window keeps its own.
+            const QList<MergeLogEntry> logged = MergeLog(LocalFileSystem::shared(), a).entries();
+            ASSERT_EQ(logged.size(), 1);
+            const QList<LibraryMergeConflict>& lost = logged.front().report.conflicts;
+            EXPECT_TRUE(std::any_of(lost.begin(), lost.end(), [](const LibraryMergeConflict& c) {
+                return c.kind == LibraryMergeConflict::Kind::collection &&
+                       c.field == QLatin1String("deleted") && c.patchName == QLatin1String("Saturday") &&
+                       c.loser == MergeSide::theirs;
+            })) << logged.front().toLine().constData();
             EXPECT_EQ(song->patches, QList<PatchId>{order[2]});
         }
         if (renameLast) {
