@@ -2545,6 +2545,14 @@ Soll die Datei ersetzt werden?</translation>
 <context>
     <name>SyncStatus</name>
     <message>
+        <source>your changes to the collection &quot;%1&quot; (deleted elsewhere later)</source>
+        <translation>deine Änderungen an der Sammlung „%1“ (später anderswo gelöscht)</translation>
+    </message>
+    <message>
+        <source>your new collection &quot;%1&quot; is now &quot;%2&quot; (the name was taken elsewhere)</source>
+        <translation>deine neue Sammlung „%1“ heißt jetzt „%2“ (der Name war anderswo vergeben)</translation>
+    </message>
+    <message>
         <source>%1 of the collection &quot;%2&quot; was &quot;%3&quot;</source>
         <translation>%1 der Sammlung „%2“ war „%3“</translation>
     </message>

@@ -2545,6 +2545,14 @@ Do you want to replace it?</source>
 <context>
     <name>SyncStatus</name>
     <message>
+        <source>your changes to the collection &quot;%1&quot; (deleted elsewhere later)</source>
+        <translation>tus cambios en la colección «%1» (eliminada en otro lugar más tarde)</translation>
+    </message>
+    <message>
+        <source>your new collection &quot;%1&quot; is now &quot;%2&quot; (the name was taken elsewhere)</source>
+        <translation>tu nueva colección «%1» ahora se llama «%2» (el nombre ya se usaba en otro lugar)</translation>
+    </message>
+    <message>
         <source>%1 of the collection &quot;%2&quot; was &quot;%3&quot;</source>
         <translation>%1 de la colección «%2» era «%3»</translation>
     </message>

@@ -2545,6 +2545,14 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>SyncStatus</name>
     <message>
+        <source>your changes to the collection &quot;%1&quot; (deleted elsewhere later)</source>
+        <translation>vos modifications de la collection « %1 » (supprimée ailleurs plus tard)</translation>
+    </message>
+    <message>
+        <source>your new collection &quot;%1&quot; is now &quot;%2&quot; (the name was taken elsewhere)</source>
+        <translation>votre nouvelle collection « %1 » s’appelle maintenant « %2 » (le nom était pris ailleurs)</translation>
+    </message>
+    <message>
         <source>%1 of the collection &quot;%2&quot; was &quot;%3&quot;</source>
         <translation>%1 de la collection « %2 » était « %3 »</translation>
     </message>

@@ -38,4 +38,37 @@ TEST(SyncStatusMessage, SaysWhatCameInAndWhichOfOurValuesLost)
             "later). Library \u25b8 Changes Made Elsewhere... lists them and takes them back"));
 }
 
+// A collection's lost values read as what happened to it, never as a field called "deleted".
+TEST(SyncStatusMessage, TellsWhatHappenedToACollectionOfOurs)
+{
+    struct Case
+    {
+        const char* field;
+        const char* losing;
+        const char* winning;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"name", "Friday", "Saturday", "name of the collection \"Saturday\" was \"Friday\""},
+        {"deleted", "Gig", "", "your changes to the collection \"Gig\" (deleted elsewhere later)"},
+        {"renamed", "Encore", "Encore 2",
+         "your new collection \"Encore\" is now \"Encore 2\" (the name was taken "
+         "elsewhere)"},
+    };
+    for (const Case& c : cases) {
+        LibraryMergeReport report;
+        LibraryMergeConflict lost;
+        lost.kind = LibraryMergeConflict::Kind::collection;
+        lost.collection = 7;
+        lost.patchName = QString::fromUtf8(c.winning[0] ? c.winning : c.losing);
+        lost.field = QString::fromUtf8(c.field);
+        lost.losingValue = QString::fromUtf8(c.losing);
+        lost.winningValue = QString::fromUtf8(c.winning);
+        lost.loser = MergeSide::ours;
+        report.conflicts = {lost};
+        const QString message = SyncStatus::messageFor(report);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.told))) << c.field << ": " << message.toStdString();
+    }
+}
+
 } // namespace

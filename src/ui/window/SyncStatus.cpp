@@ -70,7 +70,15 @@ QString SyncStatus::messageFor(const LibraryMergeReport& report)
         if (conflict.loser != MergeSide::ours) {
             continue;
         }
-        if (conflict.kind == LibraryMergeConflict::Kind::collection) {
+        if (conflict.kind == LibraryMergeConflict::Kind::collection &&
+            conflict.field == QLatin1String("deleted")) {
+            lost.append(tr("your changes to the collection \"%1\" (deleted elsewhere later)")
+                            .arg(conflict.losingValue));
+        } else if (conflict.kind == LibraryMergeConflict::Kind::collection &&
+                   conflict.field == QLatin1String("renamed")) {
+            lost.append(tr("your new collection \"%1\" is now \"%2\" (the name was taken elsewhere)")
+                            .arg(conflict.losingValue, conflict.winningValue));
+        } else if (conflict.kind == LibraryMergeConflict::Kind::collection) {
             lost.append(tr("%1 of the collection \"%2\" was \"%3\"")
                             .arg(conflict.field, conflict.patchName, conflict.losingValue));
         } else if (conflict.kind == LibraryMergeConflict::Kind::changeDeleted) {
