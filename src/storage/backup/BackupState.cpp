@@ -3,18 +3,12 @@
 
 #include "storage/backup/BackupState.h"
 
-#include "storage/backup/StoredFileReader.h"
-#include "storage/durable/CheckedWrites.h"
-#include "storage/durable/DirectoryHandle.h"
+#include "storage/backup/SealedStateFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QtEndian>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -181,26 +175,13 @@ std::optional<BackupState> BackupState::decode(const QByteArray& bytes)
 
 std::optional<BackupState> BackupState::load(const QString& backupFolder)
 {
-    const auto read = StoredFileReader::read(backupFolder + QLatin1Char('/') + kFileName, kLargestState);
-    return read.bytes ? decode(*read.bytes) : std::nullopt;
+    const auto bytes = SealedStateFile::load(backupFolder, kFileName, kLargestState);
+    return bytes ? decode(*bytes) : std::nullopt;
 }
 
 bool BackupState::save(const QString& backupFolder) const
 {
-    const DirectoryHandle folder(backupFolder);
-    if (!folder.isOpen()) {
-        return false;
-    }
-    const QByteArray temporary = CheckedWrites::writeTemporary(folder.fd(), encode(), true);
-    if (temporary.isEmpty()) {
-        return false;
-    }
-    if (::renameat(folder.fd(), temporary.constData(), folder.fd(),
-                   QFile::encodeName(kFileName).constData()) != 0) {
-        ::unlinkat(folder.fd(), temporary.constData(), 0);
-        return false;
-    }
-    return true;
+    return SealedStateFile::save(backupFolder, kFileName, encode());
 }
 
 void BackupState::forget(const QString& backupFolder)

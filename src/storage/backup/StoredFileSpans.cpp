@@ -4,18 +4,12 @@
 #include "storage/backup/StoredFileSpans.h"
 
 #include "storage/backup/BackupName.h"
-#include "storage/backup/StoredFileReader.h"
-#include "storage/durable/CheckedWrites.h"
-#include "storage/durable/DirectoryHandle.h"
+#include "storage/backup/SealedStateFile.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QtEndian>
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -118,24 +112,11 @@ std::optional<StoredFileSpans> StoredFileSpans::decode(const QByteArray& bytes)
 
 std::optional<StoredFileSpans> StoredFileSpans::load(const QString& storeFolder)
 {
-    const auto read = StoredFileReader::read(storeFolder + QLatin1Char('/') + kFileName, kLargest);
-    return read.bytes ? decode(*read.bytes) : std::nullopt;
+    const auto bytes = SealedStateFile::load(storeFolder, kFileName, kLargest);
+    return bytes ? decode(*bytes) : std::nullopt;
 }
 
 bool StoredFileSpans::save(const QString& storeFolder) const
 {
-    const DirectoryHandle folder(storeFolder);
-    if (!folder.isOpen()) {
-        return false;
-    }
-    const QByteArray temporary = CheckedWrites::writeTemporary(folder.fd(), encode(), true);
-    if (temporary.isEmpty()) {
-        return false;
-    }
-    if (::renameat(folder.fd(), temporary.constData(), folder.fd(),
-                   QFile::encodeName(kFileName).constData()) != 0) {
-        ::unlinkat(folder.fd(), temporary.constData(), 0);
-        return false;
-    }
-    return true;
+    return SealedStateFile::save(storeFolder, kFileName, encode());
 }
