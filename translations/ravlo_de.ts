@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BackupReasonText</name>
+    <message>
+        <source>at quit</source>
+        <translation>beim Beenden</translation>
+    </message>
+    <message>
+        <source>made by hand</source>
+        <translation>von Hand angelegt</translation>
+    </message>
+    <message>
+        <source>before the first change of the run</source>
+        <translation>vor der ersten Änderung dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>before an import</source>
+        <translation>vor einem Import</translation>
+    </message>
+    <message>
+        <source>before deleting 1 patch</source>
+        <translation>vor dem Löschen von 1 Patch</translation>
+    </message>
+    <message>
+        <source>before importing %1 and %2 more</source>
+        <translation>vor dem Import von %1 und %2 weiteren</translation>
+    </message>
+    <message>
+        <source>before importing %1</source>
+        <translation>vor dem Import von %1</translation>
+    </message>
+    <message>
+        <source>before deleting %1 patches</source>
+        <translation>vor dem Löschen von %1 Patches</translation>
+    </message>
+    <message>
+        <source>before restoring %1</source>
+        <translation>vor dem Wiederherstellen von %1</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>A librarian for the Ravlo guitar multi-effects device: its .prst bank files, a library of the patches you keep, and new banks made from them.</source>

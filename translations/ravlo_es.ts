@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BackupReasonText</name>
+    <message>
+        <source>at quit</source>
+        <translation>al salir</translation>
+    </message>
+    <message>
+        <source>made by hand</source>
+        <translation>hecha a mano</translation>
+    </message>
+    <message>
+        <source>before the first change of the run</source>
+        <translation>antes del primer cambio de la sesión</translation>
+    </message>
+    <message>
+        <source>before an import</source>
+        <translation>antes de una importación</translation>
+    </message>
+    <message>
+        <source>before deleting 1 patch</source>
+        <translation>antes de eliminar 1 patch</translation>
+    </message>
+    <message>
+        <source>before importing %1 and %2 more</source>
+        <translation>antes de importar %1 y %2 más</translation>
+    </message>
+    <message>
+        <source>before importing %1</source>
+        <translation>antes de importar %1</translation>
+    </message>
+    <message>
+        <source>before deleting %1 patches</source>
+        <translation>antes de eliminar %1 patches</translation>
+    </message>
+    <message>
+        <source>before restoring %1</source>
+        <translation>antes de restaurar %1</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>A librarian for the Ravlo guitar multi-effects device: its .prst bank files, a library of the patches you keep, and new banks made from them.</source>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BackupReasonText</name>
+    <message>
+        <source>at quit</source>
+        <translation>à la fermeture</translation>
+    </message>
+    <message>
+        <source>made by hand</source>
+        <translation>faite à la main</translation>
+    </message>
+    <message>
+        <source>before the first change of the run</source>
+        <translation>avant la première modification de la session</translation>
+    </message>
+    <message>
+        <source>before an import</source>
+        <translation>avant une importation</translation>
+    </message>
+    <message>
+        <source>before deleting 1 patch</source>
+        <translation>avant la suppression de 1 patch</translation>
+    </message>
+    <message>
+        <source>before importing %1 and %2 more</source>
+        <translation>avant l’importation de %1 et de %2 autres</translation>
+    </message>
+    <message>
+        <source>before importing %1</source>
+        <translation>avant l’importation de %1</translation>
+    </message>
+    <message>
+        <source>before deleting %1 patches</source>
+        <translation>avant la suppression de %1 patchs</translation>
+    </message>
+    <message>
+        <source>before restoring %1</source>
+        <translation>avant la restauration de %1</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>A librarian for the Ravlo guitar multi-effects device: its .prst bank files, a library of the patches you keep, and new banks made from them.</source>

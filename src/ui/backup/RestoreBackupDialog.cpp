@@ -5,6 +5,7 @@
 
 #include "storage/SerialWorker.h"
 #include "storage/install/CountText.h"
+#include "ui/backup/BackupReasonText.h"
 #include "ui/layout/ScreenFit.h"
 
 #include <QDialogButtonBox>
@@ -46,9 +47,10 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BackupInfo>& backups, Resto
         if (b.missingCount > 0) {
             patches += tr(" (%1 missing)").arg(QLocale().toString(b.missingCount));
         }
-        auto* item =
-            new QTreeWidgetItem(m_list, {timeText(b.time), b.reason.isEmpty() ? tr("not recorded") : b.reason,
-                                         patches, sizeText(b.bytes), QString()});
+        auto* item = new QTreeWidgetItem(
+            m_list,
+            {timeText(b.time), b.reason.isEmpty() ? tr("not recorded") : BackupReasonText::shown(b.reason),
+             patches, sizeText(b.bytes), QString()});
         item->setToolTip(timeColumn, b.name);
         item->setTextAlignment(patchesColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(sizeColumn, Qt::AlignRight | Qt::AlignVCenter);
