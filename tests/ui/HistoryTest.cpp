@@ -58,9 +58,20 @@ QByteArray historyFileBytes(const QString& path)
 // and, if asked, its informative text. Another box may be up at the time (the alert of an export
 // that was not written opens without waiting): the question is the box with that button, looked
 // for until it comes.
-void answerNextQuestion(const QString& button, QString* text, QString* details = nullptr, int looks = 0)
+// Bumped when a test ends: an answer still looking for its question then stops, instead of writing
+// into the finished test's variables.
+int questionGeneration = 0;
+
+void answerNextQuestion(const QString& button, QString* text, QString* details = nullptr, int looks = 0,
+                        int generation = -1)
 {
-    QTimer::singleShot(looks == 0 ? 0 : 10, [button, text, details, looks] {
+    if (generation < 0) {
+        generation = questionGeneration;
+    }
+    QTimer::singleShot(looks == 0 ? 0 : 10, [button, text, details, looks, generation] {
+        if (generation != questionGeneration) {
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box || !box->isVisible()) {
@@ -78,7 +89,7 @@ void answerNextQuestion(const QString& button, QString* text, QString* details =
             }
         }
         if (looks < 200) {
-            answerNextQuestion(button, text, details, looks + 1);
+            answerNextQuestion(button, text, details, looks + 1, generation);
         }
     });
 }
@@ -106,6 +117,7 @@ public:
     }
     ~HistoryTest() override
     {
+        ++questionGeneration;
         edit.reset();
         delete window;
     }
@@ -392,7 +404,7 @@ TEST_F(HistoryTest, AChangedBankShowsInTheTitleAndClosingAsksFirst)
     EXPECT_TRUE(QFileInfo::exists(target));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull());
-    window = nullptr;
+    window = closing.data();
 }
 
 TEST_F(HistoryTest, AnImportedOrExportedBankClosesWithoutAQuestionAndDiscardLetsItGo)
@@ -414,7 +426,7 @@ TEST_F(HistoryTest, AnImportedOrExportedBankClosesWithoutAQuestionAndDiscardLets
     EXPECT_EQ(asked, UnsavedBanks::question());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull());
-    window = nullptr;
+    window = closing.data();
 }
 
 TEST_F(HistoryTest, QuittingAsksOnceForEveryChangedWindow)
