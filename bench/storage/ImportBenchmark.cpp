@@ -168,6 +168,9 @@ BENCHMARK(ImportBatch)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(ImportBatchNoBackup)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Import)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(CopyAndSync)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// 100,000: one round each, the table runs the program several times for a median.
+BENCHMARK(Import)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CopyAndSync)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

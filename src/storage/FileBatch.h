@@ -7,25 +7,33 @@
 struct RavloPatch;
 
 // New patch files of one directory written together and made durable with one barrier instead of
-// one sync each. The save uses it in this order: add() every file (each goes to a temporary name),
-// sync() once, place() each file under its name, syncDirectory(); only then is the document
-// written. A file is never given its name before its bytes are on the disk, and never over an
-// entry that is already there, so a crash or a failure at any step leaves every named file whole.
+// one sync each. The save uses it in this order: add() every file, sync() once, place() each file,
+// syncDirectory(); only then is the document written. No document names a file before its bytes
+// are on the disk, nothing is written over an entry that is already there, and a batch that ends
+// before place() removes the files it made, so a failure at any step changes no file of the
+// library and a crash leaves every file the document names whole.
 class FileBatch
 {
 public:
     virtual ~FileBatch() = default;
 
-    // Writes the patch's one-patch preset file under a temporary name; false (after "File write
-    // error") when it could not be written whole.
+    // Writes the patch's one-patch preset file; false (after "File write error") when it could not
+    // be written whole or something other than the same bytes already stands at the name.
     virtual bool add(const RavloPatch& patch, const QString& name) = 0;
     // The barrier: every file added so far is on the disk when it returns true.
     virtual bool sync() = 0;
-    // Gives the file added as `name` that name; false when something already stands there or the
-    // move failed (its temporary file is then removed with the batch).
+    // Keeps the file added as `name` (after the barrier) beyond the batch; false when something
+    // already stands there or the move failed (a file the batch made is then removed with it).
     virtual bool place(const QString& name) = 0;
-    // Makes the names place() gave durable.
+    // Makes the names of the files placed durable.
     virtual bool syncDirectory() = 0;
+    // Whether the batch made the file placed as `name` (false: a file of the very same bytes
+    // already stood there, which is no file of this save to take back).
+    virtual bool created(const QString& name) const
+    {
+        Q_UNUSED(name);
+        return true;
+    }
 
 protected:
     FileBatch() = default;

@@ -7,6 +7,7 @@
 #include "format/SPresetFile.h"
 #include "library/RavloLibrary.h"
 #include "storage/DirectoryReader.h"
+#include "storage/ExistingPatchFiles.h"
 #include "storage/FileBatch.h"
 #include "storage/FileSystem.h"
 #include "storage/LibraryStorageManager.h"
@@ -368,6 +369,7 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
     // takes its name; the document, written after this, names only those that did.
     const std::unique_ptr<FileBatch> batch = m_fileSystem.startBatch(m_directory);
     QList<std::pair<qsizetype, QString>> added;
+    ExistingPatchFiles existing(m_fileSystem, m_base.document);
     int n = 0;
     bool ok = true;
     for (qsizetype i = 0; i < library.patches.size(); ++i) {
@@ -389,7 +391,17 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
         } else {
             exists = m_fileSystem.existence(pathOf(expected)) != FileExistence::none;
         }
-        if (exists) {
+        const ExistingPatchFiles::Verdict verdict =
+            exists ? existing.of(patch, pathOf(expected)) : ExistingPatchFiles::Verdict::itsFile;
+        if (verdict == ExistingPatchFiles::Verdict::otherFile) {
+            // Nothing is ever written over a file of the library: the user has to look at it.
+            outcome.reason =
+                QStringLiteral("%1 already exists with other contents and is kept as it is").arg(expected);
+            ok = false;
+            unstored.append(i);
+            continue;
+        }
+        if (exists && verdict == ExistingPatchFiles::Verdict::itsFile) {
             filed.valid = true;
             continue;
         }
@@ -402,6 +414,11 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
             return batch ? batch->add(patch, expected) : m_fileSystem.writePatchFile(patch, pathOf(expected));
         });
         if (!written) {
+            if (errno == EEXIST) {
+                // Nothing is ever written over a file of the library: the user has to look at it.
+                outcome.reason = QStringLiteral("%1 already exists with other contents and is kept as it is")
+                                     .arg(expected);
+            }
             ok = false;
             unstored.append(i);
         } else if (batch) {
@@ -419,8 +436,14 @@ std::pair<bool, int> LibraryDirectoryAccess::storePatches(const LibraryDocument&
             // A structured binding cannot be captured by clang 14: the lambda takes a reference.
             const QString& placing = name;
             if (synced && attempt(outcome, [&] { return batch->place(placing); })) {
-                placed.append({i, name});
                 m_index.added(name);
+                if (batch->created(placing)) {
+                    placed.append({i, name});
+                } else {
+                    // The very file this save would have made was there already: it is the
+                    // patch's file, and no failure later takes it back.
+                    m_filed[i].valid = true;
+                }
             } else {
                 ok = false;
                 unstored.append(i);

@@ -53,6 +53,33 @@ QByteArray temporaryName()
            QByteArray::number(counter.fetch_add(1) + 1) + CheckedWrites::kTemporarySuffix;
 }
 
+std::optional<QByteArray> readAllAt(int directoryFd, const QByteArray& name)
+{
+    const int fd = ::openat(directoryFd, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const ErrnoKeeper keep;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
 } // namespace
 
 bool CheckedWrites::writeAll(int fd, const char* data, qint64 size)
@@ -102,6 +129,134 @@ QByteArray CheckedWrites::writeTemporary(int directoryFd, const QByteArray& byte
         return {};
     }
     return name;
+}
+
+namespace {
+
+// The file at `name`: the same bytes (kept, a descriptor for its sync in `keepOpen`) or another.
+// The start of these very bytes stands at the name: what a write of this file that was stopped
+// (a kill between its creation and its last byte) leaves. Only the missing end is written; no byte
+// already there changes.
+CheckedWrites::NewFile completeAt(int directoryFd, const QByteArray& name, const QByteArray& bytes,
+                                  qsizetype from, int* keepOpen)
+{
+    const int fd = ::openat(directoryFd, name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat status;
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != from) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        errno = EEXIST;
+        return CheckedWrites::NewFile::differentThere;
+    }
+    if (::lseek(fd, from, SEEK_SET) != from ||
+        !CheckedWrites::writeAll(fd, bytes.constData() + from, bytes.size() - from)) {
+        const ErrnoKeeper keep;
+        ::close(fd);
+        return CheckedWrites::NewFile::failed;
+    }
+    if (keepOpen) {
+        *keepOpen = fd;
+    } else if (!closeChecked(fd)) {
+        return CheckedWrites::NewFile::failed;
+    }
+    return CheckedWrites::NewFile::completed;
+}
+
+CheckedWrites::NewFile alreadyThere(int directoryFd, const QByteArray& name, const QByteArray& bytes,
+                                    int* keepOpen)
+{
+    // Only a regular file is read (no link followed, no FIFO waited for).
+    const std::optional<QByteArray> there = readAllAt(directoryFd, name);
+    if (there && there->size() < bytes.size() && bytes.startsWith(*there)) {
+        return completeAt(directoryFd, name, bytes, there->size(), keepOpen);
+    }
+    if (!there || *there != bytes) {
+        errno = EEXIST;
+        return CheckedWrites::NewFile::differentThere;
+    }
+    if (keepOpen) {
+        *keepOpen = ::openat(directoryFd, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (*keepOpen < 0) {
+            return CheckedWrites::NewFile::failed;
+        }
+    }
+    return CheckedWrites::NewFile::alreadyThere;
+}
+
+// The new file written without a name and then linked under it: a kill at any moment leaves
+// either no entry or one with every byte, so no name ever stands for a file cut short. Nothing
+// where the system has no unnamed files (the file is then created by its name).
+std::optional<CheckedWrites::NewFile> writeUnnamedThenLink(int directoryFd, const QByteArray& name,
+                                                           const QByteArray& bytes, int* keepOpen)
+{
+#ifdef O_TMPFILE
+    const int fd = ::openat(directoryFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT) {
+            return std::nullopt;
+        }
+        return CheckedWrites::NewFile::failed;
+    }
+    if (!CheckedWrites::writeAll(fd, bytes.constData(), bytes.size())) {
+        const ErrnoKeeper keep;
+        ::close(fd);
+        return CheckedWrites::NewFile::failed;
+    }
+    // linkat never replaces an entry: the name is created exclusively.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), directoryFd, name.constData(), AT_SYMLINK_FOLLOW) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EEXIST) {
+            return alreadyThere(directoryFd, name, bytes, keepOpen);
+        }
+        errno = error;
+        // Without /proc the file is made by its name instead.
+        return error == ENOENT ? std::nullopt : std::optional(CheckedWrites::NewFile::failed);
+    }
+    if (keepOpen) {
+        *keepOpen = fd;
+    } else if (!closeChecked(fd)) {
+        discard(directoryFd, name, -1);
+        return CheckedWrites::NewFile::failed;
+    }
+    return CheckedWrites::NewFile::written;
+#else
+    Q_UNUSED(directoryFd);
+    Q_UNUSED(name);
+    Q_UNUSED(bytes);
+    Q_UNUSED(keepOpen);
+    return std::nullopt;
+#endif
+}
+
+} // namespace
+
+CheckedWrites::NewFile CheckedWrites::writeNew(int directoryFd, const QByteArray& name,
+                                               const QByteArray& bytes, int* keepOpen)
+{
+    if (const auto unnamed = writeUnnamedThenLink(directoryFd, name, bytes, keepOpen)) {
+        return *unnamed;
+    }
+    const int fd =
+        ::openat(directoryFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        return errno == EEXIST ? alreadyThere(directoryFd, name, bytes, keepOpen) : NewFile::failed;
+    }
+    if (!writeAll(fd, bytes.constData(), bytes.size())) {
+        discard(directoryFd, name, fd);
+        return NewFile::failed;
+    }
+    if (keepOpen) {
+        *keepOpen = fd;
+        return NewFile::written;
+    }
+    if (!closeChecked(fd)) {
+        discard(directoryFd, name, -1);
+        return NewFile::failed;
+    }
+    return NewFile::written;
 }
 
 bool CheckedWrites::placeWithoutReplacing(int directoryFd, const QByteArray& from, const QByteArray& to)
@@ -220,33 +375,6 @@ std::optional<PreparedReplacement> prepareReplacement(const QString& path, const
         return std::nullopt;
     }
     return PreparedReplacement{std::move(*target), temporary};
-}
-
-std::optional<QByteArray> readAllAt(int directoryFd, const QByteArray& name)
-{
-    const int fd = ::openat(directoryFd, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            const ErrnoKeeper keep;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(buffer, got);
-    }
-    ::close(fd);
-    return bytes;
 }
 
 // Renames `from` to `name`, or to "stem-2.ext", "stem-3.ext"... when taken: never over anything.

@@ -26,6 +26,24 @@ bool writeAll(int fd, const char* data, qint64 size);
 // close checked).
 QByteArray writeTemporary(int directoryFd, const QByteArray& bytes, bool sync, int* keepOpen = nullptr);
 
+// What writeNew() found and did.
+enum class NewFile
+{
+    written,        // created and written whole
+    alreadyThere,   // a file with the very same bytes stands at the name: it is kept as it is
+    completed,      // the start of the same bytes stood there (a write that was stopped): its end added
+    differentThere, // something else stands at the name: nothing is written (errno EEXIST)
+    failed,         // the file could not be written whole: it is removed again, errno set
+};
+
+// Creates `name` in the directory, exclusively, and writes the bytes into it: the one write of a
+// new file, under its final name (written unnamed and then linked there where the system can, so
+// that a kill never leaves the name on a file cut short). Whatever stands at the name already is never
+// written over (a file holding the start of the same bytes only gets its missing end). With `keepOpen` the
+// descriptor stays open for a later sync (for alreadyThere, one opened for reading); otherwise the file is
+// closed and the close checked.
+NewFile writeNew(int directoryFd, const QByteArray& name, const QByteArray& bytes, int* keepOpen = nullptr);
+
 // Moves `from` to `to` within the directory; fails when anything stands at `to`.
 bool placeWithoutReplacing(int directoryFd, const QByteArray& from, const QByteArray& to);
 

@@ -19,8 +19,8 @@ DurableFileBatch::~DurableFileBatch()
         if (staged.fd >= 0) {
             ::close(staged.fd);
         }
-        if (!staged.placed) {
-            ::unlinkat(m_directory.fd(), staged.temporary.constData(), 0);
+        if (!staged.placed && staged.created) {
+            ::unlinkat(m_directory.fd(), staged.fileName.constData(), 0);
         }
     }
 }
@@ -46,14 +46,20 @@ bool DurableFileBatch::add(const RavloPatch& patch, const QString& name)
         return false;
     }
     Staged staged;
-    staged.temporary =
-        CheckedWrites::writeTemporary(m_directory.fd(), *bytes, false, m_holdingFiles ? &staged.fd : nullptr);
-    if (staged.temporary.isEmpty()) {
+    staged.fileName = QFile::encodeName(name);
+    const CheckedWrites::NewFile written = CheckedWrites::writeNew(m_directory.fd(), staged.fileName, *bytes,
+                                                                   m_holdingFiles ? &staged.fd : nullptr);
+    if (written == CheckedWrites::NewFile::failed || written == CheckedWrites::NewFile::differentThere) {
         const int error = errno;
+        if (written == CheckedWrites::NewFile::differentThere) {
+            Diagnostics::line(Diagnostics::Topic::storage, "Another file stands at " + name.toStdString() +
+                                                               ": it is kept, not written over");
+        }
         Diagnostics::line(Diagnostics::Topic::storage, "File write error");
         errno = error;
         return false;
     }
+    staged.created = written == CheckedWrites::NewFile::written;
     m_staged.insert(name, staged);
     if (m_holdingFiles && m_staged.size() > kSyncEachLimit) {
         closeHeldFiles();
@@ -87,11 +93,14 @@ bool DurableFileBatch::place(const QString& name)
     if (!m_synced || found == m_staged.end() || found->failed || found->placed) {
         return false;
     }
-    if (!CheckedWrites::placeWithoutReplacing(m_directory.fd(), found->temporary, QFile::encodeName(name))) {
-        return false;
-    }
     found->placed = true;
     return true;
+}
+
+bool DurableFileBatch::created(const QString& name) const
+{
+    const auto found = m_staged.constFind(name);
+    return found != m_staged.constEnd() && found->created;
 }
 
 bool DurableFileBatch::syncDirectory()
