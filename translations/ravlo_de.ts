@@ -2666,6 +2666,13 @@ Soll die Datei ersetzt werden?</translation>
             <numerusform>%n geändert</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n undo steps dropped: they would have undone changes made elsewhere</source>
+        <translation>
+            <numerusform>%n Rückgängig-Schritt verworfen: er hätte anderswo gemachte Änderungen rückgängig gemacht</numerusform>
+            <numerusform>%n Rückgängig-Schritte verworfen: sie hätten anderswo gemachte Änderungen rückgängig gemacht</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnsavedBanks</name>

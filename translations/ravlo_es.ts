@@ -2666,6 +2666,13 @@ Do you want to replace it?</source>
             <numerusform>%n cambiados</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n undo steps dropped: they would have undone changes made elsewhere</source>
+        <translation>
+            <numerusform>%n paso de deshacer descartado: habría deshecho cambios hechos en otro lugar</numerusform>
+            <numerusform>%n pasos de deshacer descartados: habrían deshecho cambios hechos en otro lugar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnsavedBanks</name>

@@ -2666,6 +2666,13 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>%n modifiés</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n undo steps dropped: they would have undone changes made elsewhere</source>
+        <translation>
+            <numerusform>%n étape d'annulation abandonnée : elle aurait annulé des modifications faites ailleurs</numerusform>
+            <numerusform>%n étapes d'annulation abandonnées : elles auraient annulé des modifications faites ailleurs</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnsavedBanks</name>

@@ -114,12 +114,25 @@ void RavloLibrary::replaceWith(RavloLibrary&& loaded)
     if (&loaded == this) {
         return;
     }
-    m_lastReplaceKeptRecords =
-        m_defaultPatch == loaded.m_defaultPatch && m_collections == loaded.m_collections &&
-        std::equal(m_patches.cbegin(), m_patches.cend(), loaded.m_patches.cbegin(), loaded.m_patches.cend(),
-                   [](const RavloPatch& a, const RavloPatch& b) {
-                       return a.id == b.id && a.empty == b.empty && a == b;
-                   });
+    m_lastReplaceChangedInPlace.reset();
+    m_lastReplaceKeptRecords = false;
+    if (m_defaultPatch == loaded.m_defaultPatch && m_collections == loaded.m_collections &&
+        m_patches.size() == loaded.m_patches.size()) {
+        QSet<PatchId> changed;
+        bool sameList = true;
+        for (qsizetype i = 0; sameList && i < m_patches.size(); ++i) {
+            const RavloPatch& a = m_patches.at(i);
+            const RavloPatch& b = loaded.m_patches.at(i);
+            sameList = a.id == b.id && a.empty == b.empty;
+            if (sameList && !(a == b)) {
+                changed.insert(a.id);
+            }
+        }
+        if (sameList) {
+            m_lastReplaceKeptRecords = changed.isEmpty();
+            m_lastReplaceChangedInPlace = std::move(changed);
+        }
+    }
     m_patches = std::move(loaded.m_patches);
     m_deleted = std::move(loaded.m_deleted);
     m_extra = std::move(loaded.m_extra);

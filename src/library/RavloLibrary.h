@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -61,6 +62,13 @@ public:
     // left it, as when a new window opens. Since a patch's id is the fingerprint of its blocks,
     // what a history kept of those records still holds.
     bool lastReplaceKeptRecords() const { return m_lastReplaceKeptRecords; }
+    // When the last replaceWith() kept the same patches in the same order, the same default patch
+    // and the same collections, the ids of the records whose values it changed; nothing when it
+    // changed more than values. What a history kept of the other records still holds.
+    const std::optional<QSet<PatchId>>& lastReplaceChangedInPlace() const
+    {
+        return m_lastReplaceChangedInPlace;
+    }
 
     // The values to write, as a snapshot copy (cheap: the list is shared until changed).
     LibraryDocument document() const;
@@ -261,6 +269,7 @@ private:
     // appends at the end only adds the new ids. -1 when unknown.
     qsizetype m_orderSynced = -1;
     bool m_lastReplaceKeptRecords = false;
+    std::optional<QSet<PatchId>> m_lastReplaceChangedInPlace;
     // Taken by the first call that needs the blocks, from any const query.
     mutable std::function<void()> m_waitForBlocks;
     std::function<void(qsizetype index)> m_blockSource;

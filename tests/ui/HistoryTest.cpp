@@ -344,8 +344,14 @@ TEST_F(HistoryTest, ANewWindowKeepsTheHistoryUnlessTheDirectoryChangedBehindIt)
     third->loadLibrary();
     storage->waitForPendingSaves();
     EXPECT_EQ(library.patches().at(0).name, QStringLiteral("Renamed elsewhere"));
-    EXPECT_EQ(libraryHistory().count(), 0);
-    EXPECT_FALSE(edit->undoAction()->isEnabled());
+    // The rename elsewhere touched another patch than the step: the delete can be made again, and
+    // making it again leaves that rename alone.
+    ASSERT_EQ(libraryHistory().count(), 1);
+    ASSERT_TRUE(edit->redoAction()->isEnabled());
+    edit->redoAction()->trigger();
+    EXPECT_EQ(library.count(), 4);
+    EXPECT_FALSE(library.indexOf(gone.id));
+    EXPECT_EQ(library.patches().at(0).name, QStringLiteral("Renamed elsewhere"));
 }
 
 TEST_F(HistoryTest, ManyDeletedAtOnceAreOneStepCountedInItsTitle)

@@ -28,9 +28,9 @@ class RavloLibrary;
 // someone else's document merges it straight after. Every window shows the one shared library,
 // so every window shows the merge.
 //
-// The undo history goes when a merge brings anything: its steps hold positions and whole records
-// of the library as it was, and taking one back after a merge could silently undo a change made
-// elsewhere (the library's own reset does it, since the merge replaces the records).
+// The undo history keeps what still applies after a merge: the library's reset tells which records
+// changed in place (see RavloLibrary::lastReplaceChangedInPlace), and the history drops the steps
+// that would undo or redo over them; a merge that adds, removes or moves patches clears it.
 //
 // Lives on the main thread, owned by the storage.
 class LibrarySync : public QObject

@@ -43,18 +43,24 @@ void BoundedUndoStack::trim()
         bytes += next;
         --first;
     }
+    keepDoneFrom(first);
+}
+
+void BoundedUndoStack::keepDoneFrom(int first)
+{
     std::vector<std::unique_ptr<BoundedCommand>> kept;
-    for (int i = first; i < count(); ++i) {
+    for (int i = first; i < index(); ++i) {
         kept.push_back(static_cast<const BoundedCommand*>(QUndoStack::command(i))->copyDone());
     }
-    const bool wasClean = isClean();
+    // Where the clean state was among the steps kept: there it stays.
+    const int clean = cleanIndex() >= first && cleanIndex() <= index() ? cleanIndex() - first : -1;
     m_rebuilding = true;
     clear();
     for (std::unique_ptr<BoundedCommand>& command : kept) {
         push(command.release());
     }
     m_rebuilding = false;
-    if (wasClean) {
+    if (clean == int(kept.size())) {
         setClean();
     }
 }

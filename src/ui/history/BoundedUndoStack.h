@@ -37,6 +37,11 @@ public:
     // True while the stack is being rebuilt: commands must not merge then.
     bool rebuilding() const { return m_rebuilding; }
 
+protected:
+    // Keeps only the done steps from `first` up to the current one, as they are; the older ones and
+    // every step taken back go.
+    void keepDoneFrom(int first);
+
 private:
     void trim();
 

@@ -15,13 +15,53 @@ LibraryUndoStack::LibraryUndoStack(RavloLibrary& library, LibraryStorage& storag
     : BoundedUndoStack(&library), m_library(library), m_storage(storage)
 {
     setObjectName(QStringLiteral("libraryHistory"));
-    // A library read again from disk forgets its history, unless the directory held just what the
-    // library held (a new window reads it again): the steps still apply to those records.
+    // A library read again from disk keeps its history where the steps still apply: all of it when
+    // the directory held just what the library held (a new window reads it again), the steps over
+    // other records when only some records' values changed (a merge of changes made elsewhere).
     connect(&library, &RavloLibrary::libraryReset, this, [this] {
-        if (m_busy == 0 && !m_library.lastReplaceKeptRecords()) {
+        if (m_busy != 0 || m_library.lastReplaceKeptRecords()) {
+            return;
+        }
+        const int before = count();
+        if (const std::optional<QSet<PatchId>>& changed = m_library.lastReplaceChangedInPlace()) {
+            keepStepsClearOf(*changed);
+        } else {
+            // Patches came or went or moved: the steps' positions no longer hold.
             clear();
         }
+        m_droppedSteps += before - count();
     });
+}
+
+void LibraryUndoStack::keepStepsClearOf(const QSet<PatchId>& changed)
+{
+    const auto touches = [&](int i) {
+        const LibraryStep& step = static_cast<const LibraryCommand*>(command(i))->step();
+        QList<PatchId> ids = step.editedPatches();
+        ids += step.arrivingPatches(true);
+        ids += step.arrivingPatches(false);
+        return std::any_of(ids.cbegin(), ids.cend(), [&](PatchId id) { return changed.contains(id); });
+    };
+    // Taking back a step over a record changed elsewhere would silently undo that change, and so
+    // would every older step (they are taken back after it); making one again alike.
+    int newestTouching = -1;
+    for (int i = 0; i < index(); ++i) {
+        if (touches(i)) {
+            newestTouching = i;
+        }
+    }
+    bool redoTouches = false;
+    for (int i = index(); i < count() && !redoTouches; ++i) {
+        redoTouches = touches(i);
+    }
+    if (newestTouching >= 0 || redoTouches) {
+        keepDoneFrom(newestTouching + 1);
+    }
+}
+
+int LibraryUndoStack::takeDroppedSteps()
+{
+    return std::exchange(m_droppedSteps, 0);
 }
 
 LibraryUndoStack& LibraryUndoStack::of(RavloLibrary& library, LibraryStorage& storage)

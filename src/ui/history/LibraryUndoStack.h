@@ -8,6 +8,7 @@
 #include "ui/history/BoundedUndoStack.h"
 
 #include <QList>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -15,8 +16,9 @@ class LibraryStorage;
 class RavloLibrary;
 
 // The history of the library, shared by every window (the library is shared). It lives as a child
-// of the library, so it goes with it. A library replaced from outside (read again from disk)
-// forgets its history, unless the replacement is itself being recorded.
+// of the library, so it goes with it. A library replaced from outside (read again from disk, a
+// merge of changes made elsewhere) keeps the steps that still apply and no step that would undo or
+// redo over a record changed from outside; a replacement that is itself being recorded keeps all.
 class LibraryUndoStack : public BoundedUndoStack
 {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
     // Sorts the library as the Sort command does, as one step.
     void sort();
 
+    // How many steps replacements from outside dropped since the last call.
+    int takeDroppedSteps();
+
     // For StepCommand.
     void apply(LibraryStep& step, bool forward);
     int mergeId(const LibraryStep& step) const;
@@ -49,7 +54,10 @@ signals:
     void stepApplied(const QList<PatchId>& editedPatches, const QList<PatchId>& arrivedPatches);
 
 private:
+    void keepStepsClearOf(const QSet<PatchId>& changed);
+
     RavloLibrary& m_library;
     LibraryStorage& m_storage;
     int m_busy = 0;
+    int m_droppedSteps = 0;
 };

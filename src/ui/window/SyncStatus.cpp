@@ -4,6 +4,7 @@
 
 #include "library/sync/LibraryMergeReport.h"
 #include "storage/sync/LibrarySync.h"
+#include "ui/history/LibraryUndoStack.h"
 #include "ui/sync/ChangesElsewhere.h"
 
 #include <QMainWindow>
@@ -14,7 +15,11 @@ SyncStatus::SyncStatus(QMainWindow& window, LibrarySync& sync)
     : QObject(&window), m_window(window), m_sync(sync)
 {
     connect(&sync, &LibrarySync::changesTakenIn, this, [this](const LibraryMergeReport& report) {
-        const QString message = messageFor(report);
+        QString message = messageFor(report);
+        LibraryUndoStack* history = m_sync.library() ? LibraryUndoStack::find(*m_sync.library()) : nullptr;
+        if (const int dropped = history ? history->takeDroppedSteps() : 0) {
+            message += QStringLiteral(". ") + droppedStepsText(dropped);
+        }
         m_window.statusBar()->showMessage(message, kMessageTimeout);
         m_window.statusBar()->setToolTip(message);
     });
@@ -32,6 +37,11 @@ SyncStatus::SyncStatus(QMainWindow& window, LibrarySync& sync)
                                               .arg(path),
                                           kMessageTimeout);
     });
+}
+
+QString SyncStatus::droppedStepsText(int steps)
+{
+    return tr("%n undo steps dropped: they would have undone changes made elsewhere", nullptr, steps);
 }
 
 QString SyncStatus::summaryText(const LibraryMergeReport& report)
