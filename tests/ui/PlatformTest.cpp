@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -302,6 +303,38 @@ TEST_F(FlagAlertTest, AFlagLoweredByTheModelClosesTheAlertWithoutAnyAction)
     EXPECT_EQ(alert.box(), nullptr);
     EXPECT_FALSE(acted);
     EXPECT_EQ(lowered, 0);
+}
+
+// A text longer than a plain line of the box (as the translations make them) wraps within the box
+// instead of running past its edge, whether or not a long reason comes beside it.
+TEST_F(FlagAlertTest, ALongTextIsShownWholeInsideTheBox)
+{
+    const QString text =
+        QStringLiteral("Eine oder mehrere Bibliotheksdateien konnten nicht gespeichert werden, "
+                       "weil der Datentr\u00e4ger voll ist");
+    for (const QString& details :
+         {QString(), QStringLiteral("/home/user/Documents/RavloLibrary: No space left on device")}) {
+        SCOPED_TRACE(details.toStdString());
+        bool flag = true;
+        FlagAlert alert(
+            &owner, text, [&] { return flag; }, [&] { flag = false; });
+        alert.setDetails([&] { return details; });
+        alert.sync();
+        ASSERT_NE(alert.box(), nullptr);
+        QMessageBox* box = alert.box();
+        QTest::qWait(50);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const QRect inBox(label->mapTo(box, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(box->rect().contains(inBox))
+            << "label at " << inBox.x() << "," << inBox.y() << " " << inBox.width() << "x" << inBox.height();
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else {
+            EXPECT_GE(label->width(), label->sizeHint().width());
+        }
+        EXPECT_TRUE(alert.press(QStringLiteral("OK")));
+    }
 }
 
 TEST(PVersionViewTest, BadgeShowsTheRunsNumberInWhiteOnTheVersionColour)

@@ -36,10 +36,13 @@ void FlagAlert::sync()
         if (m_details) {
             box->setInformativeText(m_details());
         }
-        // Wide enough for the title bar to show the application's name whole.
+        // Wide enough for the title bar to show the application's name whole. Only a text shorter
+        // than that gets a least width: a least width replaces the label's own, and the box, sized
+        // from it, would then cut a longer text (a translation) instead of widening or wrapping.
         const int titleWidth = box->fontMetrics().horizontalAdvance(kWindowTitle) + 160;
-        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            label->setMinimumWidth(qMax(label->minimumWidth(), titleWidth));
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            label && label->sizeHint().width() < titleWidth) {
+            label->setMinimumWidth(titleWidth);
         }
         box->setIcon(QMessageBox::NoIcon);
         m_boxButtons.clear();
