@@ -23,11 +23,6 @@ namespace ChangesElsewhere {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ChangesElsewhere", text);
-}
-
 QString quoted(const QString& text)
 {
     return QStringLiteral("\u201c%1\u201d").arg(text);
@@ -44,7 +39,7 @@ quint64 nextSession()
 
 QString menuTitle()
 {
-    return tr("Changes Made Elsewhere...");
+    return QCoreApplication::translate("ChangesElsewhere", "Changes Made Elsewhere...");
 }
 
 void addToLibraryMenu(QMenu* menu, RavloLibrary& library, LibraryStorageManager& storage)
@@ -94,7 +89,8 @@ QString takeBack(RavloLibrary& library, LibraryStorageManager& storage, const Li
         if (history) {
             history->push(std::move(step));
         }
-        return tr("Took back the name %1 of the collection %2").arg(quoted(lost.losingValue), quoted(before));
+        return QCoreApplication::translate("ChangesElsewhere", "Took back the name %1 of the collection %2")
+            .arg(quoted(lost.losingValue), quoted(before));
     }
     const std::optional<qsizetype> at = library.indexOf(*lost.id);
     if (!at) {
@@ -111,12 +107,12 @@ QString takeBack(RavloLibrary& library, LibraryStorageManager& storage, const Li
     }
     library.setPatch(*at, *after);
     storage.delayedSave(library);
-    const QString title = tr("Take Back Lost Value");
+    const QString title = QCoreApplication::translate("ChangesElsewhere", "Take Back Lost Value");
     if (history) {
         history->push(std::make_unique<PatchEditStep>(LostValue::changeKind(lost), *at, before, *after,
                                                       nextSession(), title));
     }
-    return tr("Took back the %1 %2 of %3")
+    return QCoreApplication::translate("ChangesElsewhere", "Took back the %1 %2 of %3")
         .arg(ChangesElsewhereDialog::fieldText(lost).toLower(), quoted(lost.losingValue),
              quoted(before.name));
 }
