@@ -308,6 +308,12 @@ Rückgabewert: 0 Erfolg, 1 Eingabe abgelehnt oder Ausgabe nicht geschrieben, 2 A
         <source>List the patches of a library directory, import preset files or folders into it, find the patches that sound the same, back it up, list its backups or restore one, merge two copies of its document for git, list the merges of changes made elsewhere, list its collections, add patches to one or remove them, or write a bank of one</source>
         <translation>Die Patches eines Bibliotheksordners auflisten, Preset-Dateien oder Ordner hinein importieren, gleich klingende Patches finden, ihn sichern, seine Sicherungen auflisten oder eine wiederherstellen, zwei Kopien seines Dokuments für git zusammenführen, die Zusammenführungen anderswo gemachter Änderungen auflisten, seine Sammlungen auflisten, Patches zu einer hinzufügen oder daraus entfernen oder eine Bank aus einer schreiben</translation>
     </message>
+    <message>
+        <source>ravlo-prst: cannot use the argument &apos;%1&apos;: it is not valid UTF-8, and read as text it would name another file or folder; rename it
+</source>
+        <translation>ravlo-prst: Das Argument &apos;%1&apos; ist nicht verwendbar: Es ist kein gültiges UTF-8 und würde als Text eine andere Datei oder einen anderen Ordner bezeichnen; benenne es um
+</translation>
+    </message>
 </context>
 <context>
     <name>CollectionChooser</name>
@@ -2784,6 +2790,12 @@ Die Änderungen bleiben im Speicher, solange das Programm läuft, und werden ges
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>Der Bibliotheksordner %1 wird von einem Programm gehalten, das nicht antwortet, etwa einem noch laufenden Import. Starte erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>ravlo-library-manager: cannot use the argument &apos;%1&apos;: it is not valid UTF-8, and read as text it would name another file; rename it
+</source>
+        <translation>ravlo-library-manager: Das Argument &apos;%1&apos; ist nicht verwendbar: Es ist kein gültiges UTF-8 und würde als Text eine andere Datei bezeichnen; benenne es um
+</translation>
     </message>
 </context>
 </TS>

@@ -308,6 +308,12 @@ Estado de salida: 0 éxito, 1 entrada rechazada o salida no escrita, 2 error de 
         <source>List the patches of a library directory, import preset files or folders into it, find the patches that sound the same, back it up, list its backups or restore one, merge two copies of its document for git, list the merges of changes made elsewhere, list its collections, add patches to one or remove them, or write a bank of one</source>
         <translation>Listar los patches de una carpeta de biblioteca, importar en ella archivos de presets o carpetas, buscar los patches que suenan igual, hacer copia de seguridad, listar sus copias o restaurar una, fusionar dos copias de su documento para git, listar las fusiones de cambios hechos en otro lugar, listar sus colecciones, añadir patches a una o quitarlos, o escribir un banco a partir de una</translation>
     </message>
+    <message>
+        <source>ravlo-prst: cannot use the argument &apos;%1&apos;: it is not valid UTF-8, and read as text it would name another file or folder; rename it
+</source>
+        <translation>ravlo-prst: no se puede usar el argumento &apos;%1&apos;: no es UTF-8 válido y, leído como texto, nombraría otro archivo u otra carpeta; cámbiale el nombre
+</translation>
+    </message>
 </context>
 <context>
     <name>CollectionChooser</name>
@@ -2784,6 +2790,12 @@ Los cambios se conservan en memoria mientras el programa funciona y se guardan e
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>La carpeta de biblioteca %1 la tiene un programa que no responde, como una importación aún en marcha. Vuelve a empezar cuando termine.</translation>
+    </message>
+    <message>
+        <source>ravlo-library-manager: cannot use the argument &apos;%1&apos;: it is not valid UTF-8, and read as text it would name another file; rename it
+</source>
+        <translation>ravlo-library-manager: no se puede usar el argumento &apos;%1&apos;: no es UTF-8 válido y, leído como texto, nombraría otro archivo; cámbiale el nombre
+</translation>
     </message>
 </context>
 </TS>

@@ -308,6 +308,12 @@ Code de sortie : 0 succès, 1 entrée refusée ou sortie non écrite, 2 erreur d
         <source>List the patches of a library directory, import preset files or folders into it, find the patches that sound the same, back it up, list its backups or restore one, merge two copies of its document for git, list the merges of changes made elsewhere, list its collections, add patches to one or remove them, or write a bank of one</source>
         <translation>Lister les patchs d’un dossier de bibliothèque, y importer des fichiers de presets ou des dossiers, trouver les patchs qui sonnent pareil, le sauvegarder, lister ses sauvegardes ou en restaurer une, fusionner deux copies de son document pour git, lister les fusions de modifications faites ailleurs, lister ses collections, ajouter des patchs à l’une d’elles ou les en retirer, ou écrire une banque à partir de l’une d’elles</translation>
     </message>
+    <message>
+        <source>ravlo-prst: cannot use the argument &apos;%1&apos;: it is not valid UTF-8, and read as text it would name another file or folder; rename it
+</source>
+        <translation>ravlo-prst : impossible d’utiliser l’argument &apos;%1&apos; : ce n’est pas de l’UTF-8 valide, et lu comme du texte il désignerait un autre fichier ou dossier ; renommez-le
+</translation>
+    </message>
 </context>
 <context>
     <name>CollectionChooser</name>
@@ -2784,6 +2790,12 @@ Les modifications sont gardées en mémoire tant que le programme tourne et enre
     <message>
         <source>The library folder %1 is held by a program that does not answer, such as an import still running. Start again once it is done.</source>
         <translation>Le dossier de bibliothèque %1 est détenu par un programme qui ne répond pas, comme une importation encore en cours. Relancez une fois qu’elle est terminée.</translation>
+    </message>
+    <message>
+        <source>ravlo-library-manager: cannot use the argument &apos;%1&apos;: it is not valid UTF-8, and read as text it would name another file; rename it
+</source>
+        <translation>ravlo-library-manager : impossible d’utiliser l’argument &apos;%1&apos; : ce n’est pas de l’UTF-8 valide, et lu comme du texte il désignerait un autre fichier ; renommez-le
+</translation>
     </message>
 </context>
 </TS>

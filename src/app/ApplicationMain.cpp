@@ -27,8 +27,12 @@ int runApplication(int argc, char* argv[], const std::function<void(Ravlo_Librar
     for (int i = 1; i < argc; ++i) {
         // A file name that is not valid UTF-8 would open another file: refused before it is text.
         if (!NativeName::survivesDecoding(QByteArray(argv[i]))) {
-            std::fputs(QStringLiteral("ravlo-library-manager: cannot use the argument '%1': it is not valid "
-                                      "UTF-8, and read as text it would name another file; rename it\n")
+            // A core application needs no display: the translations load for this message alone.
+            QCoreApplication core(argc, argv);
+            Translations::install();
+            std::fputs(QCoreApplication::translate("main", "ravlo-library-manager: cannot use the argument "
+                                                           "'%1': it is not valid UTF-8, and read as text it "
+                                                           "would name another file; rename it\n")
                            .arg(NativeName::shown(QByteArray(argv[i])))
                            .toUtf8()
                            .constData(),

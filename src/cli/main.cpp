@@ -97,21 +97,24 @@ int main(int argc, char* argv[])
     // say anything; ignored, the write fails with "File too large" and the checked writers report
     // it, leaving the file it would have replaced as it was.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Before the arguments become text: a name that is not valid UTF-8 would name another file.
-    for (int i = 1; i < argc; ++i) {
-        if (!NativeName::survivesDecoding(QByteArray(argv[i]))) {
-            Console::err(QStringLiteral("ravlo-prst: cannot use the argument '%1': it is not valid UTF-8, "
-                                        "and read as text it would name another file or folder; rename "
-                                        "it\n")
-                             .arg(Console::printable(NativeName::shown(QByteArray(argv[i])))));
-            return ExitRefused;
-        }
-    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ravlo-prst"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RAVLO_VERSION));
     // Messages on standard error follow the user's language; standard output stays English.
     Translations::install();
+    // Before the arguments become text (the application only decodes them when asked, so the
+    // translations can load first and the refusal is in the user's language): a name that is not valid UTF-8
+    // would name another file.
+    for (int i = 1; i < argc; ++i) {
+        if (!NativeName::survivesDecoding(QByteArray(argv[i]))) {
+            Console::err(QCoreApplication::translate(
+                             "CliMain", "ravlo-prst: cannot use the argument '%1': it is not valid "
+                                        "UTF-8, and read as text it would name another file or "
+                                        "folder; rename it\n")
+                             .arg(Console::printable(NativeName::shown(QByteArray(argv[i])))));
+            return ExitRefused;
+        }
+    }
 
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty()) {

@@ -4,8 +4,10 @@
 // In a German environment the tool says what went wrong in German on standard error, while what
 // scripts read on standard output (summaries, listings, help) stays English.
 #include "CliTestFixture.h"
+#include "support/RawExec.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -84,6 +86,41 @@ TEST_F(ToolLanguage, ErrorsAreGermanAndStandardOutputStaysEnglish)
         << usage.describe().toStdString();
     const CliResult refused = runCli(import);
     EXPECT_TRUE(refused.err.contains("bad.prst is not a preset file")) << refused.describe().toStdString();
+}
+
+// A name that is not valid UTF-8 is refused before it becomes text, and still in the user's
+// language: the translations load before the arguments are looked at.
+TEST_F(ToolLanguage, AnArgumentThatIsNotValidUtf8IsRefusedInTheLanguage)
+{
+    const QByteArray odd = QFile::encodeName(path(QStringLiteral("bank"))) + "\xff.prst";
+    const struct
+    {
+        const char* lang;
+        const char* language;
+        const char* start;
+        const char* end;
+    } cases[] = {
+        {"de_DE.UTF-8", "de", "ravlo-prst: Das Argument '",
+         "' ist nicht verwendbar: Es ist kein gültiges UTF-8"},
+        {"fr_FR.UTF-8", "fr", "ravlo-prst : impossible d’utiliser l’argument '",
+         "' : ce n’est pas de l’UTF-8 valide"},
+        {"es_ES.UTF-8", "es", "ravlo-prst: no se puede usar el argumento '", "': no es UTF-8 válido"},
+        {"C", "de", "ravlo-prst: cannot use the argument '", "': it is not valid UTF-8, and read as text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const Environment language{
+            {"LANG", c.lang}, {"LANGUAGE", c.language}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}};
+        const RawRun run = runRawProgram(QByteArray(RAVLO_PRST_PATH), {"info", odd}, dir.path());
+        ASSERT_TRUE(run.outcome.finished) << "signal " << run.outcome.signal;
+        EXPECT_EQ(run.outcome.exitCode, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        const QString err = QString::fromUtf8(run.err);
+        EXPECT_TRUE(err.startsWith(QString::fromUtf8(c.start))) << run.err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("bank\\xff.prst") + QString::fromUtf8(c.end)))
+            << run.err.toStdString();
+        EXPECT_TRUE(err.endsWith(QLatin1Char('\n')));
+    }
 }
 
 } // namespace

@@ -104,4 +104,24 @@ TEST(CommandLineTest, AFileNameThatIsNotValidUtf8IsRefusedWithItsBytes)
               QStringLiteral("ravlo-library-manager: cannot use the argument '%1/bank\\xff.prst': it is not "
                              "valid UTF-8, and read as text it would name another file; rename it\n")
                   .arg(scratch.path()));
+    // In German too: the translations load for the refusal, before the display would be opened.
+    const QByteArray saved[] = {qgetenv("LANG"), qgetenv("LANGUAGE"), qgetenv("LC_ALL"),
+                                qgetenv("LC_MESSAGES")};
+    qputenv("LANG", "de_DE.UTF-8");
+    qputenv("LANGUAGE", "de");
+    qputenv("LC_ALL", "");
+    qputenv("LC_MESSAGES", "");
+    const RawRun german =
+        runRawProgram(QByteArray(RAVLO_APP_BINARY), {folder + "/bank\xff.prst"}, scratch.path());
+    qputenv("LANG", saved[0]);
+    qputenv("LANGUAGE", saved[1]);
+    qputenv("LC_ALL", saved[2]);
+    qputenv("LC_MESSAGES", saved[3]);
+    ASSERT_TRUE(german.outcome.finished) << "signal " << german.outcome.signal;
+    EXPECT_EQ(german.outcome.exitCode, 2);
+    EXPECT_EQ(
+        QString::fromUtf8(german.err),
+        QStringLiteral("ravlo-library-manager: Das Argument '%1/bank\\xff.prst' ist nicht verwendbar: Es ist "
+                       "kein gültiges UTF-8 und würde als Text eine andere Datei bezeichnen; benenne es um\n")
+            .arg(scratch.path()));
 }

@@ -10,6 +10,8 @@
 #include "library/sync/LibraryMergeReport.h"
 #include "storage/install/Translations.h"
 #include "ui/duplicates/DuplicatesWindow.h"
+#include "ui/history/EditMenu.h"
+#include "ui/history/StackActions.h"
 #include "ui/library/DeleteQuestion.h"
 #include "ui/library/LibraryFileImport.h"
 #include "ui/library/RavloLibraryView.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +175,32 @@ TEST(TranslatedReasons, WhyAFileCouldNotBeReadIsToldInTheLanguage)
     EXPECT_EQ(FileOutcome::readReason(missing), QStringLiteral("El archivo no existe."));
     EXPECT_EQ(FileOutcome::readReason(dir.path()),
               QStringLiteral("Es una carpeta, no un archivo de presets."));
+}
+
+// Undo and Redo buttons outside the Edit menu (Find Duplicates) are titled by the program's own
+// texts, so they speak every language it does, not only those Qt ships translations for.
+TEST(TranslatedReasons, UndoAndRedoButtonsOfAHistoryAreTitledInTheLanguage)
+{
+    QUndoStack stack;
+    QAction* undo = StackActions::undo(stack, &stack);
+    QAction* redo = StackActions::redo(stack, &stack);
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+    EXPECT_FALSE(undo->isEnabled());
+    auto* step = new QUndoCommand(QStringLiteral("Merge R&B Duplicates"));
+    stack.push(step);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Merge R&&B Duplicates")) << "no shortcut letter from a name";
+    const Language german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded());
+    undo->trigger();
+    EXPECT_EQ(stack.index(), 0);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("Rückgängig"));
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("Wiederholen: Merge R&&B Duplicates"));
+    EXPECT_EQ(redo->text(), EditMenu::redoTitle(QStringLiteral("Merge R&&B Duplicates")));
+    redo->trigger();
+    EXPECT_EQ(stack.index(), 1);
 }
 
 } // namespace

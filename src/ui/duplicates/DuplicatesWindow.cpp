@@ -8,6 +8,7 @@
 #include "storage/install/CountText.h"
 #include "ui/duplicates/DuplicateFlagsDelegate.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/history/StackActions.h"
 #include "ui/history/UnsavedBanks.h"
 #include "ui/layout/ScreenFit.h"
 #include "ui/library/RavloLibraryView.h"
@@ -75,9 +76,9 @@ DuplicatesWindow::DuplicatesWindow(RavloLibrary& library, LibraryStorage& storag
     // A merge made here is a step of the library's history: Undo and Redo answer in this window as
     // they do in a main window.
     LibraryUndoStack& history = LibraryUndoStack::of(library, storage);
-    QAction* undo = history.createUndoAction(this);
+    QAction* undo = StackActions::undo(history, this);
     undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = history.createRedoAction(this);
+    QAction* redo = StackActions::redo(history, this);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undo);
     addAction(redo);
