@@ -5,32 +5,15 @@
 // the window: each form the program writes is recognised, its file name and count carried over.
 #include "ui/backup/BackupReasonText.h"
 
+#include "InstalledLanguage.h"
 #include "storage/backup/LibraryBackups.h"
 #include "storage/install/Translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The German .qm of the build tree, installed while it lives.
-class GermanReasonTexts
-{
-public:
-    GermanReasonTexts()
-    {
-        m_loaded = m_translator.load(QStringLiteral("ravlo_de"), Translations::folder()) &&
-                   QCoreApplication::installTranslator(&m_translator);
-    }
-    ~GermanReasonTexts() { QCoreApplication::removeTranslator(&m_translator); }
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 struct ReasonCase
 {
@@ -76,7 +59,7 @@ TEST(BackupReasonTextTest, InGermanTheProgramsOwnReasonsAreTranslated)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    GermanReasonTexts german;
+    InstalledLanguage german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded()) << "no ravlo_de.qm in " << Translations::folder().toStdString();
     for (const ReasonCase& c : reasonCases()) {
         SCOPED_TRACE(c.stored.toStdString());

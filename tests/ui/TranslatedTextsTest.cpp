@@ -4,6 +4,7 @@
 // The counted texts as the shipped translations give them: each language's own plural rule (French
 // counts 0 in the singular, German and Spanish in the plural), while English keeps the rule the
 // code writes out.
+#include "InstalledLanguage.h"
 #include "app/RecoveredBanks.h"
 #include "content/FileOutcome.h"
 #include "library/history/LibraryChangeKind.h"
@@ -28,22 +29,7 @@
 
 namespace {
 
-// One language's .qm from the build tree, in front of whatever the test program installed.
-class Language
-{
-public:
-    explicit Language(const QString& name)
-    {
-        m_loaded = m_translator.load(QStringLiteral("ravlo_") + name, Translations::folder()) &&
-                   QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Language() { QCoreApplication::removeTranslator(&m_translator); }
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
+using Language = InstalledLanguage;
 
 struct Counted
 {
