@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -37,12 +38,32 @@ struct ImportSource
     QString bank;
     QString library;
 
+    // One bank holds at most this many patches: a larger import is a folder of such banks.
+    static constexpr int kLargestBank = 50000;
+
     explicit ImportSource(int count)
-        : bank(temporary.path() + QStringLiteral("/bank.prst")),
+        : bank(temporary.path() +
+               (count > kLargestBank ? QStringLiteral("/banks") : QStringLiteral("/bank.prst"))),
           library(temporary.path() + QStringLiteral("/library"))
     {
-        if (!writeSyntheticFile(bank, realisticBank(count))) {
-            qFatal("cannot write the bank");
+        if (count <= kLargestBank) {
+            if (!writeSyntheticFile(bank, realisticBank(count))) {
+                qFatal("cannot write the bank");
+            }
+        } else {
+            QDir().mkpath(bank);
+            for (int part = 0; part * kLargestBank < count; ++part) {
+                // Patches of different banks differ: each bank has seeds of its own.
+                PresetFileBuilder builder;
+                for (int i = part * kLargestBank; i < std::min(count, (part + 1) * kLargestBank); ++i) {
+                    builder.add(PatchSpec::make(QStringLiteral("Patch %1").arg(i + 1), kRealisticParamBytes,
+                                                i % 3 == 0 ? kRealisticIRBytes : 0, unsigned(i + 1)));
+                }
+                const QByteArray bytes = builder.build();
+                if (!writeSyntheticFile(bank + QStringLiteral("/bank-%1.prst").arg(part), bytes)) {
+                    qFatal("cannot write the banks");
+                }
+            }
         }
         run(QStringLiteral(RAVLO_PRST), {QStringLiteral("library"), QStringLiteral("import"),
                                          QStringLiteral("--library"), library, bank});
