@@ -305,16 +305,19 @@ TEST_F(FlagAlertTest, AFlagLoweredByTheModelClosesTheAlertWithoutAnyAction)
     EXPECT_EQ(lowered, 0);
 }
 
-// A text longer than a plain line of the box (as the translations make them) wraps within the box
-// instead of running past its edge, whether or not a long reason comes beside it.
-TEST_F(FlagAlertTest, ALongTextIsShownWholeInsideTheBox)
+// Any text, short or longer than a plain line of the box (as the translations make them), shows
+// whole within the box instead of running past its edge, whether or not a long reason comes beside
+// it.
+TEST_F(FlagAlertTest, TheTextIsShownWholeInsideTheBox)
 {
-    const QString text =
+    const QString longText =
         QStringLiteral("Eine oder mehrere Bibliotheksdateien konnten nicht gespeichert werden, "
                        "weil der Datentr\u00e4ger voll ist");
-    for (const QString& details :
-         {QString(), QStringLiteral("/home/user/Documents/RavloLibrary: No space left on device")}) {
-        SCOPED_TRACE(details.toStdString());
+    const QString reason = QStringLiteral("/home/user/Documents/RavloLibrary: No space left on device");
+    const std::pair<QString, QString> cases[] = {
+        {longText, QString()}, {longText, reason}, {QStringLiteral("Proceed?"), QString()}};
+    for (const auto& [text, details] : cases) {
+        SCOPED_TRACE((text + QStringLiteral(" / ") + details).toStdString());
         bool flag = true;
         FlagAlert alert(
             &owner, text, [&] { return flag; }, [&] { flag = false; });
