@@ -2588,6 +2588,93 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>StorageReasonText</name>
+    <message>
+        <source>%1 was replaced and another program holds the new one: nothing is written to %2</source>
+        <translation>%1 wurde ersetzt und ein anderes Programm hält die neue Datei: Nach %2 wird nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the library files in %1 could not be written</source>
+        <translation>die Bibliotheksdateien in %1 konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read</source>
+        <translation>das Bibliotheksdokument von %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 already exists with other contents and is kept as it is</source>
+        <translation>%1 existiert bereits mit anderem Inhalt und bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>there is no backup named &quot;%1&quot; in %2</source>
+        <translation>in %2 gibt es keine Sicherung namens „%1“</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was moved into the backups</source>
+        <translation>%1 hat sich beim Verschieben in die Sicherungen ständig geändert</translation>
+    </message>
+    <message>
+        <source>%1 is larger than expected</source>
+        <translation>%1 ist größer als erwartet</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht auf die Platte gebracht werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot examine the files of %1: %2</source>
+        <translation>die Dateien von %1 können nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot move into place %1: %2</source>
+        <translation>%1 kann nicht an seinen Platz verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot move into the backups %1: %2</source>
+        <translation>%1 kann nicht in die Sicherungen verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot keep in the backups %1: %2</source>
+        <translation>im Sicherungsordner %1 kann nichts aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot move back %1: %2</source>
+        <translation>%1 kann nicht zurückverschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot examine %1: %2</source>
+        <translation>%1 kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatus</name>
     <message>
         <source>your changes to the collection &quot;%1&quot; (deleted elsewhere later)</source>

@@ -2588,6 +2588,93 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>StorageReasonText</name>
+    <message>
+        <source>%1 was replaced and another program holds the new one: nothing is written to %2</source>
+        <translation>%1 se sustituyó y otro programa tiene el nuevo: no se escribe nada en %2</translation>
+    </message>
+    <message>
+        <source>the library files in %1 could not be written</source>
+        <translation>no se pudieron escribir los archivos de la biblioteca en %1</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read</source>
+        <translation>no se puede leer el documento de la biblioteca de %1</translation>
+    </message>
+    <message>
+        <source>%1 already exists with other contents and is kept as it is</source>
+        <translation>%1 ya existe con otro contenido y se deja como está</translation>
+    </message>
+    <message>
+        <source>there is no backup named &quot;%1&quot; in %2</source>
+        <translation>no hay ninguna copia de seguridad llamada «%1» en %2</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was moved into the backups</source>
+        <translation>%1 siguió cambiando mientras se movía a las copias de seguridad</translation>
+    </message>
+    <message>
+        <source>%1 is larger than expected</source>
+        <translation>%1 es más grande de lo esperado</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1: %2</source>
+        <translation>no se puede leer la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the folder %1: %2</source>
+        <translation>no se puede abrir la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder %1: %2</source>
+        <translation>no se puede sincronizar la carpeta %1 con el disco: %2</translation>
+    </message>
+    <message>
+        <source>cannot examine the files of %1: %2</source>
+        <translation>no se pueden examinar los archivos de %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot move into place %1: %2</source>
+        <translation>no se puede poner %1 en su sitio: %2</translation>
+    </message>
+    <message>
+        <source>cannot move into the backups %1: %2</source>
+        <translation>no se puede mover %1 a las copias de seguridad: %2</translation>
+    </message>
+    <message>
+        <source>cannot keep in the backups %1: %2</source>
+        <translation>no se puede guardar en las copias de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot move back %1: %2</source>
+        <translation>no se puede devolver %1 a su sitio: %2</translation>
+    </message>
+    <message>
+        <source>cannot examine %1: %2</source>
+        <translation>no se puede examinar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>no se puede eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatus</name>
     <message>
         <source>your changes to the collection &quot;%1&quot; (deleted elsewhere later)</source>

@@ -2588,6 +2588,93 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>StorageReasonText</name>
+    <message>
+        <source>%1 was replaced and another program holds the new one: nothing is written to %2</source>
+        <translation>%1 a été remplacé et un autre programme tient le nouveau : rien n’est écrit dans %2</translation>
+    </message>
+    <message>
+        <source>the library files in %1 could not be written</source>
+        <translation>les fichiers de la bibliothèque dans %1 n’ont pas pu être écrits</translation>
+    </message>
+    <message>
+        <source>the library document of %1 cannot be read</source>
+        <translation>le document de la bibliothèque de %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 already exists with other contents and is kept as it is</source>
+        <translation>%1 existe déjà avec un autre contenu et reste tel quel</translation>
+    </message>
+    <message>
+        <source>there is no backup named &quot;%1&quot; in %2</source>
+        <translation>il n’y a pas de sauvegarde nommée « %1 » dans %2</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was moved into the backups</source>
+        <translation>%1 n’a cessé de changer pendant son déplacement dans les sauvegardes</translation>
+    </message>
+    <message>
+        <source>%1 is larger than expected</source>
+        <translation>%1 est plus grand que prévu</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1: %2</source>
+        <translation>impossible de lire le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open the folder %1: %2</source>
+        <translation>impossible d’ouvrir le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot sync the folder %1: %2</source>
+        <translation>impossible de synchroniser le dossier %1 sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>cannot examine the files of %1: %2</source>
+        <translation>impossible d’examiner les fichiers de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot move into place %1: %2</source>
+        <translation>impossible de mettre %1 à sa place : %2</translation>
+    </message>
+    <message>
+        <source>cannot move into the backups %1: %2</source>
+        <translation>impossible de déplacer %1 dans les sauvegardes : %2</translation>
+    </message>
+    <message>
+        <source>cannot keep in the backups %1: %2</source>
+        <translation>impossible de conserver dans les sauvegardes %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot move back %1: %2</source>
+        <translation>impossible de remettre %1 en place : %2</translation>
+    </message>
+    <message>
+        <source>cannot examine %1: %2</source>
+        <translation>impossible d’examiner %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>SyncStatus</name>
     <message>
         <source>your changes to the collection &quot;%1&quot; (deleted elsewhere later)</source>

@@ -9,6 +9,7 @@
 #include "content/FileOutcome.h"
 #include "library/history/LibraryChangeKind.h"
 #include "library/sync/LibraryMergeReport.h"
+#include "storage/backup/BackupFiles.h"
 #include "storage/install/Translations.h"
 #include "ui/duplicates/DuplicatesWindow.h"
 #include "ui/history/EditMenu.h"
@@ -16,6 +17,8 @@
 #include "ui/library/DeleteQuestion.h"
 #include "ui/library/LibraryFileImport.h"
 #include "ui/library/RavloLibraryView.h"
+#include "ui/reasons/StorageReasonText.h"
+#include "ui/recovery/UnsavedLibraryStatus.h"
 #include "ui/window/LibraryLoadStatus.h"
 #include "ui/window/SyncStatus.h"
 #include "ui/window/WindowFeedback.h"
@@ -25,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUndoStack>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,6 +192,64 @@ TEST(TranslatedReasons, UndoAndRedoButtonsOfAHistoryAreTitledInTheLanguage)
     EXPECT_EQ(redo->text(), EditMenu::redoTitle(QStringLiteral("Merge R&&B Duplicates")));
     redo->trigger();
     EXPECT_EQ(stack.index(), 1);
+}
+
+// The storage layer's reasons stay English where they are made (the log and the record of kept
+// changes carry them); the window words the ones it knows in the user's language, keeps the
+// system's error text as the C library gave it, and shows any other reason as made.
+TEST(TranslatedReasons, WhyTheLibraryWasNotSavedIsToldInTheLanguage)
+{
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const struct
+    {
+        const char* language;
+        QString reason;
+        QString shown;
+    } cases[] = {
+        {"", BackupFiles::failure(QStringLiteral("cannot write"), QStringLiteral("/l/Backups/a"), ENOSPC),
+         QStringLiteral("cannot write /l/Backups/a: ") + noSpace},
+        {"de", BackupFiles::failure(QStringLiteral("cannot write"), QStringLiteral("/l/Backups/a"), ENOSPC),
+         QStringLiteral("/l/Backups/a kann nicht geschrieben werden: ") + noSpace},
+        // A path holding ": " stays whole; the error text is what follows the last one.
+        {"fr",
+         BackupFiles::failure(QStringLiteral("cannot read the folder"), QStringLiteral("/l/a: b"), ENOSPC),
+         QStringLiteral("impossible de lire le dossier /l/a: b : ") + noSpace},
+        {"es",
+         BackupFiles::failure(QStringLiteral("cannot move into place"), QStringLiteral("/l/x.prst"), ENOSPC),
+         QStringLiteral("no se puede poner /l/x.prst en su sitio: ") + noSpace},
+        {"de",
+         QStringLiteral(
+             "ravlolibrary.lock was replaced and another program holds the new one: nothing is written "
+             "to /l"),
+         QStringLiteral(
+             "ravlolibrary.lock wurde ersetzt und ein anderes Programm hält die neue Datei: Nach /l "
+             "wird nichts geschrieben")},
+        {"fr", QStringLiteral("the library document of /l cannot be read"),
+         QStringLiteral("le document de la bibliothèque de /l ne peut pas être lu")},
+        {"es", QStringLiteral("there is no backup named \"2027-01-03T10-00-00Z\" in /l/Backups"),
+         QStringLiteral("no hay ninguna copia de seguridad llamada «2027-01-03T10-00-00Z» en /l/Backups")},
+        // A name holding a placeholder stays that name.
+        {"de", QStringLiteral("/l/%2.prst is not a regular file"),
+         QStringLiteral("/l/%2.prst ist keine normale Datei")},
+        // Not one of the reasons the program gives: as made.
+        {"de", QStringLiteral("cannot tune the amp"), QStringLiteral("cannot tune the amp")},
+        {"de", QStringLiteral("No space left on device"), QStringLiteral("No space left on device")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.reason.toStdString());
+        std::optional<Language> installed;
+        if (*c.language) {
+            installed.emplace(QString::fromUtf8(c.language));
+            ASSERT_TRUE(installed->loaded());
+        }
+        EXPECT_EQ(StorageReasonText::shown(c.reason), c.shown);
+    }
+    // The status bar's sentence carries it.
+    const Language german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded());
+    EXPECT_EQ(
+        UnsavedLibraryStatus::text(QStringLiteral("the library files in /l could not be written")),
+        QStringLiteral("Nicht gespeichert: die Bibliotheksdateien in /l konnten nicht geschrieben werden"));
 }
 
 } // namespace

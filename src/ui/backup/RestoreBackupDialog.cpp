@@ -7,6 +7,7 @@
 #include "storage/install/CountText.h"
 #include "ui/backup/BackupReasonText.h"
 #include "ui/layout/ScreenFit.h"
+#include "ui/reasons/StorageReasonText.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -275,8 +276,8 @@ void RestoreBackupDialog::restoreCurrent()
         accept();
         return;
     }
-    m_status->setText(
-        tr("The library could not be restored: %1. The library is as it was.").arg(m_lastResult.error));
+    m_status->setText(tr("The library could not be restored: %1. The library is as it was.")
+                          .arg(StorageReasonText::shown(m_lastResult.error)));
     m_status->show();
     m_checksStopped = false;
     checkNext();

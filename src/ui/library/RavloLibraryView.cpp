@@ -34,6 +34,7 @@
 #include "ui/platform/NamedColors.h"
 #include "ui/platform/PatchListView.h"
 #include "ui/platform/ProminentButton.h"
+#include "ui/reasons/StorageReasonText.h"
 #include "ui/recovery/HeldLibraryAlert.h"
 
 #include <QCoreApplication>
@@ -371,8 +372,8 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     p.writeAlert->follow(&storageManager, &LibraryStorageManager::writeErrorChanged);
     // A backup that could not be made stops nothing, but the user hears of it.
     connect(&storageManager, &LibraryStorageManager::backupFailed, this, [this](const QString& reason) {
-        showStatus(
-            QCoreApplication::translate("RavloLibraryView", "Could not back up the library: %1").arg(reason));
+        showStatus(QCoreApplication::translate("RavloLibraryView", "Could not back up the library: %1")
+                       .arg(StorageReasonText::shown(reason)));
     });
     // The folder concerned, or what the failed operation knew of its file.
     const auto folderLine = [&storageManager] {

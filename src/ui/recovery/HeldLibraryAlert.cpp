@@ -8,6 +8,7 @@
 #include "ui/backup/LibraryRestore.h"
 #include "ui/backup/RestoreBackupDialog.h"
 #include "ui/platform/FlagAlert.h"
+#include "ui/reasons/StorageReasonText.h"
 #include "ui/recovery/LibraryRecovery.h"
 #include "ui/window/WindowFeedback.h"
 
@@ -76,7 +77,7 @@ void HeldLibraryAlert::restoreNewest()
         QMessageBox::warning(
             m_pane, QCoreApplication::translate("HeldLibraryAlert", "Restore from Backup"),
             QCoreApplication::translate("HeldLibraryAlert", "The library could not be restored: %1.")
-                .arg(result.error));
+                .arg(StorageReasonText::shown(result.error)));
         return;
     }
     // Patches added since that backup still have their files: they come back too.

@@ -3,6 +3,7 @@
 #include "ui/recovery/UnsavedLibraryStatus.h"
 
 #include "storage/LibraryStorageManager.h"
+#include "ui/reasons/StorageReasonText.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -18,7 +19,8 @@ UnsavedLibraryStatus::UnsavedLibraryStatus(QMainWindow& window, LibraryStorageMa
 
 QString UnsavedLibraryStatus::text(const QString& reason)
 {
-    return QCoreApplication::translate("UnsavedLibraryStatus", "Not saved: %1").arg(reason);
+    return QCoreApplication::translate("UnsavedLibraryStatus", "Not saved: %1")
+        .arg(StorageReasonText::shown(reason));
 }
 
 QLabel* UnsavedLibraryStatus::label() const

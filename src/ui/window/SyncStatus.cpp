@@ -5,6 +5,7 @@
 #include "library/sync/LibraryMergeReport.h"
 #include "storage/sync/LibrarySync.h"
 #include "ui/history/LibraryUndoStack.h"
+#include "ui/reasons/StorageReasonText.h"
 #include "ui/sync/ChangesElsewhere.h"
 
 #include <QMainWindow>
@@ -25,7 +26,8 @@ SyncStatus::SyncStatus(QMainWindow& window, LibrarySync& sync)
     });
     connect(&sync, &LibrarySync::lockLostChanged, this, [this] {
         if (m_sync.lockLost()) {
-            m_window.statusBar()->showMessage(tr("Not saved: %1").arg(m_sync.lockLostReason()));
+            m_window.statusBar()->showMessage(
+                tr("Not saved: %1").arg(StorageReasonText::shown(m_sync.lockLostReason())));
         } else {
             m_window.statusBar()->clearMessage();
         }
