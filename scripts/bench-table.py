@@ -213,6 +213,68 @@ def build_table(rows, results):
     return lines
 
 
+def run_rows(args, rows):
+    """Runs the programs the rows need; the results and the commands shown."""
+    wanted = {}
+    for row in rows:
+        for measure in (row.figure, row.baseline):
+            if measure:
+                wanted.setdefault(measure.key(), set()).add(measure.benchmark)
+    results = {}
+    commands = []
+    for (program, env), benchmarks in sorted(wanted.items()):
+        results[(program, env)], shown = run_program(args.build, program, env, benchmarks,
+                                                     args.repetitions)
+        commands.append(shown)
+    return results, commands
+
+
+def add_missing(args, rows):
+    """Adds the rows that the README's table does not hold yet, measured now, in their places."""
+    with open(args.readme, encoding="utf-8") as f:
+        text = f.read()
+    if BEGIN not in text or END not in text:
+        sys.exit(f"{args.readme} has no markers:\n{BEGIN}\n{END}")
+    start = text.index(BEGIN)
+    stop = text.index(END) + len(END)
+    lines = text[start:stop].split("\n")
+    table_at = [i for i, line in enumerate(lines) if line.startswith("| ")]
+    if len(table_at) < 1:
+        sys.exit("the README's table has no rows to keep: run without --add-missing")
+    kept = {}
+    for i in table_at[1:]:
+        kept[lines[i][2:].split(" | ", 1)[0]] = lines[i]
+    missing = [r for r in rows if r.what not in kept]
+    if not missing:
+        print("bench-table: every row is in the table already", file=sys.stderr)
+        return
+    results, commands = run_rows(args, missing)
+    measured = {}
+    for row, line in zip(missing, build_table(missing, results)[2:]):
+        measured[row.what] = line
+    table = lines[table_at[0]:table_at[0] + 2]
+    for row in rows:
+        table.append(measured.get(row.what) or kept[row.what])
+    now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
+    note = (f"Added {now} by `scripts/bench-table --add-missing` (medians of {args.repetitions} "
+            f"repetitions, each figure beside its baseline from that run): "
+            + "; ".join(r.what for r in missing) + ".")
+    before = lines[:table_at[0]]
+    while before and before[-1] == "":
+        before.pop()
+    after = lines[table_at[-1] + 1:]
+    for i, line in enumerate(after):
+        if line.startswith("Commands of this run:"):
+            after[i] = line + " Commands of the added rows: " + "; ".join(f"`{c}`" for c in commands) + "."
+    block = "\n".join(before + ["", note, ""] + table + after)
+    if args.print:
+        print(block)
+        return
+    with open(args.readme, "w", encoding="utf-8") as f:
+        f.write(text[:start] + block + text[stop:])
+    print(f"bench-table: {len(missing)} rows added to {args.readme}", file=sys.stderr)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build")
@@ -221,9 +283,15 @@ def main():
     parser.add_argument("--repetitions", type=int, default=3)
     parser.add_argument("--only", default="", help="only the rows whose text contains this")
     parser.add_argument("--print", action="store_true", help="print the table, leave the README")
+    parser.add_argument("--add-missing", action="store_true",
+                        help="measure only the rows the README's table lacks and add them in their "
+                             "places, keeping the other rows as they were measured")
     args = parser.parse_args()
 
     rows = [r for r in parse_rows(args.rows) if args.only in r.what]
+    if args.add_missing:
+        add_missing(args, rows)
+        return
     wanted = {}
     for row in rows:
         for measure in (row.figure, row.baseline):
