@@ -11,6 +11,7 @@ Usage: bench-table.py BUILD_DIR [--readme README.md] [--rows bench/table-rows.tx
 """
 
 import argparse
+import collections
 import datetime
 import json
 import os
@@ -241,20 +242,30 @@ def add_missing(args, rows):
     table_at = [i for i, line in enumerate(lines) if line.startswith("| ")]
     if len(table_at) < 1:
         sys.exit("the README's table has no rows to keep: run without --add-missing")
+    # Rows are told apart by their text and, for texts that repeat ("Its redo, on tmpfs"), by
+    # which of them they are.
+    def keys(whats):
+        seen = collections.Counter()
+        out = []
+        for what in whats:
+            out.append((what, seen[what]))
+            seen[what] += 1
+        return out
+
     kept = {}
-    for i in table_at[1:]:
-        kept[lines[i][2:].split(" | ", 1)[0]] = lines[i]
-    missing = [r for r in rows if r.what not in kept]
+    table_lines = [lines[i] for i in table_at[1:]]
+    for key, line in zip(keys(line[2:].split(" | ", 1)[0] for line in table_lines), table_lines):
+        kept[key] = line
+    row_keys = keys(r.what for r in rows)
+    missing = [r for r, key in zip(rows, row_keys) if key not in kept]
     if not missing:
         print("bench-table: every row is in the table already", file=sys.stderr)
         return
     results, commands = run_rows(args, missing)
-    measured = {}
-    for row, line in zip(missing, build_table(missing, results)[2:]):
-        measured[row.what] = line
+    measured = iter(build_table(missing, results)[2:])
     table = lines[table_at[0]:table_at[0] + 2]
-    for row in rows:
-        table.append(measured.get(row.what) or kept[row.what])
+    for key in row_keys:
+        table.append(kept[key] if key in kept else next(measured))
     now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     note = (f"Added {now} by `scripts/bench-table --add-missing` (medians of {args.repetitions} "
             f"repetitions, each figure beside its baseline from that run): "
