@@ -352,9 +352,12 @@ Rückgabewert: 0 Erfolg, 1 Eingabe abgelehnt oder Ausgabe nicht geschrieben, 2 A
         <source>Show every patch of the library</source>
         <translation>Alle Patches der Bibliothek zeigen</translation>
     </message>
-    <message>
-        <source>Collection %1, %2 patches; drop patches here to add them</source>
-        <translation>Sammlung %1, %2 Patches; Patches hierher ziehen, um sie hinzuzufügen</translation>
+    <message numerus="yes">
+        <source>Collection %1, %n patch(es); drop patches here to add them</source>
+        <translation>
+            <numerusform>Sammlung %1, %n Patch; Patches hierher ziehen, um sie hinzuzufügen</numerusform>
+            <numerusform>Sammlung %1, %n Patches; Patches hierher ziehen, um sie hinzuzufügen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -352,9 +352,12 @@ Estado de salida: 0 éxito, 1 entrada rechazada o salida no escrita, 2 error de 
         <source>Show every patch of the library</source>
         <translation>Mostrar todos los patches de la biblioteca</translation>
     </message>
-    <message>
-        <source>Collection %1, %2 patches; drop patches here to add them</source>
-        <translation>Colección %1, %2 patches; suelta patches aquí para añadirlos</translation>
+    <message numerus="yes">
+        <source>Collection %1, %n patch(es); drop patches here to add them</source>
+        <translation>
+            <numerusform>Colección %1, %n patch; suelta patches aquí para añadirlos</numerusform>
+            <numerusform>Colección %1, %n patches; suelta patches aquí para añadirlos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

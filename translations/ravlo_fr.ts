@@ -352,9 +352,12 @@ Code de sortie : 0 succès, 1 entrée refusée ou sortie non écrite, 2 erreur d
         <source>Show every patch of the library</source>
         <translation>Afficher tous les patchs de la bibliothèque</translation>
     </message>
-    <message>
-        <source>Collection %1, %2 patches; drop patches here to add them</source>
-        <translation>Collection %1, %2 patchs ; déposez des patchs ici pour les ajouter</translation>
+    <message numerus="yes">
+        <source>Collection %1, %n patch(es); drop patches here to add them</source>
+        <translation>
+            <numerusform>Collection %1, %n patch ; déposez des patchs ici pour les ajouter</numerusform>
+            <numerusform>Collection %1, %n patchs ; déposez des patchs ici pour les ajouter</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "ui/collections/CollectionChooserModel.h"
 
 #include "library/RavloLibrary.h"
+#include "storage/install/CountText.h"
 #include "ui/platform/MimeTypes.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,20 @@ QString CollectionChooserModel::allPatchesText()
 QString CollectionChooserModel::rowText(const QString& name, qsizetype count)
 {
     return QStringLiteral("%1 (%2)").arg(name).arg(count);
+}
+
+QString CollectionChooserModel::spokenText(const QString& name, qsizetype count)
+{
+    // One pass over the text, so that a name holding "%2" stays as it is.
+    const QString english =
+        count == 1 ? QStringLiteral("Collection %1, 1 patch; drop patches here to add them").arg(name)
+                   : QStringLiteral("Collection %1, %2 patches; drop patches here to add them")
+                         .arg(name, QString::number(count));
+    return CountText::translated(
+        "CollectionChooserModel",
+        QT_TRANSLATE_N_NOOP("CollectionChooserModel",
+                            "Collection %1, %n patch(es); drop patches here to add them"),
+        count, english, {name});
 }
 
 void CollectionChooserModel::rebuild()
@@ -83,10 +98,7 @@ QVariant CollectionChooserModel::data(const QModelIndex& index, int role) const
         if (!collection) {
             return QCoreApplication::translate("CollectionChooserModel", "Show every patch of the library");
         }
-        return QCoreApplication::translate("CollectionChooserModel",
-                                           "Collection %1, %2 patches; drop patches here to add them")
-            .arg(collection->name)
-            .arg(collection->patches.size());
+        return spokenText(collection->name, collection->patches.size());
     case CollectionIdRole:
         return QVariant::fromValue<quint64>(id.value_or(0));
     default:

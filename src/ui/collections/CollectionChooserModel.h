@@ -41,6 +41,8 @@ public:
 
     static QString allPatchesText();
     static QString rowText(const QString& name, qsizetype count);
+    // What a screen reader says of a collection's row and its tooltip shows.
+    static QString spokenText(const QString& name, qsizetype count);
 
 signals:
     void patchesDropped(quint64 collection, const QList<TransferablePatch>& items);
