@@ -1881,6 +1881,55 @@ Jetzt wieder in die Bibliothek übernehmen? Was seitdem darin geändert wurde, h
     </message>
 </context>
 <context>
+    <name>PatchFileProblem</name>
+    <message>
+        <source>its file is missing</source>
+        <translation>seine Datei fehlt</translation>
+    </message>
+    <message>
+        <source>a folder stands where its file should be</source>
+        <translation>an der Stelle seiner Datei steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>its file cannot be read</source>
+        <translation>seine Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its file cannot be read (%1)</source>
+        <translation>seine Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>its file is empty</source>
+        <translation>seine Datei ist leer</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>seine Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its file is damaged (%1)</source>
+        <translation>seine Datei ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): %3</source>
+        <translation>„%1“ (%2): %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patches could not be loaded. They stay in the library with their names, comments and flags, and load again once their files are back:</source>
+        <translation>
+            <numerusform>%n Patch konnte nicht geladen werden. Er bleibt mit Name, Kommentar und Merkmalen in der Bibliothek und wird wieder geladen, sobald seine Datei zurück ist:</numerusform>
+            <numerusform>%n Patches konnten nicht geladen werden. Sie bleiben mit Namen, Kommentaren und Merkmalen in der Bibliothek und werden wieder geladen, sobald ihre Dateien zurück sind:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatchSubdetailsInfoView</name>
     <message>
         <source>Positions in the bank</source>

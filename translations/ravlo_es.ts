@@ -1881,6 +1881,55 @@ Put them back into the library now? What was changed in it since, here or on ano
     </message>
 </context>
 <context>
+    <name>PatchFileProblem</name>
+    <message>
+        <source>its file is missing</source>
+        <translation>falta su archivo</translation>
+    </message>
+    <message>
+        <source>a folder stands where its file should be</source>
+        <translation>hay una carpeta donde debería estar su archivo</translation>
+    </message>
+    <message>
+        <source>its file cannot be read</source>
+        <translation>no se puede leer su archivo</translation>
+    </message>
+    <message>
+        <source>its file cannot be read (%1)</source>
+        <translation>no se puede leer su archivo (%1)</translation>
+    </message>
+    <message>
+        <source>its file is empty</source>
+        <translation>su archivo está vacío</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>su archivo está dañado</translation>
+    </message>
+    <message>
+        <source>its file is damaged (%1)</source>
+        <translation>su archivo está dañado (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): %3</source>
+        <translation>«%1» (%2): %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patches could not be loaded. They stay in the library with their names, comments and flags, and load again once their files are back:</source>
+        <translation>
+            <numerusform>%n patch no se pudo cargar. Se queda en la biblioteca con su nombre, comentario y etiquetas, y vuelve a cargarse cuando vuelva su archivo:</numerusform>
+            <numerusform>%n patches no se pudieron cargar. Se quedan en la biblioteca con sus nombres, comentarios y etiquetas, y vuelven a cargarse cuando vuelvan sus archivos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatchSubdetailsInfoView</name>
     <message>
         <source>Positions in the bank</source>

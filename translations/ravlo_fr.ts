@@ -1881,6 +1881,55 @@ Les remettre dans la bibliothèque maintenant ? Ce qui y a été modifié depuis
     </message>
 </context>
 <context>
+    <name>PatchFileProblem</name>
+    <message>
+        <source>its file is missing</source>
+        <translation>son fichier est absent</translation>
+    </message>
+    <message>
+        <source>a folder stands where its file should be</source>
+        <translation>un dossier se trouve à la place de son fichier</translation>
+    </message>
+    <message>
+        <source>its file cannot be read</source>
+        <translation>son fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>its file cannot be read (%1)</source>
+        <translation>son fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>its file is empty</source>
+        <translation>son fichier est vide</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>son fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>its file is damaged (%1)</source>
+        <translation>son fichier est endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2): %3</source>
+        <translation>« %1 » (%2) : %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n patches could not be loaded. They stay in the library with their names, comments and flags, and load again once their files are back:</source>
+        <translation>
+            <numerusform>%n patch n’a pas pu être chargé. Il reste dans la bibliothèque avec son nom, son commentaire et ses étiquettes, et se charge à nouveau dès que son fichier est revenu :</numerusform>
+            <numerusform>%n patchs n’ont pas pu être chargés. Ils restent dans la bibliothèque avec leurs noms, commentaires et étiquettes, et se chargent à nouveau dès que leurs fichiers sont revenus :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PatchSubdetailsInfoView</name>
     <message>
         <source>Positions in the bank</source>

@@ -11,6 +11,7 @@
 #include "library/sync/LibraryMergeReport.h"
 #include "storage/backup/BackupFiles.h"
 #include "storage/install/Translations.h"
+#include "storage/loading/PatchFileProblem.h"
 #include "ui/duplicates/DuplicatesWindow.h"
 #include "ui/history/EditMenu.h"
 #include "ui/history/StackActions.h"
@@ -250,6 +251,43 @@ TEST(TranslatedReasons, WhyTheLibraryWasNotSavedIsToldInTheLanguage)
     EXPECT_EQ(
         UnsavedLibraryStatus::text(QStringLiteral("the library files in /l could not be written")),
         QStringLiteral("Nicht gespeichert: die Bibliotheksdateien in /l konnten nicht geschrieben werden"));
+}
+
+// The patches a load could not read, as the window's alert and the tool's error messages tell them.
+TEST(TranslatedReasons, PatchesThatDidNotLoadAreToldInTheLanguage)
+{
+    PatchFileProblem missing;
+    missing.name = QStringLiteral("Lead");
+    missing.path = QStringLiteral("/l/7.prst");
+    PatchFileProblem damaged = missing;
+    damaged.name = QStringLiteral("Clean");
+    damaged.kind = PatchFileProblem::Kind::damaged;
+    damaged.detail = QStringLiteral("wrong checksum");
+    EXPECT_EQ(PatchFileProblem::summary({missing}),
+              QStringLiteral(
+                  "1 patch could not be loaded. It stays in the library with its name, comment and "
+                  "flags, and loads again once its file is back:\n\"Lead\" (7.prst): its file is missing"));
+    EXPECT_EQ(PatchFileProblem::summary({missing, damaged, missing}, 1).section(QLatin1Char('\n'), 2),
+              QStringLiteral("and 2 more"));
+    {
+        const Language german(QStringLiteral("de"));
+        ASSERT_TRUE(german.loaded());
+        EXPECT_EQ(PatchFileProblem::summary({missing, damaged}),
+                  QStringLiteral(
+                      "2 Patches konnten nicht geladen werden. Sie bleiben mit Namen, Kommentaren und "
+                      "Merkmalen in der Bibliothek und werden wieder geladen, sobald ihre Dateien zurück "
+                      "sind:\n„Lead“ (7.prst): seine Datei fehlt\n„Clean“ (7.prst): seine Datei ist "
+                      "beschädigt (wrong checksum)"));
+        EXPECT_EQ(PatchFileProblem::summary({missing, damaged}, 1).section(QLatin1Char('\n'), 2),
+                  QStringLiteral("und 1 weiterer"));
+    }
+    const Language french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
+    EXPECT_EQ(PatchFileProblem::summary({missing}).section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral(
+                  "1 patch n’a pas pu être chargé. Il reste dans la bibliothèque avec son nom, son "
+                  "commentaire et ses étiquettes, et se charge à nouveau dès que son fichier est revenu :"));
+    EXPECT_EQ(missing.describe(), QStringLiteral("« Lead » (7.prst) : son fichier est absent"));
 }
 
 } // namespace
