@@ -12,6 +12,7 @@
 #include "storage/backup/BackupFiles.h"
 #include "storage/install/Translations.h"
 #include "storage/loading/PatchFileProblem.h"
+#include "storage/recovery/KeptLibraryChanges.h"
 #include "ui/duplicates/DuplicatesWindow.h"
 #include "ui/history/EditMenu.h"
 #include "ui/history/StackActions.h"
@@ -19,6 +20,7 @@
 #include "ui/library/LibraryFileImport.h"
 #include "ui/library/RavloLibraryView.h"
 #include "ui/reasons/StorageReasonText.h"
+#include "ui/recovery/KeptChangesQuestion.h"
 #include "ui/recovery/UnsavedLibraryStatus.h"
 #include "ui/window/LibraryLoadStatus.h"
 #include "ui/window/SyncStatus.h"
@@ -251,6 +253,14 @@ TEST(TranslatedReasons, WhyTheLibraryWasNotSavedIsToldInTheLanguage)
     EXPECT_EQ(
         UnsavedLibraryStatus::text(QStringLiteral("the library files in /l could not be written")),
         QStringLiteral("Nicht gespeichert: die Bibliotheksdateien in /l konnten nicht geschrieben werden"));
+    // So does the question about changes kept at the end of a run: its record keeps the English.
+    KeptLibraryChanges kept;
+    kept.library = QStringLiteral("/l");
+    kept.reason = QStringLiteral("the library document of /l cannot be read");
+    kept.written = QDateTime(QDate(2027, 1, 3), QTime(10, 0), Qt::UTC);
+    EXPECT_TRUE(KeptChangesQuestion::details(kept).contains(
+        QStringLiteral("(das Bibliotheksdokument von /l kann nicht gelesen werden)")))
+        << KeptChangesQuestion::details(kept).toStdString();
 }
 
 // The patches a load could not read, as the window's alert and the tool's error messages tell them.

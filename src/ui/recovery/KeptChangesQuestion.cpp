@@ -4,6 +4,7 @@
 
 #include "storage/recovery/KeptLibraryChanges.h"
 #include "ui/platform/FlagAlert.h"
+#include "ui/reasons/StorageReasonText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ QString KeptChangesQuestion::details(const KeptLibraryChanges& kept)
                "patches added: %4, changed: %5, removed: %6. They were kept outside the library folder.\n\n"
                "Put them back into the library now? What was changed in it since, here or on another "
                "machine, stays.")
-        .arg(when, QDir::toNativeSeparators(kept.library), kept.reason)
+        .arg(when, QDir::toNativeSeparators(kept.library), StorageReasonText::shown(kept.reason))
         .arg(counts.added)
         .arg(counts.changed)
         .arg(counts.removed);
