@@ -97,8 +97,15 @@ void Ravlo_Library_ManagerApp::init(Platform platform)
     // The session is ending (logout, shutdown): what cannot be saved must not wait for a question
     // nobody may be there to answer.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { keepUnsavedLibrary(); });
+            [this](QSessionManager&) { keepForSessionEnd(); });
 #endif
+    // Every window's question was answered: what a session's end kept earlier in this run is not
+    // to come back.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_quittingWithoutQuestions) {
+            m_sessionBanks.drop(m_preferences->store());
+        }
+    });
 }
 
 void Ravlo_Library_ManagerApp::backUpAtQuit()
@@ -207,8 +214,9 @@ void Ravlo_Library_ManagerApp::quitWithoutQuestions()
 {
     // A bank is no library data and may have no file yet: rather than a question that would hold
     // up a logout, its changes go into a file of their own.
+    m_quittingWithoutQuestions = true;
     const QList<ContentView*> changed = UnsavedBanks::changedWindows();
-    RecoveredBanks::remember(m_preferences->store(), BankRecovery::keep(changed, recoveryFolder()));
+    m_sessionBanks.keep(m_preferences->store(), recoveryFolder());
     for (ContentView* window : changed) {
         window->discardChanges();
     }
@@ -232,6 +240,13 @@ QString Ravlo_Library_ManagerApp::recoveryFolder() const
 QString Ravlo_Library_ManagerApp::keptChangesFolder() const
 {
     return m_keptChangesFolder.isEmpty() ? KeptLibraryChanges::defaultFolder() : m_keptChangesFolder;
+}
+
+void Ravlo_Library_ManagerApp::keepForSessionEnd()
+{
+    // The windows stay as they are: the session may yet go on (a cancelled logout).
+    m_sessionBanks.keep(m_preferences->store(), recoveryFolder());
+    keepUnsavedLibrary();
 }
 
 void Ravlo_Library_ManagerApp::keepUnsavedLibrary()

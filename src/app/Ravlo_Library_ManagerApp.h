@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "app/SessionBanks.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -76,6 +78,12 @@ public:
     // One more save of the unsaved library changes, and when it fails, the file for the next start
     // (replacing the one this run wrote before).
     void keepUnsavedLibrary();
+    // What the session manager's request to keep the data does (a logout, which may yet be
+    // cancelled): the changed banks into recovery files, in place of those kept before in this
+    // run, and keepUnsavedLibrary(). The windows keep their changes.
+    void keepForSessionEnd();
+    // The changed banks kept in this run for the next start.
+    QStringList keptBanks() const { return m_sessionBanks.kept(); }
 
 private:
     void init(Platform platform);
@@ -101,4 +109,6 @@ private:
     // The file of kept library changes this run wrote last.
     QString m_keptChangesPath;
     bool m_keptChangesOffered = false;
+    SessionBanks m_sessionBanks;
+    bool m_quittingWithoutQuestions = false;
 };

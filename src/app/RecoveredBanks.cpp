@@ -22,6 +22,22 @@ void RecoveredBanks::remember(PreferencesStore& store, const QStringList& paths)
     store.setValue(kPendingKey, store.value(kPendingKey).toStringList() + paths);
 }
 
+void RecoveredBanks::forget(PreferencesStore& store, const QStringList& paths)
+{
+    if (!store.contains(kPendingKey)) {
+        return;
+    }
+    QStringList waiting = store.value(kPendingKey).toStringList();
+    for (const QString& path : paths) {
+        waiting.removeAll(path);
+    }
+    if (waiting.isEmpty()) {
+        store.remove(kPendingKey);
+    } else {
+        store.setValue(kPendingKey, waiting);
+    }
+}
+
 QStringList RecoveredBanks::take(PreferencesStore& store)
 {
     if (!store.contains(kPendingKey)) {

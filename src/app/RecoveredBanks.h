@@ -18,6 +18,8 @@ inline const QString kPendingKey = QStringLiteral("recoveredBanks");
 
 // Adds the paths written to those waiting for the next start.
 void remember(PreferencesStore& store, const QStringList& paths);
+// Those paths wait no more (their changes were seen to after all).
+void forget(PreferencesStore& store, const QStringList& paths);
 // The paths waiting that are still files, oldest first; none wait afterwards.
 QStringList take(PreferencesStore& store);
 

@@ -7,6 +7,7 @@
 #include "content/RavloContent.h"
 #include "content/history/ContentStep.h"
 #include "support/LibraryFixture.h"
+#include "testapp/SessionCommit.h"
 #include "ui/history/ContentUndoStack.h"
 #include "ui/window/ContentView.h"
 
@@ -171,6 +172,74 @@ TEST_F(RecoveredBanksTest, KeptBanksComeBackAtTheNextStartAndAreAnnounced)
                   c.keptFilesRemovedSince ? 0 : c.changed);
         app.reset();
     }
+}
+
+// Before, the session manager's request to keep the data at a logout kept the library's changes
+// only: a changed bank was lost when the session then ended the application without a signal
+// (SIGKILL). The request, as Qt's platform plugin delivers it, now keeps every changed bank too
+// while the windows keep their changes (the logout may be cancelled); a later request replaces the
+// files; a run killed after it brings them back at the next start, and a run that goes on and
+// quits once the windows' questions are answered leaves nothing to bring back.
+TEST_F(RecoveredBanksTest, TheSessionManagersRequestKeepsChangedBanksTooAndALaterQuitDropsThem)
+{
+    const QString recoveryFolder = dir.filePath(QStringLiteral("recovered-session"));
+    const auto change = [this](int window) {
+        RavloContent& content = app->windows().at(window)->ravloContent();
+        ContentUndoStack::of(content).record(ContentStep::Kind::moveSlots,
+                                             [&content] { content.actionMove({0}, 3); });
+        return recoveredSlotNames(content);
+    };
+    const auto keptFiles = [&] { return QDir(recoveryFolder).entryList(QDir::Files, QDir::Name); };
+
+    startApp({bank(QStringLiteral("session-a")), bank(QStringLiteral("session-b"))});
+    app->setRecoveryFolder(recoveryFolder);
+    waitForTheLibrary();
+    QList<QStringList> changedSlots{change(0)};
+    if (!commitSessionData()) {
+        GTEST_SKIP() << "this Qt has no session management";
+    }
+    ASSERT_EQ(keptFiles().size(), 1);
+    EXPECT_TRUE(app->windows().at(0)->isWindowModified()) << "the session may go on: the change stays";
+    const QString firstKept = app->keptBanks().value(0);
+
+    changedSlots << change(1);
+    ASSERT_TRUE(commitSessionData());
+    ASSERT_EQ(keptFiles().size(), 2) << "one file a changed bank, the earlier request's replaced";
+    EXPECT_FALSE(app->keptBanks().contains(firstKept));
+    // Killed now, as a session manager may end a program that is slow to go: nothing more runs.
+    app.reset();
+
+    startApp();
+    waitForTheLibrary();
+    ASSERT_EQ(app->windows().size(), 2);
+    QList<QStringList> reopenedSlots;
+    for (ContentView* window : app->windows()) {
+        EXPECT_EQ(window->statusBar()->currentMessage(), RecoveredBanks::noticeText(2));
+        reopenedSlots << recoveredSlotNames(window->ravloContent());
+    }
+    std::sort(changedSlots.begin(), changedSlots.end());
+    std::sort(reopenedSlots.begin(), reopenedSlots.end());
+    EXPECT_EQ(reopenedSlots, changedSlots) << "each bank as it was when the session asked";
+    app.reset();
+    ASSERT_TRUE(QDir(recoveryFolder).removeRecursively());
+
+    // A logout that is cancelled: the user goes on, answers the windows' questions and quits.
+    startApp({bank(QStringLiteral("session-c"))});
+    app->setRecoveryFolder(recoveryFolder);
+    waitForTheLibrary();
+    change(0);
+    ASSERT_TRUE(commitSessionData());
+    ASSERT_EQ(keptFiles().size(), 1);
+    ASSERT_TRUE(store.contains(RecoveredBanks::kPendingKey));
+    app->windows().at(0)->discardChanges();
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    ASSERT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(keptFiles().isEmpty());
+    EXPECT_FALSE(store.contains(RecoveredBanks::kPendingKey));
+    app.reset();
+    startApp();
+    waitForTheLibrary();
+    EXPECT_EQ(app->windows().size(), 1) << "no bank comes back";
 }
 
 } // namespace
