@@ -62,15 +62,18 @@ HandOverReply apply(RavloLibrary& library, LibraryStorageManager& storage, const
     if (storage.unsaved()) {
         // The command is told the change failed: it must not stay in the window and reach the disk
         // with a later save behind its back. Taken back as Undo would (Redo makes it again).
+        const QString reason = storage.unsavedReason();
         if (recorded) {
             LibraryUndoStack::of(library, storage).undo();
+            // When that was all there was to save, the window says "Not saved" no more.
+            storage.forgetUnsavedIfOnDisk(library);
         }
         // This save's own result, not an alert still open from an earlier one.
         return refused(
             QCoreApplication::translate("HandedOverCollectionChange",
                                         "the library could not be saved in %1: %2; nothing changed "
                                         "(the application took the change back out of its window)")
-                .arg(storage.libDirectory(), storage.unsavedReason()));
+                .arg(storage.libDirectory(), reason));
     }
     if (status) {
         const PatchCollection* changed = library.collections().find(outcome.collection);

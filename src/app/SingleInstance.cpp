@@ -222,11 +222,14 @@ void SingleInstance::importInto(ContentView* window, const HandOverRequest& requ
     storage.save(m_app.ravloLibrary());
     storage.setWholeSaves(false);
     const bool saveFailed = storage.unsaved();
+    const QString saveFailure = storage.unsavedReason();
     if (saveFailed && topStep(m_app.ravloLibrary()) != stepBefore) {
         // The command is told the import failed: the patches must not stay in the window and
         // reach the disk with a later save behind its back. Taken back as Undo would (Redo brings
         // them in again), so what was unsaved before stays as it was.
         LibraryUndoStack::find(m_app.ravloLibrary())->undo();
+        // When that was all there was to save, the window says "Not saved" no more.
+        storage.forgetUnsavedIfOnDisk(m_app.ravloLibrary());
     }
     HandOverReply reply;
     reply.added = result.added;
@@ -239,7 +242,7 @@ void SingleInstance::importInto(ContentView* window, const HandOverRequest& requ
         reply.error = QCoreApplication::translate(
                           "SingleInstance", "the library could not be saved in %1: %2; nothing imported "
                                             "(the application took the patches out of its window again)")
-                          .arg(storage.libDirectory(), storage.unsavedReason());
+                          .arg(storage.libDirectory(), saveFailure);
     } else if (!result.unreadable.isEmpty()) {
         reply.exitCode = 1;
         reply.error =

@@ -251,7 +251,7 @@ void LibraryStorageManager::save(const RavloLibrary& library)
 {
     // What changed on disk since this program last looked goes into the library first.
     if (&library == m_sync->library() && !m_sync->beforeSave()) {
-        noteWriteFailure(m_sync->lockLostReason());
+        refuseWhileLockLost(const_cast<RavloLibrary&>(library));
         return;
     }
     saveDocument(library.document(), const_cast<RavloLibrary*>(&library));
@@ -343,10 +343,10 @@ void LibraryStorageManager::onTick()
     Diagnostics::line(Diagnostics::Topic::storage, "Saving library...");
     m_inFlightLibrary.clear();
     if (m_liveLibraryToSave && m_liveLibraryToSave == m_sync->library() && !m_sync->beforeSave()) {
-        // Nothing is written beside the program that holds the lock now, and nothing is tried
-        // again until the lock is back (the sync asks for the save then): the change stays in
-        // the library.
-        noteWriteFailure(m_sync->lockLostReason());
+        // Nothing is written beside the program that holds the lock now; the change stays in the
+        // library, unsaved, and the lock is tried again with each retry (the sync asks for the
+        // save as soon as it has it back).
+        refuseWhileLockLost(*m_liveLibraryToSave);
         m_tick.stop();
         m_waitMore = false;
         setWaitingToSave(false);
@@ -396,6 +396,14 @@ void LibraryStorageManager::noteWriteFailure(const QString& reason)
     setWriteError(true);
 }
 
+void LibraryStorageManager::refuseWhileLockLost(RavloLibrary& live)
+{
+    const QString reason = m_sync->lockLostReason();
+    noteWriteFailure(reason);
+    // As unsaved as a change a full disk refused: quitting asks, and the end of a session keeps it.
+    noteSaveOutcome({true, false, reason}, nullptr, &live);
+}
+
 void LibraryStorageManager::onWorkerSaveDone()
 {
     QString reason;
@@ -423,7 +431,12 @@ void LibraryStorageManager::noteSaveOutcome(const StorageOutcomeSummary& outcome
                                             std::shared_ptr<const LibraryDocument> failed, RavloLibrary* live)
 {
     m_lastSaveEnd = std::chrono::steady_clock::now();
-    if (!outcome.failed) {
+    const auto takenBack = [&] {
+        return !outcome.held && (live ? isOnDisk(live->document()) : failed && isOnDisk(*failed));
+    };
+    if (!outcome.failed || takenBack()) {
+        // A save that failed to write what the folder already holds (the change was taken back)
+        // leaves nothing of the user's unsaved.
         forgetUnsaved();
         return;
     }
@@ -447,6 +460,31 @@ void LibraryStorageManager::noteSaveOutcome(const StorageOutcomeSummary& outcome
     if (changed) {
         emit unsavedChanged();
     }
+}
+
+bool LibraryStorageManager::isOnDisk(const LibraryDocument& document) const
+{
+    const std::optional<LibraryDocument>& onDisk = m_access->documentBase().document;
+    if (!onDisk || document.patches != onDisk->patches || document.defaultPatch != onDisk->defaultPatch ||
+        !(document.extra == onDisk->extra)) {
+        return false;
+    }
+    // Every delete the folder holds is kept; a delete it does not hold is of a patch that was added
+    // and taken out again in memory, which tells no other copy of the library anything.
+    for (const DeletedPatch& deleted : onDisk->deleted.list()) {
+        if (document.deleted.find(deleted.id) != deleted.time) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LibraryStorageManager::forgetUnsavedIfOnDisk(const RavloLibrary& library)
+{
+    if (m_unsaved && !m_unsavedHeld && isOnDisk(library.document())) {
+        forgetUnsaved();
+    }
+    return !m_unsaved;
 }
 
 void LibraryStorageManager::forgetUnsaved()

@@ -119,6 +119,9 @@ public:
     QString unsavedReason() const { return m_unsavedReason; }
     // Tries the unsaved changes again now (after the usual short wait); the folder watch calls it.
     void retryUnsavedNow();
+    // When the library in memory is what the folder holds (its only unsaved change was taken
+    // back), nothing is unsaved any more; true when nothing is.
+    bool forgetUnsavedIfOnDisk(const RavloLibrary& library);
     // One more immediate save of the unsaved changes; true when nothing is left unsaved.
     bool saveUnsavedNow();
     // The changes not on disk, as the document they belong to (nothing when all is saved).
@@ -271,6 +274,8 @@ private:
     // The main thread's end of a backup failure reported by the worker.
     Q_INVOKABLE void onBackupFailed();
     void noteWriteFailure(const QString& reason);
+    // A save of the live library refused because another program holds the lock now.
+    void refuseWhileLockLost(RavloLibrary& live);
     // After every save: marks the changes saved, or keeps what failed for the retries.
     void noteSaveOutcome(const StorageOutcomeSummary& outcome, std::shared_ptr<const LibraryDocument> failed,
                          RavloLibrary* live);
@@ -281,6 +286,8 @@ private:
     // replaces what was made without it: the refused changes are not written over it.
     void followHold(bool heldBefore);
     void forgetUnsaved();
+    // Whether `document` is the one this program last read from the folder or wrote there.
+    bool isOnDisk(const LibraryDocument& document) const;
     void onTick();
     void startWaiting();
     void scheduleDelayedSave();

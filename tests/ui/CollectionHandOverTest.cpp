@@ -300,6 +300,7 @@ TEST_F(HandedOverCollections, AChangeTheWindowCannotSaveIsReportedWithTheReasonA
     LibraryUndoStack* history = LibraryUndoStack::find(library);
     ASSERT_TRUE(history);
     EXPECT_TRUE(history->canRedo()) << "Redo makes it again";
+    EXPECT_FALSE(storage->unsaved()) << "the change taken back was all there was to save";
 
     disk.makeRoom();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !storage->unsaved(); }, 20000)) << "tried again on its own";

@@ -16,6 +16,7 @@
 #include "storage/durable/PatchFileBytes.h"
 #include "storage/recovery/UnsavedChangesKeeper.h"
 #include "support/LibraryFixture.h"
+#include "support/LockHoldingProcess.h"
 #include "support/PresetFileBuilder.h"
 #include "support/SmallFileSystem.h"
 #include "ui/platform/ColorSchemes.h"
@@ -35,7 +36,9 @@
 #include <QThread>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -164,6 +167,11 @@ protected:
     // The real application, with a change waiting to be saved, on a full disk, ended by SIGTERM.
     void endWithAnUnsavedChange()
     {
+        endWithAnUnsavedChange([this] { return disk.fill(); });
+    }
+    // The same, with `spoil` making the save fail instead.
+    void endWithAnUnsavedChange(const std::function<bool()>& spoil)
+    {
         env.insert(QStringLiteral("RAVLO_TEST_PENDING_EDIT"), readyFile());
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(RAVLO_APP_WITH_TEST_HOOKS), QStringList{});
@@ -174,7 +182,7 @@ protected:
             QThread::msleep(10);
         }
         ASSERT_TRUE(QFileInfo::exists(readyFile())) << process.readAllStandardError().toStdString();
-        ASSERT_TRUE(disk.fill());
+        ASSERT_TRUE(spoil());
         ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -271,6 +279,47 @@ TEST_F(KeptChanges, AChangeThatCouldNotBeSavedAtSigtermComesBackAtTheNextStart)
             << patch.name.toStdString();
     }
     EXPECT_EQ(app->windows().constFirst()->statusBar()->currentMessage(), KeptChangesOffer::putBackText());
+}
+
+// Before, a save refused because another program had taken the library's lock was no unsaved
+// change, so SIGTERM kept nothing and the change was lost. It is now kept with the reason naming
+// that program, and put back once it has let go.
+TEST_F(KeptChanges, AChangeRefusedWhileAnotherProgramHeldTheLockIsKeptAtSigterm)
+{
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no privilege to mount a small file system";
+    }
+    QSet<PatchId> first;
+    ASSERT_EQ(toolImport(writeBank(QStringLiteral("First"), 400, 3, first)), 0);
+    std::unique_ptr<LockHoldingProcess> other;
+    endWithAnUnsavedChange([&] {
+        other = std::make_unique<LockHoldingProcess>(directory(), disk.root() + QStringLiteral("/staging"));
+        return other->holding();
+    });
+    ASSERT_EQ(idsIn(documentOnDisk(directory())->patches), first)
+        << "nothing written beside the other program";
+    const QStringList kept = keptFilesBelow(dataHome());
+    ASSERT_EQ(kept.size(), 1) << processErrors.toStdString();
+    QString error;
+    const auto read = KeptLibraryChanges::read(kept.constFirst(), error);
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_TRUE(
+        read->reason.contains(QStringLiteral("another program (flock, process %1) holds").arg(other->pid())))
+        << read->reason.toStdString();
+    EXPECT_EQ(read->counts().added, 1);
+    keptFolder = QFileInfo(kept.constFirst()).path();
+
+    other->kill();
+    Answers answers({{KeptChangesQuestion::question(), KeptChangesQuestion::putBackButton()}});
+    startHere();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return answers.allGiven() && !QFileInfo::exists(kept.constFirst()); }, 20000));
+    ASSERT_EQ(answers.details.size(), 1);
+    EXPECT_TRUE(answers.details.constFirst().contains(QStringLiteral("flock, process")))
+        << answers.details.constFirst().toStdString();
+    const QSet<PatchId> after = idsIn(documentOnDisk(directory())->patches);
+    EXPECT_EQ(after.size(), first.size() + 1);
+    EXPECT_TRUE(after.contains(first));
 }
 
 // Put Back on a disk that is still full keeps the file; once a later save of the run works the

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Ravlo Library Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TemporaryLibrary.h"
+#include "UnsavedLibraryWindowSupport.h"
 #include "storage/backup/LibraryBackups.h"
 #include "support/LibraryFixture.h"
 #include "ui/backup/RestoreBackupDialog.h"
@@ -62,16 +63,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return alert->box() != nullptr; }, 10000));
         return alert;
     }
-    QLabel* notSavedLabel() const
-    {
-        for (QLabel* label : window->statusBar()->findChildren<QLabel*>()) {
-            if (label->accessibleName() == QStringLiteral("Library not saved") &&
-                label->isVisibleTo(window)) {
-                return label;
-            }
-        }
-        return nullptr;
-    }
+    QLabel* notSavedLabel() const { return ::notSavedLabel(*window); }
 
     ContentView* window = nullptr;
 };
@@ -169,24 +161,13 @@ TEST_F(LibraryRecoveryWindow, QuittingWithUnsavedChangesAsksBeforeLosingThem)
     for (const QString& answer :
          {UnsavedLibraryQuestion::keepTrying(), UnsavedLibraryQuestion::quitAnyway()}) {
         SCOPED_TRACE(answer.toStdString());
-        QString asked;
-        QString why;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            asked = box->text();
-            why = box->informativeText();
-            for (QAbstractButton* button : box->buttons()) {
-                if (button->text() == answer) {
-                    button->click();
-                }
-            }
-        });
+        AskedQuestion asked;
+        answerNextBox(asked, answer);
         const bool closed = window->close();
-        EXPECT_EQ(asked, UnsavedLibraryQuestion::question());
-        EXPECT_TRUE(
-            why.startsWith(QStringLiteral("the library document of %1 cannot be read.").arg(directory())))
-            << why.toStdString();
+        EXPECT_EQ(asked.text, UnsavedLibraryQuestion::question());
+        EXPECT_TRUE(asked.why.startsWith(
+            QStringLiteral("the library document of %1 cannot be read.").arg(directory())))
+            << asked.why.toStdString();
         EXPECT_EQ(closed, answer == UnsavedLibraryQuestion::quitAnyway());
     }
     window = nullptr; // closed, deleted on close

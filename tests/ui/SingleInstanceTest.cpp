@@ -7,6 +7,7 @@
 #include "ContentTestSupport.h"
 #include "LibraryTestSupport.h"
 #include "ServingProcess.h"
+#include "UnsavedLibraryWindowSupport.h"
 #include "app/Ravlo_Library_ManagerApp.h"
 #include "content/RavloContent.h"
 #include "format/SPresetFile.h"
@@ -19,6 +20,7 @@
 #include "ui/library/RavloLibraryView.h"
 #include "ui/platform/ColorSchemes.h"
 #include "ui/platform/WebPageOpener.h"
+#include "ui/recovery/UnsavedLibraryStatus.h"
 #include "ui/window/ContentView.h"
 #include "ui/window/LibraryContentMainView.h"
 
@@ -26,8 +28,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QProcess>
 #include <QSet>
+#include <QStatusBar>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -452,11 +456,31 @@ TEST_F(RunningApp, AHandedOverImportAnswersWithTheResultOfItsOwnSave)
         }
     }
     EXPECT_EQ(files, first) << "no patch file of the failed import is left";
+    // The import was all there was to save: once taken back, the window says "Not saved" no more.
+    const auto notSaved = [this] {
+        const QLabel* label = notSavedLabel(*app->windows().constFirst());
+        return label ? label->text() : QString();
+    };
+    EXPECT_FALSE(storage->unsaved());
+    EXPECT_EQ(notSaved(), QString());
+
+    // A change of the user's own made on the full disk stays unsaved through a failed hand-over.
+    const RavloPatch mine = makePatch(QStringLiteral("Mine"), 950);
+    library.append(mine, false, false, -1, std::nullopt);
+    storage->delayedSave(library);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storage->unsaved(); }, 10000));
+    EXPECT_EQ(importWithTool({b}).exitCode, 1);
     EXPECT_TRUE(storage->unsaved());
+    EXPECT_EQ(notSaved(), UnsavedLibraryStatus::text(QStringLiteral("No space left on device")));
+    QSet<PatchId> firstAndMine = first;
+    firstAndMine.insert(mine.id);
+    more.insert(mine.id);
 
     disk.makeRoom();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !storage->unsaved(); }, 20000)) << "tried again on its own";
-    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), first) << "no later save wrote the import";
+    EXPECT_EQ(idsOf(documentOnDisk(libraryDirectory())->patches), firstAndMine)
+        << "no later save wrote the import";
+    EXPECT_EQ(notSaved(), QString());
     const Finished again = importWithTool({b});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_EQ(again.out, QByteArray("20 added, 0 already in the library\n"));

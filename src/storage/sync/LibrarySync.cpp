@@ -14,6 +14,7 @@
 #include "storage/loading/PatchFilesLoad.h"
 #include "storage/mergelog/MergeLog.h"
 #include "storage/owner/LibraryLock.h"
+#include "storage/owner/LockHolder.h"
 #include "storage/sync/ConflictCopyName.h"
 #include "storage/sync/FolderWatcher.h"
 #include "storage/sync/StoredDocumentBase.h"
@@ -113,8 +114,16 @@ RavloLibrary* LibrarySync::library() const
 
 QString LibrarySync::lockLostReason() const
 {
-    return QStringLiteral("%1 was replaced and another program holds the new one: nothing is written to %2")
-        .arg(LibraryLock::kFileName, m_storage.libDirectory());
+    // Naming the holder lets the user end it or wait for it, rather than guess which program it is.
+    const QString holder = LockHolder::describe(pathOf(LibraryLock::kFileName));
+    if (holder.isEmpty()) {
+        return QStringLiteral(
+                   "%1 was replaced and another program holds the new one: nothing is written to %2")
+            .arg(LibraryLock::kFileName, m_storage.libDirectory());
+    }
+    return QStringLiteral(
+               "%1 was replaced and another program (%2) holds the new one: nothing is written to %3")
+        .arg(LibraryLock::kFileName, holder, m_storage.libDirectory());
 }
 
 void LibrarySync::ensureSyncIgnore()
