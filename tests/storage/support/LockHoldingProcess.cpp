@@ -16,10 +16,11 @@ LockHoldingProcess::LockHoldingProcess(const QString& directory, const QString& 
 {
     QDir().mkpath(staging);
     const QString fresh = staging + QLatin1Char('/') + LibraryLock::kFileName;
-    // A process group of its own: flock's child (the sleep) inherits the locked descriptor, and
-    // both must go for the lock to be let go.
+    // -o: only flock itself holds the descriptor (its sleep gets none), so the lock goes the moment
+    // flock has ended. A process group of its own, so that the sleep goes with it.
     m_flock.setChildProcessModifier([] { ::setpgid(0, 0); });
-    m_flock.start(QStringLiteral("flock"), {fresh, QStringLiteral("sleep"), QStringLiteral("600")});
+    m_flock.start(QStringLiteral("flock"),
+                  {QStringLiteral("-o"), fresh, QStringLiteral("sleep"), QStringLiteral("600")});
     if (!m_flock.waitForStarted(10000)) {
         return;
     }
@@ -50,8 +51,28 @@ qint64 LockHoldingProcess::pid() const
 
 void LockHoldingProcess::kill()
 {
-    if (m_flock.state() != QProcess::NotRunning) {
-        ::kill(-static_cast<pid_t>(m_flock.processId()), SIGKILL);
-        m_flock.waitForFinished(10000);
+    if (m_flock.state() == QProcess::NotRunning) {
+        return;
+    }
+    const QByteArray pid = QByteArray::number(m_flock.processId());
+    ::kill(-static_cast<pid_t>(m_flock.processId()), SIGKILL);
+    m_flock.waitForFinished(10000);
+    // The system's table of locks can still list the lock for a moment after the process is
+    // reaped: until it does no more, the other program has not let go for the tests.
+    const QDeadlineTimer deadline(5000);
+    const auto listed = [&pid] {
+        QFile table(QStringLiteral("/proc/locks"));
+        if (!table.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        for (const QByteArray& line : table.readAll().split('\n')) {
+            if (line.simplified().split(' ').value(4) == pid) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (listed() && !deadline.hasExpired()) {
+        QThread::msleep(5);
     }
 }
