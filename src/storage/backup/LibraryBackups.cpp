@@ -407,7 +407,7 @@ BackupResult LibraryBackups::make(const QString& reason)
     return result;
 }
 
-BackupResult LibraryBackups::makeUnrotated(const QString& reason)
+BackupResult LibraryBackups::makeUnrotated(const QString& reason, bool verifyStore)
 {
     BackupResult result;
     const DirectoryHandle library(m_directory);
@@ -428,12 +428,12 @@ BackupResult LibraryBackups::makeUnrotated(const QString& reason)
         return result;
     }
     const std::optional<QString> previous = newest();
-    std::optional<BackupState> known = BackupState::load(folder());
+    std::optional<BackupState> known = verifyStore ? std::nullopt : BackupState::load(folder());
     if (known && known->backupName != previous) {
         known.reset();
     }
     QSet<QByteArray> present;
-    if (!known) {
+    if (!known && !verifyStore) {
         // Without the shortcut, every file is read again, the store is listed, and the newest
         // record tells whether the library still is what it holds.
         const auto listed = m_store.list(result.error);
@@ -659,7 +659,13 @@ RestoreResult LibraryBackups::restore(const QString& name)
     removeLeftovers();
     // The state being replaced is kept first, so the restore can be taken back.
     // Rotation waits until the end: it could let go of the backup being restored.
-    const BackupResult before = makeUnrotated(reasonBeforeRestoring(name));
+    BackupResult before = makeUnrotated(reasonBeforeRestoring(name));
+    if (before.status == BackupResult::Status::unchanged && before.name != name &&
+        !check(before.name).whole()) {
+        // The record that stands for the library has lost a stored file since: the restore would
+        // take the library's own good copy away and leave nothing to take it back with.
+        before = makeUnrotated(reasonBeforeRestoring(name), true);
+    }
     if (!before.ok()) {
         result.error = QCoreApplication::translate(
                            "LibraryBackups", "the library could not be backed up before the restore: %1")

@@ -100,7 +100,10 @@ private:
     QString recordPath(const QString& name) const;
     QString nextName() const;
     bool prepareFolder(QString& error) const;
-    BackupResult makeUnrotated(const QString& reason);
+    // `verifyStore`: trust neither the state of stamps nor the newest record nor the store's list:
+    // every file is read and its stored copy compared (a damaged one is written again), and a new
+    // record is made even when the library is what the newest one names.
+    BackupResult makeUnrotated(const QString& reason, bool verifyStore = false);
     void rotate();
     void removeLeftovers() const;
 
