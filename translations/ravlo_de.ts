@@ -2374,6 +2374,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>Show or hide the filter (Ctrl+K shows it)</source>
         <translation>Filter zeigen oder ausblenden (Strg+K zeigt ihn)</translation>
     </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Show the selected patch&apos;s details in place of the list, or the list again (F6)</source>
+        <translation>Die Details des gewählten Patches an Stelle der Liste zeigen, oder wieder die Liste (F6)</translation>
+    </message>
 </context>
 <context>
     <name>RavloPatchDetailView</name>

@@ -2374,6 +2374,14 @@ Do you want to replace it?</source>
         <source>Show or hide the filter (Ctrl+K shows it)</source>
         <translation>Mostrar u ocultar el filtro (Ctrl+K lo muestra)</translation>
     </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Show the selected patch&apos;s details in place of the list, or the list again (F6)</source>
+        <translation>Mostrar los detalles del patch seleccionado en lugar de la lista, o de nuevo la lista (F6)</translation>
+    </message>
 </context>
 <context>
     <name>RavloPatchDetailView</name>

@@ -2374,6 +2374,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Show or hide the filter (Ctrl+K shows it)</source>
         <translation>Afficher ou masquer le filtre (Ctrl+K l’affiche)</translation>
     </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Show the selected patch&apos;s details in place of the list, or the list again (F6)</source>
+        <translation>Afficher les détails du patch sélectionné à la place de la liste, ou de nouveau la liste (F6)</translation>
+    </message>
 </context>
 <context>
     <name>RavloPatchDetailView</name>

@@ -29,6 +29,9 @@ struct FitCase
     QSize size;
     // Whether the detail pane stands beside the library list (else under it).
     bool detailBesideList;
+    // Whether the pane is so short that the detail pane folds away, shown in the list's place by
+    // its toggle.
+    bool detailFolds = false;
 };
 
 void PrintTo(const FitCase& c, std::ostream* os)
@@ -216,6 +219,15 @@ TEST_P(WindowFitTest, TheWindowFitsAndShowsEveryControlWhole)
     ASSERT_EQ(window->height(), c.size.height());
     ASSERT_NE(window->mainView()->libraryPane()->detailView(), nullptr) << "a patch is selected";
 
+    // Where the detail pane folds away, its controls are checked where its toggle shows them.
+    auto* detailToggle = window->findChild<QAbstractButton*>(QStringLiteral("detailToggle"));
+    ASSERT_NE(detailToggle, nullptr);
+    ASSERT_EQ(detailToggle->isVisible(), c.detailFolds);
+    if (c.detailFolds) {
+        QTest::mouseClick(detailToggle, Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(detailToggle->isChecked());
+    }
     expectEveryControlWhole("a patch selected in a wider window");
 
     // A patch selected at this size, after none was: the detail pane arrives in a narrow window.
@@ -229,7 +241,12 @@ TEST_P(WindowFitTest, TheWindowFitsAndShowsEveryControlWhole)
 
     const auto* librarySplit = window->findChild<QSplitter*>(QStringLiteral("librarySplit"));
     ASSERT_NE(librarySplit, nullptr);
-    EXPECT_EQ(librarySplit->orientation(), c.detailBesideList ? Qt::Horizontal : Qt::Vertical);
+    if (c.detailFolds) {
+        // The detail pane and the list take turns, never one squeezed under the other.
+        EXPECT_NE(librarySplit->widget(0)->isVisible(), librarySplit->widget(1)->isVisible());
+    } else {
+        EXPECT_EQ(librarySplit->orientation(), c.detailBesideList ? Qt::Horizontal : Qt::Vertical);
+    }
     // The content column keeps its place on the left whatever the width.
     EXPECT_EQ(window->mainView()->splitter()->orientation(), Qt::Horizontal);
     EXPECT_GE(window->mainView()->contentPane()->width(), 200);
@@ -307,8 +324,8 @@ TEST_F(WindowFitShortTest, TabReachesEveryControlAndBringsItIntoView)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowFitTest,
-                         ::testing::Values(FitCase{"narrowest", {620, 360}, false},
-                                           FitCase{"laptopAtDoubleScale", {640, 370}, false},
+                         ::testing::Values(FitCase{"narrowest", {620, 360}, false, true},
+                                           FitCase{"laptopAtDoubleScale", {640, 370}, false, true},
                                            FitCase{"fullHdAtDoubleScale", {960, 510}, true},
                                            FitCase{"laptopAtSingleScale", {1280, 760}, true},
                                            FitCase{"fullHdAtSingleScale", {1920, 1040}, true}),

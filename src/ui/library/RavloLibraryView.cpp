@@ -26,6 +26,7 @@
 #include "ui/library/LibraryListModel.h"
 #include "ui/library/LibraryRowDelegate.h"
 #include "ui/library/NoMatchNotice.h"
+#include "ui/library/ShortDetailFold.h"
 #include "ui/library/ShortPaneFold.h"
 #include "ui/library/StoppableProgress.h"
 #include "ui/platform/Accessibility.h"
@@ -63,6 +64,8 @@ constexpr int kProgressThreshold = 200;
 // scroll as a whole.
 constexpr int kListHeight = 120;
 constexpr int kShortListHeight = 96;
+// Two rows at double scale, while an unfolded filter shares a short pane with the list.
+constexpr int kCrowdedListHeight = 64;
 // The detail pane's least height under the list in a short pane: its name field and a line.
 constexpr int kShortDetailHeight = 56;
 
@@ -102,6 +105,8 @@ struct RavloLibraryView::Parts
     LibraryCheckGestures* gestures = nullptr;
     CollectionView* collections = nullptr;
     ShortPaneFold* fold = nullptr;
+    ShortDetailFold* detailFold = nullptr;
+    QAbstractButton* filterToggle = nullptr;
     bool syncingSelection = false;
 };
 
@@ -136,29 +141,15 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     filterToggle->setToolTip(
         QCoreApplication::translate("RavloLibraryView", "Show or hide the filter (Ctrl+K shows it)"));
     stack->addWidget(p.countLine);
-    p.fold = new ShortPaneFold(
-        *this, *body, *p.filterView, *filterToggle,
-        [this](bool isShort) {
-            // Short and the detail pane under the list: the list takes the room, the detail pane keeps
-            // its least height and scrolls.
-            QSplitter* split = m_parts->split;
-            split->setStretchFactor(1, isShort ? 0 : 1);
-            // Tall enough for the patch's name; the rest of the pane scrolls under it.
-            if (auto* detail = qobject_cast<VerticalScrollArea*>(split->widget(1))) {
-                detail->setLeastHeight(isShort ? kShortDetailHeight
-                                               : VerticalScrollArea::kDefaultLeastHeight);
-            }
-            m_parts->list->setMinimumHeight(isShort ? kShortListHeight : kListHeight);
-            QTimer::singleShot(0, split, [split] {
-                if (split->orientation() == Qt::Vertical &&
-                    split->widget(1)->sizePolicy().verticalStretch() == 0) {
-                    const int total = split->height() - split->handleWidth();
-                    const int detail = split->widget(1)->minimumSizeHint().height();
-                    split->setSizes({qMax(total - detail, total / 2), detail});
-                }
-            });
-        },
-        (kListHeight - kShortListHeight) + (VerticalScrollArea::kDefaultLeastHeight - kShortDetailHeight));
+    p.fold = new ShortPaneFold(*this, *body, *p.filterView, *filterToggle, [this](bool isShort) {
+        // Short, the detail pane under the list folds away or takes the list's place; beside it,
+        // it keeps no more than the patch's name and a line above its scroll bar.
+        if (auto* detail = qobject_cast<VerticalScrollArea*>(m_parts->split->widget(1))) {
+            detail->setLeastHeight(isShort ? kShortDetailHeight : VerticalScrollArea::kDefaultLeastHeight);
+        }
+        m_parts->detailFold->setShort(isShort);
+        shareShortRoom();
+    });
 
     // The detail pane stands beside the list, or under it in a narrow window.
     p.split = new ReflowSplitter;
@@ -262,6 +253,16 @@ RavloLibraryView::RavloLibraryView(RavloContent& content, RavloLibrary& library,
     // Where the filter folds away, its toggle stands with the pane's buttons (a line of its own
     // would take the height the fold gives the list).
     actions->addWidget(filterToggle);
+    auto* detailToggle = new ProminentButton(QCoreApplication::translate("RavloLibraryView", "Details"),
+                                             QStringLiteral("doc"));
+    detailToggle->setObjectName(QStringLiteral("detailToggle"));
+    detailToggle->setToolTip(QCoreApplication::translate(
+        "RavloLibraryView",
+        "Show the selected patch's details in place of the list, or the list again (F6)"));
+    actions->addWidget(detailToggle);
+    p.detailFold = new ShortDetailFold(*p.split, *p.list, *detailScroll, *detailToggle);
+    p.filterToggle = filterToggle;
+    connect(filterToggle, &QAbstractButton::toggled, this, &RavloLibraryView::shareShortRoom);
     stack->addLayout(actions);
 
     connect(p.sortButton, &QPushButton::clicked, this, [this] {
@@ -447,8 +448,34 @@ void RavloLibraryView::pasteFromClipboard()
     model.dropMimeData(data, Qt::CopyAction, row, 0, QModelIndex());
 }
 
+void RavloLibraryView::shareShortRoom()
+{
+    Parts& p = *m_parts;
+    const bool isShort = p.fold->isShort();
+    // A filter unfolded in a short pane takes the place of the pane's buttons (their commands are
+    // in the menus too) and of a row of the list, rather than making the whole pane scroll.
+    const bool crowded = isShort && p.filterToggle->isChecked();
+    for (QWidget* button : {p.sortButton, p.selectButton, p.deleteButton, p.duplicateButton}) {
+        button->setVisible(!crowded);
+    }
+    p.list->setMinimumHeight(crowded ? kCrowdedListHeight : isShort ? kShortListHeight : kListHeight);
+}
+
+void RavloLibraryView::revealDetail()
+{
+    if (detailView()) {
+        m_parts->detailFold->showDetail();
+    }
+}
+
+void RavloLibraryView::revealList()
+{
+    m_parts->detailFold->showList();
+}
+
 void RavloLibraryView::renameSelected()
 {
+    revealDetail();
     if (RavloPatchDetailView* detail = detailView()) {
         if (auto* name = detail->findChild<QLineEdit*>(QStringLiteral("nameField"));
             name && name->isVisible()) {
@@ -457,8 +484,9 @@ void RavloLibraryView::renameSelected()
             // Return ends the rename where it began: in the list, ready for the next row.
             connect(
                 name, &QLineEdit::editingFinished, m_parts->list,
-                [name, list = m_parts->list] {
+                [this, name, list = m_parts->list] {
                     if (name->hasFocus()) {
+                        revealList();
                         list->setFocus(Qt::OtherFocusReason);
                     }
                 },
@@ -503,7 +531,13 @@ LibraryCheckGestures* RavloLibraryView::checkGestures() const
     return m_parts->gestures;
 }
 
-RavloLibraryView::~RavloLibraryView() = default;
+RavloLibraryView::~RavloLibraryView()
+{
+    // The folds hear of focus changes, and the focus moves while the pane's widgets are deleted,
+    // after the parts they would share out the room of are gone: they go first.
+    delete m_parts->fold;
+    delete m_parts->detailFold;
+}
 
 LibraryViewFilter& RavloLibraryView::filter()
 {

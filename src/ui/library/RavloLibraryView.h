@@ -66,6 +66,10 @@ public:
     void pasteFromClipboard();
     // F2: the selected patch's name, ready to be typed over. Ctrl+K: the filter's name field.
     void renameSelected();
+    // In a pane too short for both, brings the folded detail pane (while a patch is selected) or
+    // the list into view, for the keyboard to go there.
+    void revealDetail();
+    void revealList();
     void focusFilter();
     LibraryCheckGestures* checkGestures() const;
     // After Find Similar: the first checked row shown, scrolled into view.
@@ -129,6 +133,7 @@ private:
     void syncDeleteConfirmation();
     void restyle();
     void animateList();
+    void shareShortRoom();
 
     struct Parts;
     std::unique_ptr<Parts> m_parts;

@@ -13,9 +13,9 @@
 #include <QWidget>
 
 ShortPaneFold::ShortPaneFold(QWidget& pane, QWidget& body, QWidget& flags, QAbstractButton& toggle,
-                             std::function<void(bool)> shortChanged, int heightItFrees)
+                             std::function<void(bool)> shortChanged)
     : QObject(&pane), m_pane(pane), m_body(body), m_flags(flags), m_toggle(toggle),
-      m_shortChanged(std::move(shortChanged)), m_heightItFrees(heightItFrees)
+      m_shortChanged(std::move(shortChanged))
 {
     m_toggle.setCheckable(true);
     m_toggle.hide();
@@ -62,16 +62,16 @@ void ShortPaneFold::update()
         return;
     }
     m_updating = true;
-    // What the body needs tall, with the flags shown, whether it is short now or not: the decision
-    // must not flip back and forth as the fold itself changes the need.
-    const int width = m_body.width();
-    int need = VerticalScrollArea::leastHeight(&m_body, width) + (m_short ? m_heightItFrees : 0);
-    if (m_flags.isHidden()) {
-        const int flagsHeight =
-            m_flags.hasHeightForWidth() ? m_flags.heightForWidth(width) : m_flags.sizeHint().height();
-        need += flagsHeight;
+    if (!m_short) {
+        // What the body needs with the flags shown.
+        const int width = m_body.width();
+        m_tallNeed = VerticalScrollArea::leastHeight(&m_body, width);
+        if (m_flags.isHidden()) {
+            m_tallNeed +=
+                m_flags.hasHeightForWidth() ? m_flags.heightForWidth(width) : m_flags.sizeHint().height();
+        }
     }
-    const bool isShortNow = m_pane.height() < need;
+    const bool isShortNow = m_pane.height() < m_tallNeed;
     if (isShortNow != m_short) {
         m_short = isShortNow;
         m_toggle.setVisible(m_short);

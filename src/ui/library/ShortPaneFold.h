@@ -20,11 +20,11 @@ class ShortPaneFold : public QObject
 public:
     // `body` is the pane's scrolled contents, `flags` the part that folds, `toggle` a checkable
     // button that unfolds it; all belong to `pane`, whose height decides.
-    // `shortChanged` hears when the pane turns short or tall again, to share out the room freed;
-    // `heightItFrees` is how much less the body's other parts ask for while short (so the pane is
-    // judged by what it needs tall, and does not flip back and forth).
+    // `shortChanged` hears when the pane turns short or tall again, to share out the room freed.
+    // While short, the pane is judged by what it needed when it was last tall, so that what is
+    // folded or shared out does not flip the decision back and forth.
     ShortPaneFold(QWidget& pane, QWidget& body, QWidget& flags, QAbstractButton& toggle,
-                  std::function<void(bool)> shortChanged = {}, int heightItFrees = 0);
+                  std::function<void(bool)> shortChanged = {});
 
     bool isShort() const { return m_short; }
     // Shows what folded away before the keyboard goes into it, until the focus leaves it again;
@@ -42,7 +42,7 @@ private:
     QWidget& m_flags;
     QAbstractButton& m_toggle;
     std::function<void(bool)> m_shortChanged;
-    int m_heightItFrees;
+    int m_tallNeed = 0;
     bool m_short = false;
     bool m_updating = false;
     bool m_unfoldedForTheKeyboard = false;

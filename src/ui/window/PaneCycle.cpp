@@ -64,6 +64,12 @@ void PaneCycle::move(bool forward)
     int pane = current();
     for (int step = 0; step < kPanes; ++step) {
         pane = (pane + (forward ? 1 : kPanes - 1)) % kPanes;
+        // A short pane shows the list or the detail pane, not both: the one reached comes back.
+        if (pane == 1) {
+            m_view.libraryPane()->revealList();
+        } else if (pane == 2) {
+            m_view.libraryPane()->revealDetail();
+        }
         if (QWidget* widget = target(pane)) {
             widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;

@@ -28,6 +28,7 @@
 #include "ui/window/ContentView.h"
 #include "ui/window/LibraryContentMainView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -171,6 +172,20 @@ int main(int argc, char** argv)
             ok = shootOpened(window, file(state), [&trigger] { trigger(Command::deletePatch); }) && ok;
             library.setIsMultiSel(false);
             name->clear();
+        } else if (state == QLatin1String("filter-open") || state == QLatin1String("details-open")) {
+            // In a pane too short for everything, the filter or the detail pane shown by its toggle.
+            auto* toggle = pane.findChild<QAbstractButton*>(state == QLatin1String("filter-open")
+                                                                ? QStringLiteral("filterToggle")
+                                                                : QStringLiteral("detailToggle"));
+            const bool folded = toggle && toggle->isVisible();
+            if (folded) {
+                toggle->click();
+            }
+            settleFor(600);
+            ok = grabScreen(file(state)) && ok;
+            if (folded) {
+                toggle->click();
+            }
         } else if (state == QLatin1String("about")) {
             ok = shootOpened(window, file(state), [&trigger] { trigger(Command::about); }) && ok;
         } else {
