@@ -19,6 +19,7 @@
 #include "ui/window/FocusedContent.h"
 #include "ui/window/LibraryContentMainView.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -218,11 +219,22 @@ TEST_F(FeedbackTest, AtTheSmallestWindowSizeNoTitleOrIdOfTheDetailPaneIsCut)
     ContentView* window = app->windows().constFirst();
     library.setSelection(library.patches()[0].id);
     window->resize(200, 200); // the least the window allows
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
+    const auto settleSmall = [] {
+        for (int i = 0; i < 8; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    settleSmall();
+    // So short that the detail pane folds away: its toggle shows it in the list's place.
+    if (auto* toggle = window->findChild<QAbstractButton*>(QStringLiteral("detailToggle"));
+        toggle && toggle->isVisible()) {
+        toggle->click();
+        settleSmall();
     }
     RavloPatchDetailView* detail = window->mainView()->libraryPane()->detailView();
     ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->isVisible());
     for (const RavloPatchDetailView::Flag& flag : RavloPatchDetailView::flags()) {
         auto* button = detail->findChild<QPushButton*>(QStringLiteral("flag") + flag.title);
         ASSERT_NE(button, nullptr);
