@@ -316,7 +316,10 @@ TEST_F(FlagAlertTest, TheTextIsShownWholeInsideTheBox)
     const QString reason = QStringLiteral("/home/user/Documents/RavloLibrary: No space left on device");
     const std::pair<QString, QString> cases[] = {
         {longText, QString()}, {longText, reason}, {QStringLiteral("Proceed?"), QString()}};
-    for (const auto& [text, details] : cases) {
+    for (const auto& one : cases) {
+        // Named copies: clang 14 cannot capture a structured binding in the lambda below.
+        const QString& text = one.first;
+        const QString details = one.second;
         SCOPED_TRACE((text + QStringLiteral(" / ") + details).toStdString());
         bool flag = true;
         FlagAlert alert(
