@@ -47,6 +47,11 @@ SyncthingPair::SyncthingPair(const QString& root) : m_root(root)
 
 SyncthingPair::~SyncthingPair()
 {
+    stopProcesses();
+}
+
+void SyncthingPair::stopProcesses()
+{
     for (auto& process : m_processes) {
         if (process && process->state() != QProcess::NotRunning) {
             process->terminate();
@@ -55,6 +60,7 @@ SyncthingPair::~SyncthingPair()
                 process->waitForFinished(5000);
             }
         }
+        process.reset();
     }
 }
 
@@ -157,6 +163,19 @@ bool SyncthingPair::start(QString& error)
         if (!generate(side, ids[side], error)) {
             return false;
         }
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startProcesses(ids, error)) {
+            return true;
+        }
+        stopProcesses();
+    }
+    return false;
+}
+
+bool SyncthingPair::startProcesses(const std::array<QString, 2>& ids, QString& error)
+{
+    for (int side = 0; side < 2; ++side) {
         m_listen[side] = freePort();
         m_gui[side] = freePort();
     }
@@ -169,7 +188,7 @@ bool SyncthingPair::start(QString& error)
         process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environmentFor(m_homes[side]));
         process->setProcessChannelMode(QProcess::MergedChannels);
-        process->setStandardOutputFile(m_homes[side] + QStringLiteral("/syncthing.log"));
+        process->setStandardOutputFile(m_homes[side] + QStringLiteral("/syncthing.log"), QIODevice::Append);
         process->start(QStringLiteral("syncthing"),
                        {QStringLiteral("serve"), QStringLiteral("--home=") + m_homes[side],
                         QStringLiteral("--no-browser"), QStringLiteral("--no-restart"),
@@ -180,7 +199,9 @@ bool SyncthingPair::start(QString& error)
         }
     }
     if (!waitUntil([this] { return connected(0) && connected(1); }, 60s)) {
-        error = QStringLiteral("the two instances did not connect within 60 s");
+        error = QStringLiteral("the two instances did not connect within 60 s (ports %1 and %2)")
+                    .arg(m_listen[0])
+                    .arg(m_listen[1]);
         return false;
     }
     return true;

@@ -24,7 +24,8 @@ public:
     static bool available();
 
     // Generates both homes, writes their configurations, starts both and waits (bounded) until
-    // they are connected. False with the reason otherwise.
+    // they are connected, with new ports up to three times (a port probed free may be taken by the
+    // time Syncthing binds it). False with the reason otherwise.
     bool start(QString& error);
     // The shared folder as side 0 or 1 sees it.
     QString folder(int side) const;
@@ -35,6 +36,8 @@ private:
     bool generate(int side, QString& deviceId, QString& error);
     bool writeConfig(int side, const std::array<QString, 2>& ids);
     bool connected(int side);
+    bool startProcesses(const std::array<QString, 2>& ids, QString& error);
+    void stopProcesses();
     QByteArray cli(int side, const QStringList& arguments, bool* ok = nullptr);
 
     QString m_root;
