@@ -17,10 +17,11 @@ LockHoldingProcess::LockHoldingProcess(const QString& directory, const QString& 
     QDir().mkpath(staging);
     const QString fresh = staging + QLatin1Char('/') + LibraryLock::kFileName;
     // -o: only flock itself holds the descriptor (its sleep gets none), so the lock goes the moment
-    // flock has ended. A process group of its own, so that the sleep goes with it.
-    m_flock.setChildProcessModifier([] { ::setpgid(0, 0); });
-    m_flock.start(QStringLiteral("flock"),
-                  {QStringLiteral("-o"), fresh, QStringLiteral("sleep"), QStringLiteral("600")});
+    // flock has ended. setsid gives it a process group of its own, so that the sleep goes with it;
+    // it execs flock in place (the child is no group leader), so the process is flock's. (Not a
+    // child process modifier: ThreadSanitizer stops in a modifier run after fork.)
+    m_flock.start(QStringLiteral("setsid"), {QStringLiteral("flock"), QStringLiteral("-o"), fresh,
+                                             QStringLiteral("sleep"), QStringLiteral("600")});
     if (!m_flock.waitForStarted(10000)) {
         return;
     }
