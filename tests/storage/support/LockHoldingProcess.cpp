@@ -10,6 +10,7 @@
 #include <QThread>
 #include <csignal>
 #include <cstdio>
+#include <sys/wait.h>
 #include <unistd.h>
 
 LockHoldingProcess::LockHoldingProcess(const QString& directory, const QString& staging)
@@ -17,14 +18,18 @@ LockHoldingProcess::LockHoldingProcess(const QString& directory, const QString& 
     QDir().mkpath(staging);
     const QString fresh = staging + QLatin1Char('/') + LibraryLock::kFileName;
     // -o: only flock itself holds the descriptor (its sleep gets none), so the lock goes the moment
-    // flock has ended. setsid gives it a process group of its own, so that the sleep goes with it;
-    // it execs flock in place (the child is no group leader), so the process is flock's. (Not a
-    // child process modifier: ThreadSanitizer stops in a modifier run after fork.)
-    m_flock.start(QStringLiteral("setsid"), {QStringLiteral("flock"), QStringLiteral("-o"), fresh,
-                                             QStringLiteral("sleep"), QStringLiteral("600")});
-    if (!m_flock.waitForStarted(10000)) {
+    // flock has ended. A process group of its own, so that the sleep goes with it.
+    const QByteArray path = QFile::encodeName(fresh);
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::setpgid(0, 0);
+        ::execlp("flock", "flock", "-o", path.constData(), "sleep", "600", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    if (m_pid < 0) {
         return;
     }
+    ::setpgid(m_pid, m_pid); // as the child does: whichever comes first
     const QDeadlineTimer deadline(10000);
     LibraryLock probe(staging);
     while (probe.tryLock() != LibraryLock::State::Busy && !deadline.hasExpired()) {
@@ -47,17 +52,20 @@ LockHoldingProcess::~LockHoldingProcess()
 
 qint64 LockHoldingProcess::pid() const
 {
-    return m_flock.processId();
+    return m_pid;
 }
 
 void LockHoldingProcess::kill()
 {
-    if (m_flock.state() == QProcess::NotRunning) {
+    if (m_pid <= 0) {
         return;
     }
-    const QByteArray pid = QByteArray::number(m_flock.processId());
-    ::kill(-static_cast<pid_t>(m_flock.processId()), SIGKILL);
-    m_flock.waitForFinished(10000);
+    const QByteArray pid = QByteArray::number(qint64(m_pid));
+    ::kill(-m_pid, SIGKILL);
+    ::kill(m_pid, SIGKILL); // before the child's setpgid, the group does not exist yet
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
     // The system's table of locks can still list the lock for a moment after the process is
     // reaped: until it does no more, the other program has not let go for the tests.
     const QDeadlineTimer deadline(5000);

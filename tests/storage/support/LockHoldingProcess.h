@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <sys/types.h>
 
 // Another program that takes a library's lock from under its holder, as a sync tool's new copy of
 // the lock file locked by the next program would: util-linux's flock(1) locks a fresh file beside
@@ -24,6 +24,7 @@ public:
     void kill();
 
 private:
-    QProcess m_flock;
+    // fork and exec, not QProcess: ThreadSanitizer's runtime aborts in the clone() QProcess uses.
+    pid_t m_pid = -1;
     bool m_holding = false;
 };
